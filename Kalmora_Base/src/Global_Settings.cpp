@@ -1,0 +1,3 @@
+#include "Global_Settings.h"
+
+void Global_Settings_db_install(bool) {}

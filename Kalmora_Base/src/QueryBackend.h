@@ -1,0 +1,56 @@
+// What a database back end implements for the statement layer: the result of one
+// execution, a row of it, and a prepared statement.
+#pragma once
+
+#include <memory>
+
+#include "Misc/Handles"
+
+struct ArgumentEntry;
+
+namespace Kalmora {
+
+class Connection_base;
+
+// One row of a result; owned by its result and valid until the next fetch.
+class Query_result_row {
+public:
+    virtual ~Query_result_row() = default;
+    virtual int columns() const = 0;
+    // Non-zero for SQL NULL.
+    virtual int is_null(int column) const = 0;
+    // The value as text; back ends may give null for an SQL NULL.
+    virtual const char* text(int column) const = 0;
+    virtual const char* column_name(int column) const = 0;
+    // PostgreSQL type number of the column.
+    virtual int type(int column) const = 0;
+    virtual double number(int column) const = 0;
+    virtual long long integer(int column) const = 0;
+};
+
+// The result of one execution. A result that expects arguments runs when the last one is
+// bound; the first row of a parameterised statement is fetched right then.
+class Query_result_base {
+public:
+    virtual ~Query_result_base() = default;
+    // Rows returned, or rows changed by a statement that is not a select.
+    virtual int lines() const = 0;
+    // The next row, or null at the end (the connection's SQL code then becomes 100).
+    virtual Query_result_row* next_row() = 0;
+    virtual void bind(const ArgumentEntry& argument) = 0;
+    virtual bool good() const = 0;
+    // Row id of the last insert on the connection; -1 where the result cannot tell.
+    virtual long long last_insert_id() const = 0;
+};
+
+class Prepared_Statement_base {
+public:
+    // A new result that awaits the arguments of one execution.
+    virtual std::unique_ptr<Query_result_base> execute() = 0;
+    virtual ~Prepared_Statement_base() = default;
+    // Makes the statement usable on that connection; non-zero when it had to be prepared
+    // again there.
+    virtual int attach(const Handle<Connection_base>& connection) = 0;
+};
+
+}  // namespace Kalmora
