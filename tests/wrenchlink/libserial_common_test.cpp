@@ -1,0 +1,396 @@
+#include "wrenchlink/libserial_common.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/captured_stream.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+#include "wrenchlink/scripted_port.h"
+
+namespace {
+
+using testsupport::CapturedStream;
+using testsupport::ScopedEnv;
+using testsupport::TempDir;
+using wltest::Bytes;
+using wltest::CurrentChannel;
+using wltest::FakeClock;
+using wltest::ScopedTgmLimits;
+using wltest::ScriptedPort;
+
+Bytes as_bytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+// Trace switches off and no trace variables, as at a plain start of the program.
+class SerialLayer : public testing::Test {
+protected:
+    SerialLayer() { ls_init_debug(); }
+    ~SerialLayer() override { ls_enable_dump(0); }
+
+    ScopedEnv no_dump_{"LS_DUMP", std::nullopt};
+    ScopedEnv no_debug_{"LS_DEBUG", std::nullopt};
+    ScopedEnv no_lsm_debug_{"LSM_DEBUG", std::nullopt};
+};
+
+// Every port opened in a test gets a dump file in a fresh folder.
+class DumpFile : public SerialLayer {
+protected:
+    DumpFile() {
+        ls_set_log_dir(dir_.path().c_str());
+        ls_enable_dump(1);
+    }
+
+    // The one dump file of the folder.
+    Bytes dump() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+            if (entry.path().extension() == ".sd")
+                found.push_back(entry.path().string());
+        if (found.size() != 1) {
+            ADD_FAILURE() << found.size() << " dump files";
+            return {};
+        }
+        return as_bytes(testsupport::read_file(found[0]));
+    }
+
+    TempDir dir_;
+};
+
+// --- dump records ----------------------------------------------------------------------------
+
+TEST_F(DumpFile, EmptyReadWritesOneTRecord) {
+    ScriptedPort sp(true);
+    ASSERT_NE(sp.port()->dump, nullptr);
+    FakeClock clock({1234567, 1234999});
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), 0);
+    EXPECT_EQ(dump(), (Bytes{'T',  0x00, 0x00, 0x00,                          //
+                             0xD2, 0x04, 0x00, 0x00, 0xD8, 0xA6, 0x08, 0x00,  // returned at 1234.567 s
+                             0xD2, 0x04, 0x00, 0x00, 0x58, 0x3E, 0x0F, 0x00}));
+}
+
+TEST_F(DumpFile, ReadWritesAnSRecordWithTheBytes) {
+    ScriptedPort sp(false);
+    sp.add_chunk({0xAE, 0x02, 0x10, 0x05, 0xC5});
+    FakeClock clock({1000, 2001});
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), 5);
+    EXPECT_EQ(dump(), (Bytes{'S',  0x05, 0x00, 0x04,                          //
+                             0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
+                             0x02, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00, 0x00,  //
+                             0xAE, 0x02, 0x10, 0x05, 0xC5}));
+}
+
+TEST_F(DumpFile, CheckByteFoldsTheCountMinusOne) {
+    ScriptedPort sp(false);
+    sp.add_chunk(Bytes(300, 0x11));
+    FakeClock clock({0});
+    uint8_t buf[300];
+    ASSERT_EQ(ls_read(sp.port(), buf, 300), 300);
+    const Bytes d = dump();
+    ASSERT_EQ(d.size(), 320u);
+    EXPECT_EQ(Bytes(d.begin(), d.begin() + 4), (Bytes{'S', 0x2C, 0x01, 0x2A}));
+}
+
+TEST_F(DumpFile, ShortWriteStillRecordsWhatWasAsked) {
+    ScriptedPort sp(true);
+    sp.set_write_result(3);
+    FakeClock clock({4294967295u});
+    const Bytes out = {0xAB, 0x02, 0x10, 0x05, 0xC2};
+    EXPECT_EQ(ls_write(sp.port(), out.data(), 5), 3);
+    EXPECT_EQ(dump(), (Bytes{'O',  0x05, 0x00, 0x04,                          //
+                             0x37, 0x89, 0x41, 0x00, 0x58, 0x80, 0x04, 0x00,  // just before the clock wraps
+                             0x37, 0x89, 0x41, 0x00, 0x58, 0x80, 0x04, 0x00,  //
+                             0xAB, 0x02, 0x10, 0x05, 0xC2}));
+}
+
+TEST_F(DumpFile, FailedReadsAndEmptyWritesLeaveNoRecord) {
+    ScriptedPort sp(true);
+    sp.add_result(-1);
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), -1);
+    EXPECT_EQ(ls_write(sp.port(), buf, 0), 0);
+    EXPECT_EQ(dump(), Bytes{});
+}
+
+TEST_F(DumpFile, PacketReadIsCutToOneTelegram) {
+    ScriptedPort sp(true);
+    sp.add_chunk({0xAE, 0x02, 0x10, 0x05, 0xC5, 0x01, 0x02, 0x03, 0x04, 0x05});
+    FakeClock clock({0});
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), 5);
+    const Bytes d = dump();
+    ASSERT_EQ(d.size(), 25u);
+    EXPECT_EQ(Bytes(d.begin() + 20, d.end()), (Bytes{0xAE, 0x02, 0x10, 0x05, 0xC5}));
+}
+
+TEST_F(DumpFile, StreamReadIsNotCut) {
+    ScriptedPort sp(false);
+    sp.add_chunk({0xAE, 0x02, 0x10, 0x05, 0xC5, 0x01, 0x02, 0x03, 0x04, 0x05});
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), 10);
+}
+
+TEST_F(DumpFile, RecordsOfSeveralPortsGoIntoOneFile) {
+    ScriptedPort first(true);
+    ScriptedPort second(false);
+    FakeClock clock({0});
+    const Bytes out = {0xAB, 0x01, 0x10, 0xBC};
+    ls_write(first.port(), out.data(), 4);
+    ls_write(second.port(), out.data(), 4);
+    ls_close(first.port());
+    ls_write(second.port(), out.data(), 4);
+    EXPECT_EQ(first.port()->dump, nullptr) << "close closes the dump file";
+    EXPECT_EQ(dump().size(), 3 * 24u);
+}
+
+TEST_F(SerialLayer, PacketReadWithoutDumpIsNotCut) {
+    ScriptedPort sp(true);
+    EXPECT_EQ(sp.port()->dump, nullptr);
+    sp.add_chunk({0xAE, 0x02, 0x10, 0x05, 0xC5, 0x01, 0x02, 0x03, 0x04, 0x05});
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), 10);
+}
+
+TEST_F(SerialLayer, LsDumpWithAnyValueOpensTheDump) {
+    TempDir dir;
+    ls_set_log_dir(dir.path().c_str());
+    ScopedEnv dump("LS_DUMP", "");
+    ScriptedPort sp(true);
+    EXPECT_NE(sp.port()->dump, nullptr);
+}
+
+TEST_F(SerialLayer, UnwritableFolderLeavesThePortWithoutDump) {
+    TempDir dir;
+    ls_set_log_dir(dir.file("missing").c_str());
+    ls_enable_dump(1);
+    ScriptedPort sp(true);
+    EXPECT_EQ(sp.port()->dump, nullptr);
+    uint8_t buf[80];
+    EXPECT_EQ(ls_read(sp.port(), buf, 80), 0);
+}
+
+TEST_F(SerialLayer, WriteToNoPortReturnsZero) {
+    const Bytes out = {0xAB, 0x01, 0x10, 0xBC};
+    CapturedStream err(2);
+    EXPECT_EQ(ls_write(nullptr, out.data(), 4), 0);
+    EXPECT_EQ(err.text(), "") << "the message needs the serial trace";
+}
+
+TEST_F(SerialLayer, ForwardersReachTheirOperations) {
+    ScriptedPort sp(false);
+    ls_port* p = sp.port();
+    ls_set_baudrate(p, 57600);
+    ls_set_data_characteristics(p, 115200, 8, 'N', 1, false);
+    ls_purge(p);
+    ls_set_read_timeout(p, 20);
+    ls_set_timeout(p, 50);
+    EXPECT_FALSE(ls_data_available(p));
+    EXPECT_EQ(ls_product_id(p), 0xE848);
+    EXPECT_STREQ(ls_get_serno(p), "SCRIPT01");
+    ls_close(p);
+    ls_set_read_timeout(nullptr, 20);  // a missing port is ignored here
+    EXPECT_EQ(sp.calls(), (std::vector<std::string>{
+                              "set_baudrate(57600)", "set_data_characteristics(115200,8,N,1,noflow)",
+                              "purge()", "set_read_timeout(20)", "set_timeout(50)", "data_available()",
+                              "product_id()", "get_active_serno()", "close()"}));
+}
+
+TEST_F(SerialLayer, WriteTgmSendsTheFinishedTelegram) {
+    ScriptedPort sp(true);
+    tgm_buffer tx;
+    tgm_tx_init(&tx, 0xAB);
+    tgm_start(&tx, 0x10);
+    tgm_add_byte(&tx, 0x05);
+    tgm_finish(&tx);
+    EXPECT_EQ(ls_write_tgm(sp.port(), &tx), 5);
+    EXPECT_EQ(sp.written(), (Bytes{0xAB, 0x02, 0x10, 0x05, 0xC2}));
+}
+
+// --- byte-wise reader ------------------------------------------------------------------------
+
+struct ReadCase {
+    const char* name;
+    std::vector<Bytes> chunks;  // an empty chunk stands for a read that returns the result below
+    int scripted_result;
+    int expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ReadCase kStreamCases[] = {
+    {"answer", {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2},
+    {"echo_skipped", {{0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1},
+    {"lone_F9", {{0xF9, 0xAE}}, 0, 1},
+    {"silence", {}, 0, -1},
+    {"cut_off", {{0xAE, 0x02, 0x10}}, 0, -5},
+    {"bad_start_ends_the_read", {{0x00, 0xAE, 0x01, 0x10, 0xBF}}, 0, -2},
+    {"bad_length_ends_the_read", {{0xAE, 0x00}}, 0, -3},
+    {"bad_checksum_ends_the_read", {{0xAE, 0x01, 0x10, 0x00}}, 0, -4},
+    {"port_error", {{0xAE, 0x01}, {}}, -1, -7},
+};
+
+class StreamReader : public SerialLayer, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(StreamReader, Result) {
+    const ReadCase& c = GetParam();
+    ScriptedPort sp(false);
+    for (const Bytes& chunk : c.chunks) {
+        if (chunk.empty())
+            sp.add_result(c.scripted_result);
+        else
+            sp.add_chunk(chunk);
+    }
+    tgm_buffer rx;
+    CapturedStream err(2);
+    EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), c.expected);
+    for (int requested : sp.requested()) EXPECT_EQ(requested, 1) << "a stream port is read byte by byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialLayer, StreamReader, testing::ValuesIn(kStreamCases),
+                         [](const testing::TestParamInfo<ReadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SerialLayer, ByteWiseReaderStopsAtTheTelegramsEnd) {
+    ScriptedPort sp(false);
+    sp.add_chunk({0xAE, 0x01, 0x10, 0xBF, 0xAE, 0x01, 0x11, 0xC0});
+    tgm_buffer rx;
+    ASSERT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
+    EXPECT_EQ(tgm_command(&rx), 0x10);
+    ASSERT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
+    EXPECT_EQ(tgm_command(&rx), 0x11);
+}
+
+TEST_F(SerialLayer, ByteWiseReaderContinuesAPendingTelegram) {
+    ScriptedPort sp(false);
+    sp.add_chunk({0x10, 0xBF});
+    tgm_buffer rx;
+    tgm_rx_init(&rx, 0xAB);
+    tgm_parse_byte(&rx, 0xAE);
+    tgm_parse_byte(&rx, 0x01);
+    EXPECT_EQ(ls_read_tgm(sp.port(), &rx), 1);
+}
+
+TEST_F(SerialLayer, PacketReaderStartsFromAnIdleBuffer) {
+    ScriptedPort sp(true);
+    sp.add_chunk({0xAE, 0x01, 0x10, 0xBF});
+    tgm_buffer rx;
+    tgm_rx_init(&rx, 0xAE);
+    tgm_parse_byte(&rx, 0xAE);
+    tgm_parse_byte(&rx, 0x05);
+    EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
+    EXPECT_EQ(rx.data[TGM_OWN_START], 0xAB);
+}
+
+using SerialLayerDeathTest = SerialLayer;
+
+TEST_F(SerialLayerDeathTest, ByteWiseReaderRefusesAPacketPort) {
+    ScriptedPort sp(true);
+    tgm_buffer rx;
+    tgm_rx_init(&rx, 0xAB);
+    EXPECT_DEATH(ls_read_tgm(sp.port(), &rx), "libserial_common.*!serdev->functions->full_packet_read");
+}
+
+// --- packet reader ---------------------------------------------------------------------------
+
+struct PacketCase {
+    const char* name;
+    HardwareType channel_type;
+    std::vector<Bytes> chunks;
+    int scripted_result;  // for empty chunks
+    int expected;
+    std::vector<int> requested;
+};
+
+void PrintTo(const PacketCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PacketCase kPacketCases[] = {
+    {"whole_telegram", HW_FTDI, {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2, {80}},
+    {"split_over_two_packets", HW_USB, {{0xAE, 0x02}, {0x10, 0x05, 0xC5}}, 0, 2, {80, 80}},
+    {"echo_then_answer", HW_FTDI, {{0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
+    {"junk_before_the_answer", HW_FTDI, {{0x00, 0x11, 0xAE, 0x00, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
+    {"bad_checksum_then_answer", HW_FTDI, {{0xAE, 0x01, 0x10, 0x00, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
+    {"lone_F9", HW_USB, {{0xF9, 0x00, 0x00}}, 0, 1, {80}},
+    {"silence", HW_FTDI, {}, 0, -1, {80}},
+    {"cut_off", HW_FTDI, {{0xAE, 0x02, 0x10}}, 0, -5, {80, 80}},
+    {"port_error", HW_FTDI, {{0xAE, 0x02}, {}}, -3, -7, {80, 80}},
+    {"no_channel_reads_80", HW_NONE, {{0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
+    {"serial_header_then_rest", HW_SERIAL, {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2, {2, 3}},
+    {"serial_rest_in_pieces", HW_SERIAL, {{0xAE, 0x02}, {0x10}, {0x05, 0xC5}}, 0, 2, {2, 3, 3}},
+    {"serial_echo_then_answer",
+     HW_SERIAL,
+     {{0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x01, 0x10, 0xBF}},
+     0,
+     1,
+     {2, 2, 2, 2}},
+};
+
+class PacketReader : public SerialLayer, public testing::WithParamInterface<PacketCase> {};
+
+TEST_P(PacketReader, ResultAndRequests) {
+    const PacketCase& c = GetParam();
+    CurrentChannel ch(c.channel_type);
+    ScriptedPort sp(true);
+    for (const Bytes& chunk : c.chunks) {
+        if (chunk.empty())
+            sp.add_result(c.scripted_result);
+        else
+            sp.add_chunk(chunk);
+    }
+    tgm_buffer rx;
+    CapturedStream err(2);
+    EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), c.expected);
+    EXPECT_EQ(sp.requested(), c.requested);
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialLayer, PacketReader, testing::ValuesIn(kPacketCases),
+                         [](const testing::TestParamInfo<PacketCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(SerialLayer, PacketReaderDropsWhatFollowsTheTelegram) {
+    CurrentChannel ch(HW_FTDI);
+    ScriptedPort sp(true);
+    sp.add_chunk({0xAE, 0x01, 0x10, 0xBF, 0xAE, 0x01, 0x11, 0xC0});
+    sp.add_chunk({0xAE, 0x01, 0x12, 0xC1});
+    tgm_buffer rx;
+    ASSERT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
+    EXPECT_EQ(tgm_command(&rx), 0x10);
+    ASSERT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
+    EXPECT_EQ(tgm_command(&rx), 0x12) << "the second telegram of the first packet is gone";
+}
+
+TEST_F(SerialLayer, SerialPacketReadRejectsALengthBeyondOneChunk) {
+    ScopedTgmLimits limits(137, 137);
+    CurrentChannel ch(HW_SERIAL);
+    {
+        ScriptedPort sp(true);
+        sp.add_chunk({0xAE, 80});
+        tgm_buffer rx;
+        EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), -3);
+        EXPECT_EQ(sp.requested(), (std::vector<int>{2}));
+    }
+    {
+        // 79 still fits: command, 78 payload bytes and the checksum make 80.
+        ScriptedPort sp(true);
+        Bytes tgm = {0xAE, 79, 0x20};
+        tgm.insert(tgm.end(), 78, 0x00);
+        tgm.push_back(static_cast<uint8_t>(0xAE + 79 + 0x20));
+        sp.add_chunk(tgm);
+        tgm_buffer rx;
+        EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), 79);
+        EXPECT_EQ(sp.requested(), (std::vector<int>{2, 80}));
+    }
+}
+
+}  // namespace
