@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -391,6 +393,20 @@ TEST_F(SerialLayer, SerialPacketReadRejectsALengthBeyondOneChunk) {
         EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), 79);
         EXPECT_EQ(sp.requested(), (std::vector<int>{2, 80}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Clock, MonotonicMillisecondsByDefault) {
+    ls_set_millis_source(nullptr);
+    const uint32_t start = ls_millis();
+    struct timespec pause = {0, 30 * 1000 * 1000};
+    nanosleep(&pause, nullptr);
+    const uint32_t elapsed = ls_millis() - start;
+    EXPECT_GE(elapsed, 30u);
+    EXPECT_LT(elapsed, 60u * 1000u);
 }
 
 }  // namespace
