@@ -1,8 +1,12 @@
 #include "Misc/EntryValueBase.h"
 
-std::string EntryValueBase::display_text() const { return text(); }
+std::string EntryValueBase::display_text() const {
+    return text();
+}
 
-std::string EntryValueBase::text() const { return std::string(); }
+std::string EntryValueBase::text() const {
+    return std::string();
+}
 
 bool EntryValueBase::equals(const EntryValueBase& other) const {
     int mine = as_int();
@@ -23,10 +27,18 @@ bool EntryValueBase::less(const EntryValueBase& other) const {
     return text().compare(other.text()) < 0;
 }
 
-bool EntryValueBase::as_bool() const { return false; }
+bool EntryValueBase::as_bool() const {
+    return false;
+}
 
-bool EntryValueBase::has_value() const { return as_int() != -1 || !text().empty(); }
+bool EntryValueBase::has_value() const {
+    return as_int() != -1 || !text().empty();
+}
 
-long EntryValueBase::as_long() const { return as_int(); }
+long EntryValueBase::as_long() const {
+    return as_int();
+}
 
-int EntryValueBase::as_int() const { return -1; }
+int EntryValueBase::as_int() const {
+    return -1;
+}

@@ -17,11 +17,19 @@ EntryValueIntString::EntryValueIntString(const std::string& text) : text_(text),
     }
 }
 
-std::string EntryValueIntString::text() const { return text_; }
+std::string EntryValueIntString::text() const {
+    return text_;
+}
 
 // Boolean columns arrive from PostgreSQL as "t" and "f".
-bool EntryValueIntString::as_bool() const { return text_ == "t"; }
+bool EntryValueIntString::as_bool() const {
+    return text_ == "t";
+}
 
-int EntryValueIntString::as_int() const { return value_; }
+int EntryValueIntString::as_int() const {
+    return value_;
+}
 
-double EntryValueIntString::as_double() const { return value_; }
+double EntryValueIntString::as_double() const {
+    return value_;
+}

@@ -10,7 +10,9 @@ namespace {
 constexpr std::uint64_t kMaxDecimals32 = 11;
 constexpr std::uint64_t kMaxDecimals64 = 19;
 
-const char* or_empty(const char* text) { return text ? text : ""; }
+const char* or_empty(const char* text) {
+    return text ? text : "";
+}
 
 // Writes the digits of mantissa as described in the header; max_decimals is the
 // limit of the core the caller stands for.

@@ -10,7 +10,9 @@ constexpr int kMaxPadding = 20;
 
 }  // namespace
 
-std::string itos(int value) { return std::to_string(value); }
+std::string itos(int value) {
+    return std::to_string(value);
+}
 
 std::string itos0(int value, int width) {
     if (width > kMaxPadding) {
@@ -23,13 +25,21 @@ std::string itos0(int value, int width) {
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
-std::string utos(unsigned int value) { return std::to_string(value); }
+std::string utos(unsigned int value) {
+    return std::to_string(value);
+}
 
-std::string ulltos(unsigned long long value) { return std::to_string(value); }
+std::string ulltos(unsigned long long value) {
+    return std::to_string(value);
+}
 
-std::string lltos(long long value) { return std::to_string(value); }
+std::string lltos(long long value) {
+    return std::to_string(value);
+}
 
-std::string btos(bool value) { return value ? "true" : "false"; }
+std::string btos(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string itos_nullable(int value, int null_value, bool plus) {
     if (value == null_value) {

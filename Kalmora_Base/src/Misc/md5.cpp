@@ -22,7 +22,9 @@ constexpr std::array<std::uint32_t, 64> kSine = {
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
 };
 
-std::uint32_t rotate_left(std::uint32_t x, unsigned n) { return (x << n) | (x >> (32 - n)); }
+std::uint32_t rotate_left(std::uint32_t x, unsigned n) {
+    return (x << n) | (x >> (32 - n));
+}
 
 class Md5 {
 public:
@@ -71,7 +73,8 @@ private:
     void transform(const unsigned char* block) {
         std::uint32_t x[16];
         for (int i = 0; i < 16; ++i) {
-            x[i] = static_cast<std::uint32_t>(block[4 * i]) | static_cast<std::uint32_t>(block[4 * i + 1]) << 8 |
+            x[i] = static_cast<std::uint32_t>(block[4 * i]) |
+                   static_cast<std::uint32_t>(block[4 * i + 1]) << 8 |
                    static_cast<std::uint32_t>(block[4 * i + 2]) << 16 |
                    static_cast<std::uint32_t>(block[4 * i + 3]) << 24;
         }

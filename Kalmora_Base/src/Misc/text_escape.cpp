@@ -4,7 +4,9 @@ bool utf8_input = true;
 
 namespace {
 
-bool is_continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+bool is_continuation(unsigned char c) {
+    return c >= 0x80 && c <= 0xBF;
+}
 
 // Reads one character at pos: a well-formed two-, three- or four-byte UTF-8 sequence
 // while utf8_input is set, otherwise one byte whose code point is its value.
@@ -77,58 +79,58 @@ std::string TeX_escape(const std::string& text, int flags) {
         std::size_t size = 1;
         unsigned code = read_character(text, pos, size);
         switch (code) {
-        case ' ':
-            content(flags & TeX_space_is_tie ? "~" : " ");
-            break;
-        case '"':
-            content("\\dq{}");
-            break;
-        case '#':
-        case '%':
-        case '&':
-        case '_':
-        case '{':
-        case '}':
-            content(std::string("\\") + static_cast<char>(code));
-            break;
-        case '*':
-        case '<':
-        case '>':
-            content(std::string("$") + static_cast<char>(code) + "$");
-            break;
-        case '[':
-        case ']':
-            content(std::string("{") + static_cast<char>(code) + "}");
-            break;
-        case '\\':
-            content("$\\backslash$");
-            break;
-        case '|':
-            if (flags & TeX_bar_breaks_line) {
-                line_break();
-            } else {
-                content("|");
-            }
-            break;
-        case 0xA0:  // no-break space
-            content(" ");
-            break;
-        case 0xA7:  // section sign
-            out += "\\S";
-            break;
-        case 0xAE:  // registered sign
-            out += "\\textsuperscript{\\textregistered}";
-            break;
-        case 0xB5:  // micro sign
-            content("$\\mu$");
-            break;
-        case 0x20AC:  // euro sign
-            out += "\\euro{}";
-            break;
-        default:
-            // Copied as it came, in the same encoding.
-            content(text.substr(pos, size));
-            break;
+            case ' ':
+                content(flags & TeX_space_is_tie ? "~" : " ");
+                break;
+            case '"':
+                content("\\dq{}");
+                break;
+            case '#':
+            case '%':
+            case '&':
+            case '_':
+            case '{':
+            case '}':
+                content(std::string("\\") + static_cast<char>(code));
+                break;
+            case '*':
+            case '<':
+            case '>':
+                content(std::string("$") + static_cast<char>(code) + "$");
+                break;
+            case '[':
+            case ']':
+                content(std::string("{") + static_cast<char>(code) + "}");
+                break;
+            case '\\':
+                content("$\\backslash$");
+                break;
+            case '|':
+                if (flags & TeX_bar_breaks_line) {
+                    line_break();
+                } else {
+                    content("|");
+                }
+                break;
+            case 0xA0:  // no-break space
+                content(" ");
+                break;
+            case 0xA7:  // section sign
+                out += "\\S";
+                break;
+            case 0xAE:  // registered sign
+                out += "\\textsuperscript{\\textregistered}";
+                break;
+            case 0xB5:  // micro sign
+                content("$\\mu$");
+                break;
+            case 0x20AC:  // euro sign
+                out += "\\euro{}";
+                break;
+            default:
+                // Copied as it came, in the same encoding.
+                content(text.substr(pos, size));
+                break;
         }
         pos += size;
     }

@@ -11,9 +11,9 @@ std::string escape_quotes(const std::string& text);
 
 // Flags of TeX_escape.
 enum TeX_escape_flags {
-    TeX_no_empty_lines = 1,     // a "~" stands on every line that would be empty
-    TeX_bar_breaks_line = 2,    // "|" becomes a line break
-    TeX_space_is_tie = 4,       // a blank becomes "~"
+    TeX_no_empty_lines = 1,   // a "~" stands on every line that would be empty
+    TeX_bar_breaks_line = 2,  // "|" becomes a line break
+    TeX_space_is_tie = 4,     // a blank becomes "~"
 };
 
 // The text with TeX's special characters escaped, for inclusion in a TeX document.

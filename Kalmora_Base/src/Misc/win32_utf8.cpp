@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -194,7 +194,8 @@ std::string to_narrow(const std::u16string& utf16) {
     const std::size_t n = utf16.size();
     for (std::size_t i = 0; i < n; ++i) {
         char32_t unit = utf16[i];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < n && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < n && utf16[i + 1] >= 0xDC00 &&
+            utf16[i + 1] <= 0xDFFF) {
             append_utf8(out, 0x10000 + ((unit - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
@@ -234,7 +235,9 @@ const UserAccountSource& system_user_account_source() {
     return system;
 }
 
-void set_user_account_source(const UserAccountSource* source) { account_source.store(source); }
+void set_user_account_source(const UserAccountSource* source) {
+    account_source.store(source);
+}
 
 std::string windows_user_name() {
     PasswdEntry entry = own_account();
@@ -281,4 +284,6 @@ std::int32_t user_id() {
     return id;
 }
 
-void set_user_id(std::int32_t id) { cached_user_id.store(id); }
+void set_user_id(std::int32_t id) {
+    cached_user_id.store(id);
+}

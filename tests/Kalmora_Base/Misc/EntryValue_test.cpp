@@ -10,10 +10,18 @@ namespace {
 
 using Cell = Handle<EntryValueBase>;
 
-Cell number(int value) { return Cell(new EntryValueIntString(value)); }
-Cell text(const std::string& value) { return Cell(new EntryValueIntString(value)); }
-Cell flag(bool value) { return Cell(new EntryValueBool(value)); }
-Cell empty() { return Cell(new EntryValueBase()); }
+Cell number(int value) {
+    return Cell(new EntryValueIntString(value));
+}
+Cell text(const std::string& value) {
+    return Cell(new EntryValueIntString(value));
+}
+Cell flag(bool value) {
+    return Cell(new EntryValueBool(value));
+}
+Cell empty() {
+    return Cell(new EntryValueBase());
+}
 
 }  // namespace
 
@@ -78,17 +86,17 @@ TEST(EntryValue, EqualityAndOrderTable) {
         bool equal, a_less, b_less;
     };
     const Case cases[] = {
-        {number(9), number(10), false, true, false},      // numbers by value
+        {number(9), number(10), false, true, false},  // numbers by value
         {text("9"), text("10"), false, true, false},
-        {text("b"), text("ab"), false, false, true},      // texts byte by byte
-        {text("ab"), text("abc"), false, true, false},    // a prefix first
+        {text("b"), text("ab"), false, false, true},    // texts byte by byte
+        {text("ab"), text("abc"), false, true, false},  // a prefix first
         {text("7"), number(7), true, false, false},
-        {text("007"), number(7), false, true, false},     // same number, other text: by text
+        {text("007"), number(7), false, true, false},  // same number, other text: by text
         {text("x7"), text("x7"), true, false, false},
-        {text("z"), text("\xC3\xA4"), false, true, false}, // bytes above 127 after ASCII
-        {text("-5"), text("3"), false, true, false},      // "-5" holds no number: texts
-        {text("abc"), number(5), false, false, true},     // one number only: texts, "5" < "abc"
-        {flag(true), number(1), false, false, true},      // same number, texts "Ja" and "1"
+        {text("z"), text("\xC3\xA4"), false, true, false},  // bytes above 127 after ASCII
+        {text("-5"), text("3"), false, true, false},        // "-5" holds no number: texts
+        {text("abc"), number(5), false, false, true},       // one number only: texts, "5" < "abc"
+        {flag(true), number(1), false, false, true},        // same number, texts "Ja" and "1"
         {flag(true), flag(true), true, false, false},
         {flag(false), flag(true), false, true, false},
         {empty(), text(""), true, false, false},

@@ -44,7 +44,8 @@ TEST(Formatiere, SignedFixedPointTable) {
         {INT32_MAX, 3, false, 0, "", ".", "2147483.647"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Formatiere(fixedpoint(c.mantissa, c.decimals), c.trim, c.width, c.separator, c.point), c.text)
+        EXPECT_EQ(Formatiere(fixedpoint(c.mantissa, c.decimals), c.trim, c.width, c.separator, c.point),
+                  c.text)
             << c.mantissa << " / 10^" << c.decimals << " width " << c.width;
     }
 }

@@ -20,7 +20,8 @@ TEST(Utf8Codec, EmptyStaysEmpty) {
 }
 
 TEST(Utf8Codec, UmlautsAndDegreeSignRoundTrip) {
-    const std::string text = "Drehmoment \xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 90\xC2\xB0";
+    const std::string text =
+        "Drehmoment \xC3\x84\xC3\x96\xC3\x9C \xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F 90\xC2\xB0";
     std::u16string wide = to_wide(text);
     EXPECT_EQ(wide, u"Drehmoment \u00C4\u00D6\u00DC \u00E4\u00F6\u00FC\u00DF 90\u00B0");
     EXPECT_EQ(to_narrow(wide), text);
@@ -44,16 +45,16 @@ TEST(Utf8Codec, InvalidUtf8BecomesReplacementCharacters) {
         std::u16string wide;
     };
     const Case cases[] = {
-        {"a\xFF" "b", u"a\uFFFDb"},                  // a byte that never starts a character
-        {"\x80", u"\uFFFD"},                          // a lone continuation byte
-        {"\xC3", u"\uFFFD"},                          // cut off at the end
-        {"\xC3(", u"\uFFFD("},                        // broken by an ASCII byte
-        {"\xE2\x82", u"\uFFFD"},                      // three-byte form cut short: one replacement
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},                // overlong "/"
-        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},      // overlong "/" in three bytes
-        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},      // an encoded surrogate
-        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-        {"Gr\xFC\xDF" "e", u"Gr\uFFFD\uFFFDe"},      // Latin-1 text
+        {std::string("a\xFF") + "b", u"a\uFFFDb"},              // a byte that never starts a character
+        {"\x80", u"\uFFFD"},                                    // a lone continuation byte
+        {"\xC3", u"\uFFFD"},                                    // cut off at the end
+        {"\xC3(", u"\uFFFD("},                                  // broken by an ASCII byte
+        {"\xE2\x82", u"\uFFFD"},                                // three-byte form cut short: one replacement
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},                          // overlong "/"
+        {"\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},                // overlong "/" in three bytes
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},                // an encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},      // beyond U+10FFFF
+        {std::string("Gr\xFC\xDF") + "e", u"Gr\uFFFD\uFFFDe"},  // Latin-1 text
     };
     for (const Case& c : cases) {
         EXPECT_EQ(to_wide(c.bytes), c.wide) << "input of " << c.bytes.size() << " bytes";
@@ -61,7 +62,7 @@ TEST(Utf8Codec, InvalidUtf8BecomesReplacementCharacters) {
 }
 
 TEST(Utf8Codec, UnpairedSurrogatesBecomeReplacementCharacters) {
-    EXPECT_EQ(to_narrow(std::u16string{u'a', char16_t(0xD800), u'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(to_narrow(std::u16string{u'a', char16_t(0xD800), u'b'}), std::string("a\xEF\xBF\xBD") + "b");
     EXPECT_EQ(to_narrow(std::u16string{char16_t(0xDC00)}), "\xEF\xBF\xBD");
     EXPECT_EQ(to_narrow(std::u16string{char16_t(0xD83D)}), "\xEF\xBF\xBD");
 }
@@ -152,9 +153,12 @@ TEST_F(UserIdentity, AdministratorIsRootOrAnAdminGroupMember) {
         bool admin;
     };
     const Case cases[] = {
-        {1000, {"users"}, false},       {1000, {}, false},
-        {1000, {"users", "sudo"}, true}, {1000, {"wheel"}, true},
-        {1000, {"admin"}, true},        {1000, {"sudoers", "Admin"}, false},
+        {1000, {"users"}, false},
+        {1000, {}, false},
+        {1000, {"users", "sudo"}, true},
+        {1000, {"wheel"}, true},
+        {1000, {"admin"}, true},
+        {1000, {"sudoers", "Admin"}, false},
         {0, {}, true},
     };
     for (const Case& c : cases) {
@@ -210,7 +214,8 @@ TEST(SystemUserIdentity, MatchesIdAndGetent) {
     std::string name = command_output("id -un 2>/dev/null");
     if (!name.empty()) {
         EXPECT_EQ(windows_user_name(), name);
-        std::string entry = command_output(("getent passwd " + name + " | cut -d: -f5 | cut -d, -f1").c_str());
+        std::string entry =
+            command_output(("getent passwd " + name + " | cut -d: -f5 | cut -d, -f1").c_str());
         EXPECT_EQ(windows_display_name(), entry);
     } else {
         // No entry for this uid: the name falls back to $USER.
