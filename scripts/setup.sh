@@ -9,7 +9,7 @@ QUELVIX_PACKAGES=(
   libsqlite3-dev sqlite3 libpq-dev postgresql postgresql-common
   libusb-1.0-0-dev libglib2.0-dev gettext
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  locales xvfb xauth libx11-dev libxtst-dev clang
+  locales tzdata xvfb xauth libx11-dev libxtst-dev clang
 )
 
 as_root() {

@@ -18,7 +18,9 @@ constexpr int kLastWeekYear = 2037;
 constexpr std::time_t kDay = 86400;
 constexpr std::time_t kWeek = 7 * kDay;
 
-bool is_leap(int year) { return year % 4 == 0; }
+bool is_leap(int year) {
+    return year % 4 == 0;
+}
 
 int days_in_month(int month, int year) {
     if (month == 2) {
@@ -67,7 +69,9 @@ std::time_t week_one_monday(int year) {
 Datumsfehler::Datumsfehler(int bits, const std::string& detail)
     : bits_(bits), detail_(detail), what_("Kalmora::Datumsfehler " + detail) {}
 
-const char* Datumsfehler::what() const noexcept { return what_.c_str(); }
+const char* Datumsfehler::what() const noexcept {
+    return what_.c_str();
+}
 
 std::ostream& operator<<(std::ostream& out, const Datumsfehler& error) {
     if (error.bits() & Datumsfehler::day_bit) {
@@ -96,9 +100,13 @@ int Datum::error_bits(int day, int month, int year) {
     return bits;
 }
 
-const char* Datum::Formatfehler::what() const noexcept { return "Kalmora::Datum::Formatfehler"; }
+const char* Datum::Formatfehler::what() const noexcept {
+    return "Kalmora::Datum::Formatfehler";
+}
 
-Datum::Datum(int day, int month, int year) { set(day, month, year, false); }
+Datum::Datum(int day, int month, int year) {
+    set(day, month, year, false);
+}
 
 Datum::Datum(const Kalenderwoche& week) {
     int year = week.value() / 100;
@@ -124,7 +132,9 @@ Datum Datum::today() {
     return d;
 }
 
-Datum Datum::latest() { return Datum(31, 12, 2999); }
+Datum Datum::latest() {
+    return Datum(31, 12, 2999);
+}
 
 void Datum::from_time_t(std::time_t t) {
     if (t < 0) {
@@ -149,8 +159,8 @@ void Datum::set(int day, int month, int year, bool expand) {
 }
 
 void Datum::store(int day, int month, int year) {
-    bits_ = (static_cast<std::uint32_t>(year) & 0xFFF) << 20 | (static_cast<std::uint32_t>(month) & 0x0F) << 16 |
-            (static_cast<std::uint32_t>(day) & 0x1F) << 11;
+    bits_ = (static_cast<std::uint32_t>(year) & 0xFFF) << 20 |
+            (static_cast<std::uint32_t>(month) & 0x0F) << 16 | (static_cast<std::uint32_t>(day) & 0x1F) << 11;
 }
 
 void Datum::check() const {
@@ -180,7 +190,9 @@ bool Datum::operator==(const Datum& other) const {
     return day() == other.day() && month() == other.month() && year() == other.year();
 }
 
-int Datum::operator-(const Datum& other) const { return day_number() - other.day_number(); }
+int Datum::operator-(const Datum& other) const {
+    return day_number() - other.day_number();
+}
 
 int Datum::day_of_year() const {
     check();

@@ -113,10 +113,10 @@ public:
     // "5.3.2024" into buffer (cut to size, always terminated); returns the length
     // of the whole text.
     int write(char* buffer, std::size_t size) const;
-    std::string text() const;            // 5.3.2024
-    std::string day_month_text() const;  // 5.3.
-    std::string iso_text() const;        // 2024-3-5
-    std::string iso_text_padded() const; // 2024-03-05
+    std::string text() const;             // 5.3.2024
+    std::string day_month_text() const;   // 5.3.
+    std::string iso_text() const;         // 2024-3-5
+    std::string iso_text_padded() const;  // 2024-03-05
     // " '2024-3-5' " for SQL text; " null " for a date that fails check().
     std::string sql_literal() const;
 

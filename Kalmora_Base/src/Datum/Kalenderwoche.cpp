@@ -1,6 +1,8 @@
 #include "Datum/Kalenderwoche.h"
 
-const char* Kalenderwoche::error::what() const noexcept { return "Kalenderwoche::error"; }
+const char* Kalenderwoche::error::what() const noexcept {
+    return "Kalenderwoche::error";
+}
 
 Kalenderwoche::Kalenderwoche(int year, int week) {
     if (year < 1900) {

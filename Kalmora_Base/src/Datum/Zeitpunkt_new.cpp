@@ -14,7 +14,9 @@ namespace {
 // Offsets beyond twelve hours are taken for garbage.
 constexpr int kMaxOffsetMinutes = 720;
 
-long long floor_div(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+long long floor_div(long long a, long long b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
 
 // Reads the digits at p; returns the position after them, count receives their number.
 const char* read_digits(const char* p, long long& value, int& count) {
@@ -41,7 +43,9 @@ const char* read_field(const char* p, int& field, long long limit) {
     return end;
 }
 
-std::string two_digits(int value) { return itos0(value, 2); }
+std::string two_digits(int value) {
+    return itos0(value, 2);
+}
 
 }  // namespace
 
@@ -71,7 +75,8 @@ void Zeitpunkt_new::parse(const std::string& text) {
 
     // Compact form: HHMMSS followed by up to six digits of fraction.
     if (n >= 4 && std::isdigit(static_cast<unsigned char>(rest[1])) &&
-        std::isdigit(static_cast<unsigned char>(rest[2])) && std::isdigit(static_cast<unsigned char>(rest[3]))) {
+        std::isdigit(static_cast<unsigned char>(rest[2])) &&
+        std::isdigit(static_cast<unsigned char>(rest[3]))) {
         hour_ = digits_value(rest, 2);
         minute_ = digits_value(rest + 2, 2);
         precision_ = minutes;
@@ -152,7 +157,9 @@ void Zeitpunkt_new::parse(const std::string& text) {
                         read_digits(p + 1, minutes_east, count);
                     }
                     long long offset = sign * (hours_east * 60 + minutes_east);
-                    offset_ = offset < -kMaxOffsetMinutes || offset > kMaxOffsetMinutes ? 0 : static_cast<int>(offset);
+                    offset_ = offset < -kMaxOffsetMinutes || offset > kMaxOffsetMinutes
+                                  ? 0
+                                  : static_cast<int>(offset);
                     return;
                 }
             }
@@ -197,23 +204,23 @@ Zeitpunkt_new& Zeitpunkt_new::recompute_offset() {
 Zeitpunkt_new& Zeitpunkt_new::set_precision(Precision p) {
     precision_ = p;
     switch (p) {
-    case days:
-        hour_ = 0;
-        [[fallthrough]];
-    case hours:
-        minute_ = 0;
-        [[fallthrough]];
-    case minutes:
-        second_ = 0;
-        [[fallthrough]];
-    case seconds:
-        microsecond_ = 0;
-        break;
-    case milliseconds:
-        microsecond_ -= microsecond_ % 1000;
-        break;
-    case microseconds:
-        break;
+        case days:
+            hour_ = 0;
+            [[fallthrough]];
+        case hours:
+            minute_ = 0;
+            [[fallthrough]];
+        case minutes:
+            second_ = 0;
+            [[fallthrough]];
+        case seconds:
+            microsecond_ = 0;
+            break;
+        case milliseconds:
+            microsecond_ -= microsecond_ % 1000;
+            break;
+        case microseconds:
+            break;
     }
     return *this;
 }
@@ -243,46 +250,46 @@ Zeitpunkt_new& Zeitpunkt_new::normalize() {
 
 Zeitpunkt_new& Zeitpunkt_new::to_nearest(Precision p) {
     switch (p) {
-    case days:
-        if (hour_ > 11) {
-            ++date_;
-        }
-        normalize();
-        hour_ = minute_ = second_ = microsecond_ = 0;
-        break;
-    case hours:
-        if (minute_ >= 30) {
-            ++hour_;
-        }
-        normalize();
-        minute_ = second_ = microsecond_ = 0;
-        break;
-    case minutes:
-        if (second_ >= 30) {
-            ++minute_;
-        }
-        normalize();
-        second_ = microsecond_ = 0;
-        break;
-    case seconds:
-        if (microsecond_ > 499999) {
-            ++second_;
-        }
-        normalize();
-        microsecond_ = 0;
-        break;
-    case milliseconds:
-        if (microsecond_ % 1000 >= 500) {
-            microsecond_ += 500;
-        }
-        normalize();
-        microsecond_ -= microsecond_ % 1000;
-        break;
-    case microseconds:
-        normalize();
-        break;
-    default:
-        throw std::invalid_argument("Zeitpunkt_new::to_nearest: no such precision");
+        case days:
+            if (hour_ > 11) {
+                ++date_;
+            }
+            normalize();
+            hour_ = minute_ = second_ = microsecond_ = 0;
+            break;
+        case hours:
+            if (minute_ >= 30) {
+                ++hour_;
+            }
+            normalize();
+            minute_ = second_ = microsecond_ = 0;
+            break;
+        case minutes:
+            if (second_ >= 30) {
+                ++minute_;
+            }
+            normalize();
+            second_ = microsecond_ = 0;
+            break;
+        case seconds:
+            if (microsecond_ > 499999) {
+                ++second_;
+            }
+            normalize();
+            microsecond_ = 0;
+            break;
+        case milliseconds:
+            if (microsecond_ % 1000 >= 500) {
+                microsecond_ += 500;
+            }
+            normalize();
+            microsecond_ -= microsecond_ % 1000;
+            break;
+        case microseconds:
+            normalize();
+            break;
+        default:
+            throw std::invalid_argument("Zeitpunkt_new::to_nearest: no such precision");
     }
     precision_ = p;
     return *this;
@@ -302,14 +309,14 @@ long long Zeitpunkt_new::difference64(const Zeitpunkt_new& other, Precision p) c
     }
     long long s = m * 60 + second_ - other.second_;
     switch (p) {
-    case seconds:
-        return s;
-    case milliseconds:
-        return s * 1000 + (microsecond_ - other.microsecond_) / 1000;
-    case microseconds:
-        return s * 1000000 + microsecond_ - other.microsecond_;
-    default:
-        throw std::invalid_argument("Zeitpunkt_new::difference: no such precision");
+        case seconds:
+            return s;
+        case milliseconds:
+            return s * 1000 + (microsecond_ - other.microsecond_) / 1000;
+        case microseconds:
+            return s * 1000000 + microsecond_ - other.microsecond_;
+        default:
+            throw std::invalid_argument("Zeitpunkt_new::difference: no such precision");
     }
 }
 
@@ -379,10 +386,11 @@ int Zeitpunkt_new::write(char* buffer, std::size_t size) const {
     if (magnitude % 60 == 0) {
         std::snprintf(zone, sizeof zone, "%+d", offset_ / 60);
     } else {
-        std::snprintf(zone, sizeof zone, "%c%d:%02d", offset_ < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+        std::snprintf(zone, sizeof zone, "%c%d:%02d", offset_ < 0 ? '-' : '+', magnitude / 60,
+                      magnitude % 60);
     }
-    return std::snprintf(buffer, size, "%04d-%d-%d %d:%02d:%02d%s%s", date_.year(), date_.month(), date_.day(), h, m,
-                         s, fraction, zone);
+    return std::snprintf(buffer, size, "%04d-%d-%d %d:%02d:%02d%s%s", date_.year(), date_.month(),
+                         date_.day(), h, m, s, fraction, zone);
 }
 
 std::string Zeitpunkt_new::text() const {
@@ -395,7 +403,8 @@ std::string Zeitpunkt_new::text() const {
 }
 
 std::string Zeitpunkt_new::datetime_text() const {
-    return date_.iso_text_padded() + " " + two_digits(hour_) + ":" + two_digits(minute_) + ":" + two_digits(second_);
+    return date_.iso_text_padded() + " " + two_digits(hour_) + ":" + two_digits(minute_) + ":" +
+           two_digits(second_);
 }
 
 std::string Zeitpunkt_new::iso8601() const {

@@ -183,9 +183,9 @@ TEST(DatumLongForm, MonthFromTheCatalogueInItsContext) {
         f);
     std::fclose(f);
     const std::string messages = dir.path() + "/de/LC_MESSAGES";
-    ASSERT_EQ(std::system(("mkdir -p '" + messages + "' && msgfmt -o '" + messages + "/Kalmora_Base.mo' '" + po +
-                           "'")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("mkdir -p '" + messages + "' && msgfmt -o '" + messages + "/Kalmora_Base.mo' '" + po + "'")
+                      .c_str()),
               0);
 
     ScopedEnv language("LANGUAGE", "de");

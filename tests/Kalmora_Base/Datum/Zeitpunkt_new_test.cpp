@@ -21,8 +21,8 @@ Zeitpunkt_new point(const std::string& text) {
 std::string fields(const Zeitpunkt_new& p) {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%d.%d.%d %d:%d:%d.%d offset %d precision %d", p.date().day(),
-                  p.date().month(), p.date().year(), p.hour(), p.minute(), p.second(), p.microsecond(), p.offset(),
-                  static_cast<int>(p.precision()));
+                  p.date().month(), p.date().year(), p.hour(), p.minute(), p.second(), p.microsecond(),
+                  p.offset(), static_cast<int>(p.precision()));
     return buffer;
 }
 
@@ -149,9 +149,12 @@ TEST(Zeitpunkt, ToNearest) {
         {"2024-03-05 12:59:30+01", Zeitpunkt_new::minutes, "5.3.2024 13:0:0.0 offset 60 precision 2"},
         {"2024-03-05 12:59:59.5+01", Zeitpunkt_new::seconds, "5.3.2024 13:0:0.0 offset 60 precision 3"},
         {"2024-03-05 12:00:00.499999+01", Zeitpunkt_new::seconds, "5.3.2024 12:0:0.0 offset 60 precision 3"},
-        {"2024-03-05 12:00:00.0015+01", Zeitpunkt_new::milliseconds, "5.3.2024 12:0:0.2000 offset 60 precision 4"},
-        {"2024-03-05 12:00:00.0014+01", Zeitpunkt_new::milliseconds, "5.3.2024 12:0:0.1000 offset 60 precision 4"},
-        {"2024-03-05 12:00:59.9995+01", Zeitpunkt_new::milliseconds, "5.3.2024 12:1:0.0 offset 60 precision 4"},
+        {"2024-03-05 12:00:00.0015+01", Zeitpunkt_new::milliseconds,
+         "5.3.2024 12:0:0.2000 offset 60 precision 4"},
+        {"2024-03-05 12:00:00.0014+01", Zeitpunkt_new::milliseconds,
+         "5.3.2024 12:0:0.1000 offset 60 precision 4"},
+        {"2024-03-05 12:00:59.9995+01", Zeitpunkt_new::milliseconds,
+         "5.3.2024 12:1:0.0 offset 60 precision 4"},
         {"2024-03-05 12:00:00.25+01", Zeitpunkt_new::microseconds,
          "5.3.2024 12:0:0.250000 offset 60 precision 5"},
     };

@@ -20,8 +20,8 @@ struct IsoWeek {
 // (%G%V), noon UTC of each day.
 std::vector<IsoWeek> iso_weeks_from_date_command() {
     std::vector<IsoWeek> weeks;
-    std::FILE* p = popen(
-        "seq 0 24836 | awk '{print \"@\" ($1*86400+43200)}' | TZ=UTC date -f - '+%d %m %Y %G %V'", "r");
+    std::FILE* p =
+        popen("seq 0 24836 | awk '{print \"@\" ($1*86400+43200)}' | TZ=UTC date -f - '+%d %m %Y %G %V'", "r");
     if (!p) {
         return weeks;
     }
@@ -101,8 +101,8 @@ TEST_F(CalendarWeek, DateOfAWeekIsItsFriday) {
 
     EXPECT_EQ(Datum(Kalenderwoche(2024, 1)).text(), "5.1.2024");
     EXPECT_EQ(Datum(Kalenderwoche(2025, 1)).text(), "3.1.2025");
-    EXPECT_EQ(Datum(Kalenderwoche(2021, 1)).text(), "8.1.2021");  // 1.1.2021 is a Friday
-    EXPECT_EQ(Datum(Kalenderwoche(2023, 1)).text(), "6.1.2023");  // 1.1.2023 is a Sunday
+    EXPECT_EQ(Datum(Kalenderwoche(2021, 1)).text(), "8.1.2021");   // 1.1.2021 is a Friday
+    EXPECT_EQ(Datum(Kalenderwoche(2023, 1)).text(), "6.1.2023");   // 1.1.2023 is a Sunday
     EXPECT_EQ(Datum(Kalenderwoche(2024, 27)).text(), "5.7.2024");  // in summer time
     EXPECT_EQ(Datum(Kalenderwoche(2024, 27)).weekday(), 4);
 }
