@@ -1,10 +1,6 @@
 #include "Connection.h"
 #include "SQLerror.h"
 
-Handle<Kalmora::Connection_base> dbconnect_sqlite3(const Kalmora::Connection&) {
-    throw SQLerror_base("dbconnect_sqlite3", SQLERR_NOT_IMPLEMENTED, "not implemented");
-}
-
 Handle<Kalmora::Connection_base> dbconnect_PQ(const Kalmora::Connection&) {
     throw SQLerror_base("dbconnect_PQ", SQLERR_NOT_IMPLEMENTED, "not implemented");
 }

@@ -1,0 +1,42 @@
+// The SQLite back end, the default one. Plain statements run through sqlite3_get_table and
+// are fetched from the finished table; statements with arguments are prepared, bound and
+// stepped one row at a time. With SQL printing on, every operation is traced on stderr.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "Connection.h"
+
+class sqliteConnection : public Kalmora::Connection_base {
+public:
+    sqliteConnection(std::string name, sqlite3* db);
+    // Closes the database if it is still open: nothing can reach it once the last handle
+    // has gone.
+    ~sqliteConnection() override;
+
+    void disconnect() override;
+    const std::string& Name() const override { return name_; }
+    int Type() const override { return Kalmora::TYPE_SQLITE; }
+    void execute_statement(const std::string& sql) override;
+    std::unique_ptr<Kalmora::Query_result_base> execute_query(const std::string& sql) override;
+    std::unique_ptr<Kalmora::Query_result_base> execute_params(const std::string& sql, int n) override;
+    // SQLite has no server-side cursors: the cursor name is not used.
+    std::unique_ptr<Kalmora::Query_result_base> open_cursor(const std::string& cursor, const std::string& sql,
+                                                            int n) override;
+    std::unique_ptr<Kalmora::Prepared_Statement_base> prepare(const char* name, const std::string& sql, int n,
+                                                              const int* types = nullptr) override;
+    int last_sqlcode() const override { return sqlcode_; }
+
+    // The open database; null after disconnect.
+    sqlite3* native() const { return db_; }
+    void set_sqlcode(int code) { sqlcode_ = code; }
+    // Throws when the connection was closed.
+    sqlite3* require_open(const std::string& sql) const;
+
+private:
+    std::string name_;
+    sqlite3* db_;
+    int sqlcode_ = 0;
+};

@@ -1,0 +1,133 @@
+#include "Transaction.h"
+
+#include <assert.h>
+
+#include <algorithm>
+#include <iostream>
+#include <vector>
+
+#include "SQLerror.h"
+
+namespace {
+
+// Connections with a transaction begun by an owning Transaction, in the order of beginning.
+// An entry exists only while its owner holds the connection's statement lock, so a thread
+// that holds that lock and finds its connection here is inside its own transaction.
+struct OpenTransactions {
+    std::mutex mutex;
+    std::vector<Handle<Kalmora::Connection_base>> connections;
+
+    bool contains(const Handle<Kalmora::Connection_base>& connection) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return std::find(connections.begin(), connections.end(), connection) != connections.end();
+    }
+    void add(const Handle<Kalmora::Connection_base>& connection) {
+        std::lock_guard<std::mutex> lock(mutex);
+        connections.push_back(connection);
+    }
+    void remove(const Handle<Kalmora::Connection_base>& connection) {
+        std::lock_guard<std::mutex> lock(mutex);
+        connections.erase(std::remove(connections.begin(), connections.end(), connection), connections.end());
+    }
+};
+
+OpenTransactions& open_transactions() {
+    static OpenTransactions list;
+    return list;
+}
+
+const char kFile[] = "Transaction_sqlite";
+
+}  // namespace
+
+Transaction::Transaction(const std::string& connection_name, bool open_now)
+    : connection_(get_database(connection_name)) {
+    if (open_now)
+        open(Handle<Kalmora::Connection_base>());
+}
+
+Transaction::Transaction(const Handle<Kalmora::Connection_base>& connection, bool open_now)
+    : connection_(connection) {
+    if (open_now)
+        open(Handle<Kalmora::Connection_base>());
+}
+
+Transaction::~Transaction() {
+    if (owner_) {
+        try {
+            close();
+        } catch (const SQLerror_base& error) {
+            std::cerr << error << '\n';
+            // Nothing can end this transaction after this object: leaving the connection
+            // listed would make every later Transaction on it a silent no-op.
+            open_transactions().remove(connection_);
+        }
+    }
+}
+
+void Transaction::open(const Handle<Kalmora::Connection_base>& connection) {
+    begin(connection, "BEGIN TRANSACTION", 48);
+}
+
+void Transaction::open(const std::string& connection_name) {
+    begin(connection_name.empty() ? Handle<Kalmora::Connection_base>() : get_database(connection_name),
+          "BEGIN TRANSACTION", 48);
+}
+
+void Transaction::open_exclusive(const Handle<Kalmora::Connection_base>& connection) {
+    begin(connection, "BEGIN EXCLUSIVE TRANSACTION", 74);
+}
+
+void Transaction::open_exclusive(const std::string& connection_name) {
+    begin(connection_name.empty() ? Handle<Kalmora::Connection_base>() : get_database(connection_name),
+          "BEGIN EXCLUSIVE TRANSACTION", 74);
+}
+
+void Transaction::begin(const Handle<Kalmora::Connection_base>& connection, const char* statement,
+                        unsigned assert_line) {
+    if (owner_)
+        __assert_fail("!owner", kFile, assert_line, __PRETTY_FUNCTION__);
+    if (connection)
+        connection_ = connection;
+    if (!connection_)
+        throw SQLerror_base("Transaction", SQLERR_NO_CONNECTION, "no valid connection");
+
+    // Waits here while another thread's transaction is open on this connection.
+    std::unique_lock<std::recursive_mutex> hold(connection_->statement_lock());
+    commit_ = false;
+    if (open_transactions().contains(connection_)) {
+        // Our own thread's transaction is open: this one joins it.
+        if (assert_line == 74)
+            std::cerr << "open exclusive transaction within transaction\n";
+        return;
+    }
+    connection_->execute_statement(statement);
+    open_transactions().add(connection_);
+    owner_ = true;
+    hold_ = std::move(hold);
+}
+
+void Transaction::commit() {
+    commit_ = true;
+    if (owner_)
+        close();
+}
+
+void Transaction::rollback() {
+    commit_ = false;
+    if (owner_)
+        close();
+}
+
+void Transaction::close() {
+    if (!connection_)
+        __assert_fail("!!connection", kFile, 103, __PRETTY_FUNCTION__);
+    {
+        std::lock_guard<std::recursive_mutex> lock(connection_->statement_lock());
+        connection_->execute_statement(commit_ ? "commit transaction" : "rollback transaction");
+        open_transactions().remove(connection_);
+    }
+    owner_ = false;
+    if (hold_.owns_lock())
+        hold_.unlock();
+}
