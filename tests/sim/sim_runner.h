@@ -1,0 +1,72 @@
+#pragma once
+
+// Runs a simulated device on the master side of a pseudo-terminal.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+
+#include "sim/sim_codec.h"
+#include "support/pty_pair.h"
+
+namespace sim {
+
+// What a simulated device answers through.
+class Line {
+public:
+    virtual ~Line() = default;
+    virtual void send(const Bytes& bytes) = 0;
+    // Drops the line: the program sees a hang-up.
+    virtual void hang_up() = 0;
+};
+
+// A simulated device: gets the bytes the program sent, answers through the line.
+class Peer {
+public:
+    virtual ~Peer() = default;
+    virtual void on_bytes(Line& line, const std::uint8_t* data, std::size_t n) = 0;
+};
+
+// Feeds a peer with what arrives on the master of a pty, either on a thread of its own
+// (start/stop) or step by step from the test's own loop (poll_once).
+class SimRunner : public Line {
+public:
+    SimRunner(testsupport::PtyPair& pty, Peer& peer);
+    ~SimRunner() override;
+    SimRunner(const SimRunner&) = delete;
+    SimRunner& operator=(const SimRunner&) = delete;
+
+    void start();
+    // Ends the thread (if started); a peer call in progress is finished first.
+    void stop();
+
+    // Without the thread: waits up to timeout_ms for bytes and hands them to the peer.
+    // Returns false once the line is hung up.
+    bool poll_once(int timeout_ms);
+
+    // Line, usable from any thread: bytes go out at once; a hang-up has happened when
+    // hang_up returns (the running loop does it, else the caller).
+    void send(const Bytes& bytes) override;
+    void hang_up() override;
+
+private:
+    void run();
+    bool pump(int timeout_ms);
+    void do_hang_up();
+
+    testsupport::PtyPair& pty_;
+    Peer& peer_;
+    std::thread thread_;
+    std::recursive_mutex io_mutex_;  // master descriptor: writes and hang-up
+    std::atomic<bool> stopping_ {false};
+    std::atomic<bool> hang_up_requested_ {false};
+    int wake_[2] = {-1, -1};
+    std::mutex hung_up_mutex_;
+    std::condition_variable hung_up_changed_;
+    bool hung_up_ = false;
+};
+
+}  // namespace sim
