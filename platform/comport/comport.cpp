@@ -1,10 +1,10 @@
 #include "comport/comport.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -65,7 +65,9 @@ int port_number(const char* name) {
     return static_cast<int>(n);
 }
 
-int clamp_ms(std::uint64_t ms) { return ms > INT_MAX ? INT_MAX : static_cast<int>(ms); }
+int clamp_ms(std::uint64_t ms) {
+    return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
 
 serialdev::ReadPlan read_plan(const COMMTIMEOUTS& t, DWORD count) {
     serialdev::ReadPlan plan;
@@ -81,8 +83,8 @@ serialdev::ReadPlan read_plan(const COMMTIMEOUTS& t, DWORD count) {
         return plan;
     }
     if (t.ReadTotalTimeoutMultiplier != 0 || t.ReadTotalTimeoutConstant != 0)
-        plan.total_ms = clamp_ms(std::uint64_t(t.ReadTotalTimeoutMultiplier) * count +
-                                 t.ReadTotalTimeoutConstant);
+        plan.total_ms =
+            clamp_ms(std::uint64_t(t.ReadTotalTimeoutMultiplier) * count + t.ReadTotalTimeoutConstant);
     if (t.ReadIntervalTimeout != 0 && t.ReadIntervalTimeout != MAXDWORD)
         plan.interval_ms = clamp_ms(t.ReadIntervalTimeout);
     return plan;
@@ -115,8 +117,8 @@ std::string ComDevicePath(int port) {
     return "/dev/ttyS" + std::to_string(port - 1);
 }
 
-HANDLE CreateFileA(const char* name, DWORD /*access*/, DWORD /*share*/, void* /*security*/,
-                   DWORD creation, DWORD flags, HANDLE /*template_file*/) {
+HANDLE CreateFileA(const char* name, DWORD /*access*/, DWORD /*share*/, void* /*security*/, DWORD creation,
+                   DWORD flags, HANDLE /*template_file*/) {
     if (creation != OPEN_EXISTING || (flags & FILE_FLAG_OVERLAPPED)) {
         last_error = ERROR_INVALID_PARAMETER;
         return INVALID_HANDLE_VALUE;
@@ -130,16 +132,16 @@ HANDLE CreateFileA(const char* name, DWORD /*access*/, DWORD /*share*/, void* /*
     auto device = serialdev::SerialDevice::open(ComDevicePath(number), &error);
     if (!device) {
         switch (error) {
-        case serialdev::OpenError::InUse:
-        case serialdev::OpenError::AccessDenied:
-            last_error = ERROR_ACCESS_DENIED;
-            break;
-        case serialdev::OpenError::NotFound:
-        case serialdev::OpenError::NotATty:
-            last_error = ERROR_FILE_NOT_FOUND;
-            break;
-        default:
-            last_error = ERROR_GEN_FAILURE;
+            case serialdev::OpenError::InUse:
+            case serialdev::OpenError::AccessDenied:
+                last_error = ERROR_ACCESS_DENIED;
+                break;
+            case serialdev::OpenError::NotFound:
+            case serialdev::OpenError::NotATty:
+                last_error = ERROR_FILE_NOT_FOUND;
+                break;
+            default:
+                last_error = ERROR_GEN_FAILURE;
         }
         return INVALID_HANDLE_VALUE;
     }
@@ -169,23 +171,23 @@ BOOL GetCommState(HANDLE handle, DCB* state) {
     if (!state)
         return fail(ERROR_INVALID_PARAMETER);
     std::lock_guard<std::mutex> lock(port->mutex);
-    termios t {};
+    termios t{};
     if (!port->device->get_attributes(&t))
         return fail(ERROR_GEN_FAILURE);
     DCB s;
     s.BaudRate = serialdev::baud_for_speed(cfgetospeed(&t));
     switch (t.c_cflag & CSIZE) {
-    case CS5:
-        s.ByteSize = 5;
-        break;
-    case CS6:
-        s.ByteSize = 6;
-        break;
-    case CS7:
-        s.ByteSize = 7;
-        break;
-    default:
-        s.ByteSize = 8;
+        case CS5:
+            s.ByteSize = 5;
+            break;
+        case CS6:
+            s.ByteSize = 6;
+            break;
+        case CS7:
+            s.ByteSize = 7;
+            break;
+        default:
+            s.ByteSize = 8;
     }
     if (!(t.c_cflag & PARENB))
         s.Parity = NOPARITY;
@@ -212,26 +214,26 @@ BOOL SetCommState(HANDLE handle, const DCB* state) {
         return fail(ERROR_INVALID_PARAMETER);
     tcflag_t size;
     switch (state->ByteSize) {
-    case 5:
-        size = CS5;
-        break;
-    case 6:
-        size = CS6;
-        break;
-    case 7:
-        size = CS7;
-        break;
-    case 8:
-        size = CS8;
-        break;
-    default:
-        return fail(ERROR_INVALID_PARAMETER);
+        case 5:
+            size = CS5;
+            break;
+        case 6:
+            size = CS6;
+            break;
+        case 7:
+            size = CS7;
+            break;
+        case 8:
+            size = CS8;
+            break;
+        default:
+            return fail(ERROR_INVALID_PARAMETER);
     }
     if (state->Parity > SPACEPARITY || (state->StopBits != ONESTOPBIT && state->StopBits != TWOSTOPBITS))
         return fail(ERROR_INVALID_PARAMETER);
 
     std::lock_guard<std::mutex> lock(port->mutex);
-    termios t {};
+    termios t{};
     if (!port->device->get_attributes(&t))
         return fail(ERROR_GEN_FAILURE);
     cfsetispeed(&t, speed);
@@ -239,20 +241,20 @@ BOOL SetCommState(HANDLE handle, const DCB* state) {
     t.c_cflag = (t.c_cflag & ~CSIZE) | size;
     t.c_cflag &= ~(PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
     switch (state->Parity) {
-    case ODDPARITY:
-        t.c_cflag |= PARENB | PARODD;
-        break;
-    case EVENPARITY:
-        t.c_cflag |= PARENB;
-        break;
-    case MARKPARITY:
-        t.c_cflag |= PARENB | CMSPAR | PARODD;
-        break;
-    case SPACEPARITY:
-        t.c_cflag |= PARENB | CMSPAR;
-        break;
-    default:
-        break;
+        case ODDPARITY:
+            t.c_cflag |= PARENB | PARODD;
+            break;
+        case EVENPARITY:
+            t.c_cflag |= PARENB;
+            break;
+        case MARKPARITY:
+            t.c_cflag |= PARENB | CMSPAR | PARODD;
+            break;
+        case SPACEPARITY:
+            t.c_cflag |= PARENB | CMSPAR;
+            break;
+        default:
+            break;
     }
     if (state->StopBits == TWOSTOPBITS)
         t.c_cflag |= CSTOPB;
@@ -296,8 +298,8 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void* overl
     if ((!buffer && count > 0) || overlapped)
         return fail(ERROR_INVALID_PARAMETER);
     std::lock_guard<std::mutex> lock(port->mutex);
-    auto result = port->device->read(static_cast<std::uint8_t*>(buffer), count,
-                                     read_plan(port->timeouts, count));
+    auto result =
+        port->device->read(static_cast<std::uint8_t*>(buffer), count, read_plan(port->timeouts, count));
     if (read)
         *read = static_cast<DWORD>(result.count);
     if (result.failed() && result.count == 0)
@@ -359,6 +361,8 @@ BOOL CloseHandle(HANDLE handle) {
     return 1;
 }
 
-DWORD GetLastError() { return last_error; }
+DWORD GetLastError() {
+    return last_error;
+}
 
 }  // namespace win32

@@ -97,8 +97,8 @@ struct COMMTIMEOUTS {
 // never shared). Returns INVALID_HANDLE_VALUE on failure: ERROR_FILE_NOT_FOUND (no such port
 // or no serial device there), ERROR_ACCESS_DENIED (in use or not permitted),
 // ERROR_INVALID_PARAMETER (unsupported arguments).
-HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* security, DWORD creation,
-                   DWORD flags, HANDLE template_file);
+HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* security, DWORD creation, DWORD flags,
+                   HANDLE template_file);
 
 // Driver queue sizes; Linux keeps its own, so they are only checked and kept.
 BOOL SetupComm(HANDLE port, DWORD in_queue, DWORD out_queue);

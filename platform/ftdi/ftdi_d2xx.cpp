@@ -63,7 +63,7 @@ std::shared_ptr<OpenDevice> take(FT_HANDLE handle) {
 }
 
 void record(OpenDevice& d, const char* function, std::vector<std::uint32_t> arguments) {
-    ftdi_registry::record_call(d.device.serial, Call {function, std::move(arguments)});
+    ftdi_registry::record_call(d.device.serial, Call{function, std::move(arguments)});
 }
 
 void copy_text(char* out, const std::string& text, int size) {
@@ -74,7 +74,7 @@ void copy_text(char* out, const std::string& text, int size) {
 
 template <typename Change>
 FT_STATUS change_attributes(OpenDevice& d, Change change) {
-    termios t {};
+    termios t{};
     if (!d.line->get_attributes(&t))
         return FT_IO_ERROR;
     change(t);
@@ -135,7 +135,7 @@ FT_STATUS FT_Open(int index, FT_HANDLE* handle) {
     if (!line)
         return FT_DEVICE_NOT_OPENED;
     // A freshly opened adapter runs at 9600 baud 8N1 without flow control.
-    termios t {};
+    termios t{};
     if (line->get_attributes(&t)) {
         cfsetispeed(&t, B9600);
         cfsetospeed(&t, B9600);
@@ -218,20 +218,20 @@ FT_STATUS FT_SetDataCharacteristics(FT_HANDLE handle, std::uint8_t word_length, 
         if (stop_bits == FT_STOP_BITS_2)
             t.c_cflag |= CSTOPB;
         switch (parity) {
-        case FT_PARITY_ODD:
-            t.c_cflag |= PARENB | PARODD;
-            break;
-        case FT_PARITY_EVEN:
-            t.c_cflag |= PARENB;
-            break;
-        case FT_PARITY_MARK:
-            t.c_cflag |= PARENB | CMSPAR | PARODD;
-            break;
-        case FT_PARITY_SPACE:
-            t.c_cflag |= PARENB | CMSPAR;
-            break;
-        default:
-            break;
+            case FT_PARITY_ODD:
+                t.c_cflag |= PARENB | PARODD;
+                break;
+            case FT_PARITY_EVEN:
+                t.c_cflag |= PARENB;
+                break;
+            case FT_PARITY_MARK:
+                t.c_cflag |= PARENB | CMSPAR | PARODD;
+                break;
+            case FT_PARITY_SPACE:
+                t.c_cflag |= PARENB | CMSPAR;
+                break;
+            default:
+                break;
         }
     });
 }

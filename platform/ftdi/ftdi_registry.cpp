@@ -31,8 +31,7 @@ std::string first_line(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     std::getline(in, line);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
     return line;
 }
 
@@ -116,14 +115,14 @@ void scan_environment(const std::string& sys, std::vector<Device>* out) {
         std::vector<std::string> fields;
         std::stringstream parts(entry);
         std::string field;
-        while (std::getline(parts, field, ':'))
-            fields.push_back(field);
+        while (std::getline(parts, field, ':')) fields.push_back(field);
         Device d;
         bool ok = fields.size() == 4 && !fields[0].empty() && parse_hex16(fields[2], &d.vendor) &&
                   parse_hex16(fields[3], &d.product);
         if (!ok) {
             if (reported_entries.insert(entry).second)
-                std::fprintf(stderr, "QUELVIX_FTDI_DEVICES: ignoring \"%s\" (expected path:serial:vendor:product)\n",
+                std::fprintf(stderr,
+                             "QUELVIX_FTDI_DEVICES: ignoring \"%s\" (expected path:serial:vendor:product)\n",
                              entry.c_str());
             continue;
         }
@@ -141,7 +140,9 @@ bool operator==(const Device& a, const Device& b) {
            a.description == b.description && a.latency_file == b.latency_file;
 }
 
-bool operator==(const Call& a, const Call& b) { return a.function == b.function && a.arguments == b.arguments; }
+bool operator==(const Call& a, const Call& b) {
+    return a.function == b.function && a.arguments == b.arguments;
+}
 
 std::string to_string(const Call& call) {
     std::string text = call.function + "(";
@@ -178,7 +179,9 @@ void set_system_roots(const std::string& sys, const std::string& dev) {
     ++change_count;
 }
 
-void reset_system_roots() { set_system_roots("/sys", "/dev"); }
+void reset_system_roots() {
+    set_system_roots("/sys", "/dev");
+}
 
 std::uint64_t generation() {
     std::lock_guard<std::mutex> lock(registry_mutex);

@@ -69,14 +69,12 @@ struct SpeedEntry {
 };
 
 const SpeedEntry kSpeeds[] = {
-    {50, B50},           {75, B75},           {110, B110},         {134, B134},
-    {150, B150},         {200, B200},         {300, B300},         {600, B600},
-    {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
-    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
-    {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
-    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
-    {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
-    {3500000, B3500000}, {4000000, B4000000},
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},         {150, B150},
+    {200, B200},         {300, B300},         {600, B600},         {1200, B1200},       {1800, B1800},
+    {2400, B2400},       {4800, B4800},       {9600, B9600},       {19200, B19200},     {38400, B38400},
+    {57600, B57600},     {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000},
+    {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000}, {3500000, B3500000}, {4000000, B4000000},
 };
 
 }  // namespace
@@ -120,21 +118,21 @@ std::unique_ptr<SerialDevice> SerialDevice::open(const std::string& path, OpenEr
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         switch (errno) {
-        case ENOENT:
-        case ENODEV:
-        case ENXIO:
-        case ENOTDIR:
-            *error = OpenError::NotFound;
-            break;
-        case EBUSY:
-            *error = OpenError::InUse;
-            break;
-        case EACCES:
-        case EPERM:
-            *error = OpenError::AccessDenied;
-            break;
-        default:
-            *error = OpenError::Failed;
+            case ENOENT:
+            case ENODEV:
+            case ENXIO:
+            case ENOTDIR:
+                *error = OpenError::NotFound;
+                break;
+            case EBUSY:
+                *error = OpenError::InUse;
+                break;
+            case EACCES:
+            case EPERM:
+                *error = OpenError::AccessDenied;
+                break;
+            default:
+                *error = OpenError::Failed;
         }
         return nullptr;
     }
@@ -162,7 +160,7 @@ std::unique_ptr<SerialDevice> SerialDevice::open(const std::string& path, OpenEr
         release(errno == EWOULDBLOCK ? OpenError::InUse : OpenError::Failed);
         return nullptr;
     }
-    termios t {};
+    termios t{};
     if (::tcgetattr(fd, &t) != 0) {
         release(OpenError::NotATty);
         return nullptr;
@@ -232,7 +230,7 @@ IoResult SerialDevice::read(std::uint8_t* buffer, std::size_t n, const ReadPlan&
                 break;
             wait = wait < 0 ? gap : std::min(wait, gap);
         }
-        pollfd p {fd_, POLLIN, 0};
+        pollfd p{fd_, POLLIN, 0};
         int ready = ::poll(&p, 1, wait);
         if (ready < 0 && errno != EINTR) {
             result.error = errno;
@@ -266,7 +264,7 @@ IoResult SerialDevice::write(const std::uint8_t* data, std::size_t n, int total_
         int wait = bounded ? ms_until(deadline) : -1;
         if (bounded && wait == 0)
             break;
-        pollfd p {fd_, POLLOUT, 0};
+        pollfd p{fd_, POLLOUT, 0};
         int ready = ::poll(&p, 1, wait);
         if (ready < 0 && errno != EINTR) {
             result.error = errno;
@@ -280,14 +278,20 @@ IoResult SerialDevice::write(const std::uint8_t* data, std::size_t n, int total_
     return result;
 }
 
-bool SerialDevice::get_attributes(termios* t) const { return ::tcgetattr(fd_, t) == 0; }
+bool SerialDevice::get_attributes(termios* t) const {
+    return ::tcgetattr(fd_, t) == 0;
+}
 
-bool SerialDevice::set_attributes(const termios& t) { return ::tcsetattr(fd_, TCSANOW, &t) == 0; }
+bool SerialDevice::set_attributes(const termios& t) {
+    return ::tcsetattr(fd_, TCSANOW, &t) == 0;
+}
 
-bool SerialDevice::flush(int queue) { return ::tcflush(fd_, queue) == 0; }
+bool SerialDevice::flush(int queue) {
+    return ::tcflush(fd_, queue) == 0;
+}
 
 bool SerialDevice::queue_status(std::uint32_t* rx, std::uint32_t* tx) const {
-    pollfd p {fd_, 0, 0};
+    pollfd p{fd_, 0, 0};
     if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)))
         return false;
     int in = 0, out = 0;

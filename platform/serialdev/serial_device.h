@@ -1,11 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+#include <termios.h>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <sys/types.h>
-#include <termios.h>
 
 namespace serialdev {
 

@@ -26,12 +26,18 @@ const usb_ops real_ops = {
     libusb_error_name,
 };
 
-std::atomic<const usb_ops*> current {&real_ops};
+std::atomic<const usb_ops*> current{&real_ops};
 
 }  // namespace
 
-const usb_ops& usb_ops_real() { return real_ops; }
+const usb_ops& usb_ops_real() {
+    return real_ops;
+}
 
-const usb_ops& usb_ops_current() { return *current.load(); }
+const usb_ops& usb_ops_current() {
+    return *current.load();
+}
 
-void usb_ops_install(const usb_ops* ops) { current.store(ops ? ops : &real_ops); }
+void usb_ops_install(const usb_ops* ops) {
+    current.store(ops ? ops : &real_ops);
+}

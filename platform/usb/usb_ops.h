@@ -4,8 +4,8 @@
 // pointers. The table in force is the real libusb unless a test has installed its own, so
 // report framing can be exercised without an adapter.
 
-#include <cstdint>
 #include <sys/types.h>
+#include <cstdint>
 
 #include <libusb.h>
 

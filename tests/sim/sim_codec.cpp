@@ -24,11 +24,10 @@ std::string hex(const Bytes& bytes) {
 }
 
 Bytes encode(std::uint8_t start, std::uint8_t command, const Bytes& payload) {
-    Bytes out {start, static_cast<std::uint8_t>(payload.size() + 1), command};
+    Bytes out{start, static_cast<std::uint8_t>(payload.size() + 1), command};
     out.insert(out.end(), payload.begin(), payload.end());
     unsigned sum = 0;
-    for (auto b : out)
-        sum += b;
+    for (auto b : out) sum += b;
     out.push_back(static_cast<std::uint8_t>(sum));
     return out;
 }
@@ -58,8 +57,7 @@ std::vector<Telegram> TelegramDecoder::feed(const std::uint8_t* data, std::size_
         t.command = pending_[2];
         t.payload.assign(pending_.begin() + 3, pending_.end() - 1);
         unsigned sum = 0;
-        for (std::size_t k = 0; k + 1 < pending_.size(); ++k)
-            sum += pending_[k];
+        for (std::size_t k = 0; k + 1 < pending_.size(); ++k) sum += pending_[k];
         t.checksum_ok = static_cast<std::uint8_t>(sum) == pending_.back();
         done.push_back(std::move(t));
         pending_.clear();
@@ -67,6 +65,8 @@ std::vector<Telegram> TelegramDecoder::feed(const std::uint8_t* data, std::size_
     return done;
 }
 
-void TelegramDecoder::reset() { pending_.clear(); }
+void TelegramDecoder::reset() {
+    pending_.clear();
+}
 
 }  // namespace sim

@@ -38,11 +38,12 @@ void SimRunner::stop() {
 }
 
 void SimRunner::run() {
-    while (!stopping_)
-        pump(-1);
+    while (!stopping_) pump(-1);
 }
 
-bool SimRunner::poll_once(int timeout_ms) { return pump(timeout_ms); }
+bool SimRunner::poll_once(int timeout_ms) {
+    return pump(timeout_ms);
+}
 
 bool SimRunner::pump(int timeout_ms) {
     if (hang_up_requested_.exchange(false))
@@ -66,7 +67,7 @@ bool SimRunner::pump(int timeout_ms) {
             peer_.on_bytes(*this, buf, static_cast<std::size_t>(got));
     } else if (fds[1].revents & (POLLHUP | POLLERR)) {
         // No slave side open at the moment; wait a little instead of spinning.
-        pollfd wake {wake_[0], POLLIN, 0};
+        pollfd wake{wake_[0], POLLIN, 0};
         ::poll(&wake, 1, 20);
     }
     return pty_.master() >= 0;

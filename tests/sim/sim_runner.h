@@ -61,8 +61,8 @@ private:
     Peer& peer_;
     std::thread thread_;
     std::recursive_mutex io_mutex_;  // master descriptor: writes and hang-up
-    std::atomic<bool> stopping_ {false};
-    std::atomic<bool> hang_up_requested_ {false};
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> hang_up_requested_{false};
     int wake_[2] = {-1, -1};
     std::mutex hung_up_mutex_;
     std::condition_variable hung_up_changed_;

@@ -27,14 +27,16 @@ class ProgramSide {
 public:
     explicit ProgramSide(const std::string& path) {
         fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        termios t {};
+        termios t{};
         ::tcgetattr(fd_, &t);
         ::cfmakeraw(&t);
         ::tcsetattr(fd_, TCSANOW, &t);
     }
     ~ProgramSide() { ::close(fd_); }
 
-    void write(const Bytes& bytes) { ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void write(const Bytes& bytes) {
+        ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     void write(const std::string& text) { write(Bytes(text.begin(), text.end())); }
 
     // Bytes until n arrived or timeout_ms passed; stops early when the line hangs up.
@@ -52,11 +54,11 @@ public:
                 hung_up_ = true;
                 break;
             }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                              std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 break;
-            pollfd p {fd_, POLLIN, 0};
+            pollfd p{fd_, POLLIN, 0};
             ::poll(&p, 1, static_cast<int>(left.count()));
         }
         return out;
@@ -74,11 +76,11 @@ private:
 
 // Device-information request as the program sends it: AB, length 6, command BF, device
 // address 0 (four bytes), probe number 1, checksum AB+06+BF+01 = 0x171 -> 71.
-const Bytes kDeviceInfoRequest {0xAB, 0x06, 0xBF, 0x00, 0x00, 0x00, 0x00, 0x01, 0x71};
+const Bytes kDeviceInfoRequest{0xAB, 0x06, 0xBF, 0x00, 0x00, 0x00, 0x00, 0x01, 0x71};
 
 // Start firmware for serial number 0x12345678: AB 05 B7, the serial number least
 // significant byte first, checksum 0x27B -> 7B.
-const Bytes kStartFirmware {0xAB, 0x05, 0xB7, 0x78, 0x56, 0x34, 0x12, 0x7B};
+const Bytes kStartFirmware{0xAB, 0x05, 0xB7, 0x78, 0x56, 0x34, 0x12, 0x7B};
 
 sim::DeviceInfo example_info() {
     sim::DeviceInfo info;
@@ -95,14 +97,14 @@ sim::DeviceInfo example_info() {
 // The answer to kDeviceInfoRequest for example_info(): AE, length 17, BF, mode 01, type 14,
 // hardware 02, bootloader 01 02 03 00, firmware 04 05 06 00, serial 78 56 34 12, extension
 // byte 00, checksum 0x2BE -> BE.
-const Bytes kExampleAnswer {0xAE, 0x11, 0xBF, 0x01, 0x14, 0x02, 0x01, 0x02, 0x03, 0x00, 0x04,
-                            0x05, 0x06, 0x00, 0x78, 0x56, 0x34, 0x12, 0x00, 0xBE};
+const Bytes kExampleAnswer{0xAE, 0x11, 0xBF, 0x01, 0x14, 0x02, 0x01, 0x02, 0x03, 0x00,
+                           0x04, 0x05, 0x06, 0x00, 0x78, 0x56, 0x34, 0x12, 0x00, 0xBE};
 
 struct WrenchOnPty : ::testing::Test {
     PtyPair pty;
-    sim::SimWrench wrench {example_info()};
-    sim::SimRunner runner {pty, wrench};
-    ProgramSide program {pty.slave_path()};
+    sim::SimWrench wrench{example_info()};
+    sim::SimRunner runner{pty, wrench};
+    ProgramSide program{pty.slave_path()};
 
     void SetUp() override { runner.start(); }
 };
@@ -111,18 +113,18 @@ struct WrenchOnPty : ::testing::Test {
 
 TEST(SimCodec, EncodesAndDecodesTheDocumentedTelegrams) {
     // A wrench telegram with command 0x10 and one payload byte 0x05.
-    EXPECT_EQ(sim::encode(0xAE, 0x10, {0x05}), (Bytes {0xAE, 0x02, 0x10, 0x05, 0xC5}));
+    EXPECT_EQ(sim::encode(0xAE, 0x10, {0x05}), (Bytes{0xAE, 0x02, 0x10, 0x05, 0xC5}));
 
     sim::TelegramDecoder decoder;
     // Noise, a program telegram without payload, then one with a wrong checksum.
-    Bytes stream {0x00, 0x42, 0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x02, 0x10, 0x05, 0xC6};
+    Bytes stream{0x00, 0x42, 0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x02, 0x10, 0x05, 0xC6};
     auto telegrams = decoder.feed(stream.data(), stream.size());
     ASSERT_EQ(telegrams.size(), 2u);
     EXPECT_EQ(telegrams[0].start, 0xAB);
     EXPECT_EQ(telegrams[0].command, 0x10);
     EXPECT_TRUE(telegrams[0].payload.empty());
     EXPECT_TRUE(telegrams[0].checksum_ok);
-    EXPECT_EQ(telegrams[1].payload, Bytes {0x05});
+    EXPECT_EQ(telegrams[1].payload, Bytes{0x05});
     EXPECT_FALSE(telegrams[1].checksum_ok);
     EXPECT_EQ(decoder.noise(), 2u);
 }
@@ -132,7 +134,7 @@ TEST(SimCodec, JoinsATelegramSplitAcrossReads) {
     EXPECT_TRUE(decoder.feed(kDeviceInfoRequest.data(), 4).empty());
     auto telegrams = decoder.feed(kDeviceInfoRequest.data() + 4, kDeviceInfoRequest.size() - 4);
     ASSERT_EQ(telegrams.size(), 1u);
-    EXPECT_EQ(telegrams[0].payload, (Bytes {0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(telegrams[0].payload, (Bytes{0x00, 0x00, 0x00, 0x00, 0x01}));
 }
 
 TEST(SimDeviceInfo, PayloadLengthCutsTheOptionalFields) {
@@ -151,7 +153,8 @@ TEST(SimDeviceInfo, PayloadLengthCutsTheOptionalFields) {
     };
     for (const auto& c : cases) {
         info.payload_length = c.length;
-        Bytes expected {0x01, 0x14, 0x02, 0x01, 0x02, 0x03, 0x00, 0x04, 0x05, 0x06, 0x00, 0x78, 0x56, 0x34, 0x12};
+        Bytes expected{0x01, 0x14, 0x02, 0x01, 0x02, 0x03, 0x00, 0x04,
+                       0x05, 0x06, 0x00, 0x78, 0x56, 0x34, 0x12};
         expected.insert(expected.end(), c.tail.begin(), c.tail.end());
         EXPECT_EQ(sim::device_info_payload(info), expected) << "payload length " << c.length;
     }
@@ -182,7 +185,7 @@ TEST_F(WrenchOnPty, SwitchesFromBootloaderToFirmware) {
 
     program.write(kStartFirmware);
     // Confirmation: AE 01 B7, checksum 0x166 -> 66.
-    EXPECT_EQ(program.read(4), (Bytes {0xAE, 0x01, 0xB7, 0x66}));
+    EXPECT_EQ(program.read(4), (Bytes{0xAE, 0x01, 0xB7, 0x66}));
     EXPECT_EQ(wrench.received().back().u32_at(0), 0x12345678u);
 
     program.write(kDeviceInfoRequest);
@@ -208,7 +211,7 @@ TEST_F(WrenchOnPty, GarbageWrenchAnswersWithItsGarbage) {
     wrench.set_behaviour(sim::SimWrench::Behaviour::Garbage);
     wrench.set_garbage({0xAE, 0x05, 0x01});
     program.write(kDeviceInfoRequest);
-    EXPECT_EQ(program.read(3), (Bytes {0xAE, 0x05, 0x01}));
+    EXPECT_EQ(program.read(3), (Bytes{0xAE, 0x05, 0x01}));
 }
 
 TEST_F(WrenchOnPty, IgnoresATelegramWithAWrongChecksum) {
@@ -229,7 +232,7 @@ TEST_F(WrenchOnPty, HangsUpInsteadOfAnswering) {
 
 TEST_F(WrenchOnPty, FamilyHandlersExtendTheCommandSet) {
     // A command the basic wrench does not know gets no answer until a handler is added.
-    const Bytes request {0xAB, 0x01, 0x42, 0xEE};
+    const Bytes request{0xAB, 0x01, 0x42, 0xEE};
     program.write(request);
     ASSERT_TRUE(wrench.wait_for_telegrams(1, 2000));
     EXPECT_TRUE(program.read(1, 200).empty());
@@ -238,18 +241,17 @@ TEST_F(WrenchOnPty, FamilyHandlersExtendTheCommandSet) {
         return sim::SimWrench::answer(0x42, {static_cast<std::uint8_t>(w.info().serial_number)});
     });
     program.write(request);
-    EXPECT_EQ(program.read(5), (Bytes {0xAE, 0x02, 0x42, 0x78, 0x6A}));
+    EXPECT_EQ(program.read(5), (Bytes{0xAE, 0x02, 0x42, 0x78, 0x6A}));
 }
 
 TEST(SimRunner, StepsWithoutAThreadAndHangsUp) {
     PtyPair pty;
-    sim::SimWrench wrench {example_info()};
+    sim::SimWrench wrench{example_info()};
     sim::SimRunner runner(pty, wrench);
     ProgramSide program(pty.slave_path());
 
     program.write(kDeviceInfoRequest);
-    for (int i = 0; i < 20 && wrench.received().empty(); ++i)
-        ASSERT_TRUE(runner.poll_once(100));
+    for (int i = 0; i < 20 && wrench.received().empty(); ++i) ASSERT_TRUE(runner.poll_once(100));
     EXPECT_EQ(program.read(kExampleAnswer.size()), kExampleAnswer);
 
     runner.hang_up();
@@ -276,14 +278,14 @@ namespace {
 
 struct TesterOnPty : ::testing::Test {
     PtyPair pty;
-    sim::SimWrench wrench1001 {[] {
+    sim::SimWrench wrench1001{[] {
         auto info = example_info();
         info.serial_number = 1001;
         return info;
     }()};
     sim::SimTester tester;
-    sim::SimRunner runner {pty, tester};
-    ProgramSide program {pty.slave_path()};
+    sim::SimRunner runner{pty, tester};
+    ProgramSide program{pty.slave_path()};
 
     void SetUp() override {
         tester.add_wrench("1001", true, &wrench1001);
@@ -313,12 +315,12 @@ TEST_F(TesterOnPty, DialogueOfDetectionCheckAndDataMode) {
     program.write(kDeviceInfoRequest);
     Bytes answer = program.read(20);
     ASSERT_EQ(answer.size(), 20u);
-    EXPECT_EQ(Bytes(answer.begin() + 14, answer.begin() + 18), (Bytes {0xE9, 0x03, 0x00, 0x00}));
+    EXPECT_EQ(Bytes(answer.begin() + 14, answer.begin() + 18), (Bytes{0xE9, 0x03, 0x00, 0x00}));
     ASSERT_TRUE(wrench1001.wait_for_telegrams(1, 2000));
     EXPECT_EQ(wrench1001.received()[0].command, 0xBF);
 
     EXPECT_EQ(tester.received_lines(),
-              (std::vector<std::string> {"<|>", "PXC_LST", "PXC_SER,1001", "PXC_SER,1002", "PXC_DAT,1001"}));
+              (std::vector<std::string>{"<|>", "PXC_LST", "PXC_SER,1001", "PXC_SER,1002", "PXC_DAT,1001"}));
 }
 
 TEST(SimTester, ListWithOneWrenchMatchesTheDocumentedLines) {

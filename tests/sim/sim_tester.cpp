@@ -79,7 +79,7 @@ std::vector<std::string> SimTester::answer(const std::string& request) {
     if (request == "<|>")
         return {"PXC_OK"};
     if (request == "PXC_LST") {
-        std::vector<std::string> lines {"PXC_OK," + std::to_string(wrenches_.size())};
+        std::vector<std::string> lines{"PXC_OK," + std::to_string(wrenches_.size())};
         for (const auto& e : wrenches_)
             lines.push_back("PXC_LST," + e.serial + "," + (e.available ? "1" : "0"));
         return lines;

@@ -6,14 +6,12 @@
 namespace sim {
 
 Bytes device_info_payload(const DeviceInfo& info) {
-    Bytes p {info.mode, info.type_code, info.hardware_version};
+    Bytes p{info.mode, info.type_code, info.hardware_version};
     p.insert(p.end(), info.bootloader_version.begin(), info.bootloader_version.end());
     p.insert(p.end(), info.firmware_version.begin(), info.firmware_version.end());
-    for (int i = 0; i < 4; ++i)
-        p.push_back(static_cast<std::uint8_t>(info.serial_number >> (8 * i)));
+    for (int i = 0; i < 4; ++i) p.push_back(static_cast<std::uint8_t>(info.serial_number >> (8 * i)));
     p.push_back(info.extension_byte);
-    for (int i = 0; i < 4; ++i)
-        p.push_back(static_cast<std::uint8_t>(info.extension_word >> (8 * i)));
+    for (int i = 0; i < 4; ++i) p.push_back(static_cast<std::uint8_t>(info.extension_word >> (8 * i)));
     p.push_back(info.hardware_subversion);
     std::size_t length = info.payload_length < 0 ? 0 : static_cast<std::size_t>(info.payload_length);
     p.resize(std::min(length, p.size()));
@@ -106,12 +104,12 @@ Bytes SimWrench::handle(const Telegram& request) {
     if (request.start != kProgramStart || !request.checksum_ok)
         return {};
     switch (behaviour_) {
-    case Behaviour::Silent:
-        return {};
-    case Behaviour::Garbage:
-        return garbage_;
-    case Behaviour::Answer:
-        break;
+        case Behaviour::Silent:
+            return {};
+        case Behaviour::Garbage:
+            return garbage_;
+        case Behaviour::Answer:
+            break;
     }
     auto it = handlers_.find(request.command);
     return it == handlers_.end() ? Bytes() : it->second(*this, request);

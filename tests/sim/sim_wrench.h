@@ -28,8 +28,8 @@ struct DeviceInfo {
     std::uint8_t mode = 1;  // 0: the bootloader runs; anything else: the firmware runs
     std::uint8_t type_code = 20;
     std::uint8_t hardware_version = 1;
-    std::array<std::uint8_t, 4> bootloader_version {0, 0, 1, 0};  // patch, minor, major, fourth
-    std::array<std::uint8_t, 4> firmware_version {0, 0, 1, 0};    // patch, minor, major, fourth
+    std::array<std::uint8_t, 4> bootloader_version{0, 0, 1, 0};  // patch, minor, major, fourth
+    std::array<std::uint8_t, 4> firmware_version{0, 0, 1, 0};    // patch, minor, major, fourth
     std::uint32_t serial_number = 0;
     std::uint8_t extension_byte = 0;
     std::uint32_t extension_word = 0;
@@ -92,7 +92,7 @@ private:
     DeviceInfo info_;
     std::uint8_t firmware_mode_ = 1;
     Behaviour behaviour_ = Behaviour::Answer;
-    Bytes garbage_ {0x00, 0x55, 0xFF, 0x13, 0x37};
+    Bytes garbage_{0x00, 0x55, 0xFF, 0x13, 0x37};
     bool echo_ = false;
     bool hang_up_next_ = false;
     std::map<std::uint8_t, Handler> handlers_;

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -66,7 +67,7 @@ bool PtyPair::write(const Bytes& bytes, int timeout_ms) {
         int wait = ms_left(deadline);
         if (wait == 0)
             return false;
-        pollfd p {master_, POLLOUT, 0};
+        pollfd p{master_, POLLOUT, 0};
         ::poll(&p, 1, wait);
     }
     return true;
@@ -91,7 +92,7 @@ Bytes PtyPair::read(std::size_t n, int timeout_ms) {
         int wait = ms_left(deadline);
         if (wait == 0)
             break;
-        pollfd p {master_, POLLIN, 0};
+        pollfd p{master_, POLLIN, 0};
         ::poll(&p, 1, wait);
     }
     return out;
@@ -102,7 +103,7 @@ Bytes PtyPair::read_until_quiet(int quiet_ms, int total_ms) {
     auto deadline = Clock::now() + std::chrono::milliseconds(total_ms);
     while (master_ >= 0) {
         int wait = std::min(quiet_ms, ms_left(deadline));
-        pollfd p {master_, POLLIN, 0};
+        pollfd p{master_, POLLIN, 0};
         if (wait == 0 || ::poll(&p, 1, wait) <= 0 || !(p.revents & POLLIN))
             break;
         std::uint8_t buf[256];
@@ -112,6 +113,18 @@ Bytes PtyPair::read_until_quiet(int quiet_ms, int total_ms) {
         out.insert(out.end(), buf, buf + got);
     }
     return out;
+}
+
+bool PtyPair::wait_until_slave_has(std::size_t n, int timeout_ms) const {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(slave_keep_, FIONREAD, &queued) == 0 && static_cast<std::size_t>(queued) >= n)
+            return true;
+        if (ms_left(deadline) == 0)
+            return false;
+        ::usleep(1000);
+    }
 }
 
 }  // namespace testsupport

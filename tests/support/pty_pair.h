@@ -40,6 +40,10 @@ public:
     // Reads whatever arrives until the line has been quiet for quiet_ms (at most total_ms).
     Bytes read_until_quiet(int quiet_ms, int total_ms = 5000);
 
+    // Waits until the slave's input queue holds at least n bytes, i.e. bytes written to the
+    // master are ready for the program's next read; false on time-out.
+    bool wait_until_slave_has(std::size_t n, int timeout_ms = 2000) const;
+
 private:
     int master_ = -1;
     int slave_keep_ = -1;
