@@ -159,5 +159,7 @@ std::string TeX_Formatiere3(int thousandths) {
     std::uint32_t magnitude = thousandths < 0 ? 0u - static_cast<std::uint32_t>(thousandths)
                                               : static_cast<std::uint32_t>(thousandths);
     char last_digit = static_cast<char>('0' + magnitude % 10);
-    return TeX_Formatiere2(thousandths / 10) + "$^{" + last_digit + "}$";
+    // -0.009 .. -0.001: the hundredths part is 0 and carries no sign of its own.
+    const char* sign = (thousandths < 0 && thousandths > -10) ? "-" : "";
+    return sign + TeX_Formatiere2(thousandths / 10) + "$^{" + last_digit + "}$";
 }

@@ -92,4 +92,6 @@ TEST(Formatiere, TeXForms) {
     EXPECT_EQ(TeX_Formatiere3(12345), "12,34$^{5}$");
     EXPECT_EQ(TeX_Formatiere3(-12345), "-12,34$^{5}$");
     EXPECT_EQ(TeX_Formatiere3(7), "0,00$^{7}$");
+    EXPECT_EQ(TeX_Formatiere3(-7), "-0,00$^{7}$");
+    EXPECT_EQ(TeX_Formatiere3(-17), "-0,01$^{7}$");
 }
