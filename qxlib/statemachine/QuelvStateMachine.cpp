@@ -1,0 +1,41 @@
+#include "statemachine/QuelvStateMachine.h"
+
+#include "records/DeviceTables.h"
+#include "records/QXlib_error.h"
+#include "store/CurrentDevice.h"
+
+namespace QXlib {
+
+QuelvStateMachine::QuelvStateMachine() {
+    InitCallbacks();
+    BuildFamilyMaps();
+}
+
+QuelvStateMachine::~QuelvStateMachine() {
+    // The process-wide pointers never outlive the machine they point to.
+    ReleaseCurrentDevice(this);
+    ReleaseDeviceTablesStateMachine(this);
+}
+
+void QuelvStateMachine::InitCallbacks() {
+    cb_Error = nullptr;
+    InitDeviceTables(this);
+    SetCurrentDevice(this);
+}
+
+bool QuelvStateMachine::ReportError(const QXlib_error& error) {
+    return cb_Error != nullptr && cb_Error(error);
+}
+
+std::string QuelvStateMachine::StripNul(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (c != '\0') {
+            result += c;
+        }
+    }
+    return result;
+}
+
+}  // namespace QXlib

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+class QXlib_error;
+
+namespace QXlib {
+
+// The connection with one wrench. One instance exists; the records reach it through the
+// process-wide pointers set at its construction (device tables) and by the record store.
+class QuelvStateMachine {
+public:
+    using ErrorSlot = bool (*)(const QXlib_error& error);
+    using NameFilter = std::string (QuelvStateMachine::*)(const std::string& text) const;
+
+    QuelvStateMachine();
+    virtual ~QuelvStateMachine();
+    QuelvStateMachine(const QuelvStateMachine&) = delete;
+    QuelvStateMachine& operator=(const QuelvStateMachine&) = delete;
+
+    // Installs the default callbacks, builds the device tables and becomes the store's
+    // current device.
+    void InitCallbacks();
+    // Fills the per-family dispatch maps; calling it again changes nothing.
+    static void BuildFamilyMaps();
+
+    // Hands a library error to the error slot; true means the slot took care of it and the
+    // caller does not throw.
+    bool ReportError(const QXlib_error& error);
+
+    // The text without the characters the family's wrenches cannot show; a family without a
+    // filter of its own gets every filter in ascending family order.
+    std::string FilterName(int family, const std::string& text) const;
+
+    // Names read from wrench memory may carry zero bytes.
+    static std::string StripNul(const std::string& text);
+
+    // Name filters of the drivers.
+    std::string filter_name_846(const std::string& text) const;
+    std::string filter_name_847(const std::string& text) const;
+
+    // Callback slot: a library error before it is thrown; true = handled.
+    ErrorSlot cb_Error = nullptr;
+
+private:
+    static std::map<int, NameFilter>& name_filters();
+};
+
+}  // namespace QXlib
