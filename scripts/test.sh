@@ -17,7 +17,8 @@ export QUELVIX_REQUIRE_SERVICES=1
 
 cd "$BUILD"
 set +e
-ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+# The PostgreSQL suites talk to a throw-away cluster that lives as long as this ctest run.
+"$QUELVIX_ROOT/scripts/with-postgres.sh" ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
 status=$?
 set -e
 exit $status

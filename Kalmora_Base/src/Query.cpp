@@ -423,7 +423,11 @@ void Query::ThrowOnBad() {
 }
 
 long long Query::last_insert_id() const {
-    return result_ ? result_->last_insert_id() : -1;
+    if (!result_ || !connection_)
+        return -1;
+    // PostgreSQL asks the server for it.
+    std::lock_guard<std::recursive_mutex> lock(connection_->statement_lock());
+    return result_->last_insert_id();
 }
 
 int Query::last_sqlcode() {
