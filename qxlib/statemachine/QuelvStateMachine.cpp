@@ -3,6 +3,7 @@
 #include "records/DeviceTables.h"
 #include "records/QXlib_error.h"
 #include "store/CurrentDevice.h"
+#include "store/StoreState.h"
 
 namespace QXlib {
 
@@ -14,6 +15,7 @@ QuelvStateMachine::QuelvStateMachine() {
 QuelvStateMachine::~QuelvStateMachine() {
     // The process-wide pointers never outlive the machine they point to.
     ReleaseCurrentDevice(this);
+    ReleaseRegisteredStateMachine(this);
     ReleaseDeviceTablesStateMachine(this);
 }
 
@@ -36,6 +38,11 @@ std::string QuelvStateMachine::StripNul(const std::string& text) {
         }
     }
     return result;
+}
+
+bool ReportLibraryError(const QXlib_error& error) {
+    QuelvStateMachine* machine = DeviceTablesStateMachine();
+    return machine != nullptr && machine->ReportError(error);
 }
 
 }  // namespace QXlib

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
+
+#include "records/QXlib_Device.h"
 
 class QXlib_error;
 
@@ -13,6 +16,7 @@ class QuelvStateMachine {
 public:
     using ErrorSlot = bool (*)(const QXlib_error& error);
     using NameFilter = std::string (QuelvStateMachine::*)(const std::string& text) const;
+    static constexpr size_t kMainInformationSize = 32;
 
     QuelvStateMachine();
     virtual ~QuelvStateMachine();
@@ -40,11 +44,26 @@ public:
     std::string filter_name_846(const std::string& text) const;
     std::string filter_name_847(const std::string& text) const;
 
+    // The connected wrench.
+    QXlib_Device& get_Device() { return device_; }
+    const QXlib_Device& get_Device() const { return device_; }
+    // The wrench's main information as last read (serial number at bytes 4..7, lower and
+    // upper range limit at 8..11 and 12..15, little-endian).
+    unsigned char* get_MainInformation() { return main_information_.data(); }
+    const unsigned char* get_MainInformation() const { return main_information_.data(); }
+
     // Callback slot: a library error before it is thrown; true = handled.
     ErrorSlot cb_Error = nullptr;
 
 private:
     static std::map<int, NameFilter>& name_filters();
+
+    QXlib_Device device_;
+    std::array<unsigned char, kMainInformationSize> main_information_{};
 };
+
+// Hands a library error to the error slot of the state machine, when one exists; true means
+// the error was taken care of and is not thrown.
+bool ReportLibraryError(const QXlib_error& error);
 
 }  // namespace QXlib

@@ -1,5 +1,8 @@
 #include "store/CurrentDevice.h"
 
+#include "records/QXlib_Device.h"
+#include "statemachine/QuelvStateMachine.h"
+
 namespace QXlib {
 
 namespace {
@@ -18,6 +21,18 @@ void ReleaseCurrentDevice(QuelvStateMachine* machine) {
     if (g_current_device == machine) {
         g_current_device = nullptr;
     }
+}
+
+int GetCurrentDeviceType(int& type) {
+    if (g_current_device == nullptr) {
+        return 0;
+    }
+    type = g_current_device->get_Device().get_DeviceType();
+    return type;
+}
+
+bool IsCurrentDeviceType(int type) {
+    return g_current_device != nullptr && g_current_device->get_Device().get_DeviceType() == type;
 }
 
 }  // namespace QXlib

@@ -11,4 +11,10 @@ QuelvStateMachine* GetCurrentDevice();
 // Called by an ending state machine, so that no pointer to it outlives it.
 void ReleaseCurrentDevice(QuelvStateMachine* machine);
 
+// With a current device: writes its Device_Type to `type` and returns it; otherwise leaves
+// `type` alone and returns 0.
+int GetCurrentDeviceType(int& type);
+// A current device exists and its Device_Type equals `type`.
+bool IsCurrentDeviceType(int type);
+
 }  // namespace QXlib

@@ -1,0 +1,639 @@
+#include "records/QXlib_DevicePresets.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Misc/itos.h"
+#include "records/FactorySettings.h"
+#include "records/QXlib_Joint.h"
+#include "records/QXlib_error.h"
+#include "records/Rounding.h"
+
+namespace QXlib {
+
+namespace {
+
+// Record ids and lengths of the presets structs.
+constexpr unsigned char kIdDefaults = 0x86;       // 847 standard struct
+constexpr unsigned char kIdDefaults35QK2 = 0x8E;  // 847 type 24
+constexpr size_t kLen847 = 44;
+constexpr size_t kLen847Packed = 40;
+constexpr size_t kLen35QK2 = 48;
+constexpr size_t kLen874 = 18;
+constexpr size_t kLen846Old = 57;
+constexpr size_t kLen846 = 62;
+
+// Wrenches count calibration dates from 1 January 2015 (local midnight at UTC+1); older dates
+// cannot be shown and are raised to it.
+constexpr int64_t kEarliestCalibrationDate = 1420066800;
+
+constexpr int kModeBits = 21;
+constexpr uint32_t kAllModesMask = (1u << kModeBits) - 1;
+
+bool bit(unsigned char byte, int n) {
+    return (byte >> n) & 1;
+}
+
+void put_bit(unsigned char& byte, int n, bool on) {
+    if (on) {
+        byte = static_cast<unsigned char>(byte | (1u << n));
+    } else {
+        byte = static_cast<unsigned char>(byte & ~(1u << n));
+    }
+}
+
+// Puts `value` into the bits [first, first + count) of the byte.
+void put_bits(unsigned char& byte, int first, int count, unsigned value) {
+    const unsigned mask = ((1u << count) - 1) << first;
+    byte = static_cast<unsigned char>((byte & ~mask) | ((value << first) & mask));
+}
+
+unsigned bits(unsigned char byte, int first, int count) {
+    return (byte >> first) & ((1u << count) - 1);
+}
+
+// A four-digit wrench password: the number as the C library reads leading digits, low 16 bits.
+uint16_t password_value(const std::string& text) {
+    return static_cast<uint16_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+std::string password_text(uint16_t value) {
+    return itos0(value, 4);
+}
+
+// Sequence correction: the wrench codes 0..3 stand for the settings 1, 0, 3, 2.
+int correction_from_code(unsigned code) {
+    static const int kSetting[] = {1, 0, 3, 2};
+    return kSetting[code & 3];
+}
+
+unsigned correction_to_code(int setting) {
+    switch (setting) {
+        case 1:
+            return 0;
+        case 3:
+            return 2;
+        case 2:
+            return 3;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+QXlib_DevicePresets::QXlib_DevicePresets() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
+
+QXlib_DevicePresets::QXlib_DevicePresets(const QXlib_BaseDevice& device, const void* raw)
+    : QXlib_BaseDevAdapter(raw, DevStructSize(device), device) {
+    vibrator = true;
+    const unsigned char* s = get_DevStruct();
+    switch (get_ModelFamily()) {
+        case 847:
+            if (get_TypeCode() == 24) {
+                read_35qk2(s);
+            } else {
+                read_847(s);
+            }
+            break;
+        case 846:
+            read_846(s);
+            break;
+        case 874:
+            read_874(s);
+            break;
+        default:
+            break;  // DevStructSize has refused every other family
+    }
+}
+
+QXlib_DevicePresets::~QXlib_DevicePresets() = default;
+
+size_t QXlib_DevicePresets::DevStructSize(const QXlib_BaseDevice& device) {
+    switch (device.get_ModelFamily()) {
+        case 847:
+            return device.get_TypeCode() == 24 ? kLen35QK2 : kLen847;
+        case 874:
+            return kLen874;
+        case 846:
+            return device.get_FirmwareMainVersion() < 5 ? kLen846Old : kLen846;
+        default:
+            throw QXlib_error(
+                QXLIB_ERR_UNKNOWN_DEVICE,
+                "static size_t QXlib::QXlib_DevicePresets::DevStructSize(const QXlib::QXlib_BaseDevice&)");
+    }
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+void QXlib_DevicePresets::read_847(const unsigned char* s) {
+    auto_save = bit(s[2], 0);
+    wrench_lock_mode = static_cast<int32_t>(bits(s[2], 1, 2));
+    sequence_correction = correction_from_code(bits(s[2], 3, 2));
+    calibration_monitoring = static_cast<int32_t>(bits(s[2], 5, 2));
+    load_check_on = calibration_monitoring == 1 || calibration_monitoring == 3;
+    date_check_on = calibration_monitoring == 2 || calibration_monitoring == 3;
+    calibration_lock = bit(s[2], 7);
+    save_data = bit(s[3], 0);
+    password_on = bit(s[3], 1);
+    vibrator = bit(s[3], 2);
+    auto_tara_range = static_cast<int32_t>(bits(s[3], 3, 3));
+    spare_flag = bit(s[3], 6);
+    overload_lock = bit(s[3], 7);
+    const uint32_t date = GetLE32(s + 4);
+    calibration_date = date == 0 ? kEarliestCalibrationDate : date;
+    calibration_due_count = GetLE32(s + 8);
+    mode_visibility_mask = GetLE32(s + 12);
+    calibration_load_interval = GetLE16(s + 16);
+    password = password_text(GetLE16(s + 18));
+    second_password = password_text(GetLE16(s + 20));
+    option_code = static_cast<int32_t>(bits(s[22], 0, 4));
+    FieldToString(ident_number, s + 24, 16);
+    auto_shutdown_minutes = s[40];
+    days_to_calibration = s[41];
+    calibration_loads_setting = s[42];
+    sequence_evaluation = bit(s[43], 0);
+    confirm_nok_extended = bit(s[43], 1);
+    confirm_nok = bit(s[43], 2);
+    flexible_nok_confirmation = bit(s[43], 5);
+    switch_header_row = bit(s[43], 7);
+}
+
+void QXlib_DevicePresets::read_35qk2(const unsigned char* s) {
+    auto_save = bit(s[2], 0);
+    auto_power_save = bit(s[2], 1);
+    save_data = bit(s[2], 2);
+    vibrator = bit(s[2], 3);
+    buzzer = bit(s[2], 4);
+    auto_tara = bit(s[2], 5);
+    zero_force = bit(s[2], 6);
+    li_ion_battery = bit(s[2], 7);
+    auto_tara_range = static_cast<int32_t>(bits(s[3], 0, 3));
+    calibration_monitoring = static_cast<int32_t>(bits(s[3], 3, 2));
+    load_check_on = calibration_monitoring == 1 || calibration_monitoring == 3;
+    date_check_on = calibration_monitoring == 2 || calibration_monitoring == 3;
+    static const int kUnitOfCode[] = {0, 4, 1, 2};  // N·m, cN·m, in·lb, ft·lb
+    unit = kUnitOfCode[bits(s[3], 5, 2)];
+    default_unit_on = bit(s[3], 7);
+    unit_bits = static_cast<unsigned char>(bits(s[4], 0, 4));
+    days_to_calibration = s[6];
+    calibration_loads_setting = s[7];
+    FieldToString(ident_number, s + 8, 16);
+    const uint32_t date = GetLE32(s + 24);
+    calibration_date = date == 0 ? kEarliestCalibrationDate : date;
+    calibration_due_count = GetLE32(s + 28);
+    mode_visibility_mask = GetLE32(s + 32);
+    calibration_load_interval = GetLE16(s + 36);
+    auto_power_save_time = GetLE16(s + 38);
+    auto_shutdown_minutes = GetLE16(s + 40) / 60;  // the wrench counts seconds
+    peak_display_time = s[42];
+}
+
+void QXlib_DevicePresets::read_846(const unsigned char* s) {
+    FieldToString(ident_number, s, 16);
+    FieldToString(second_password, s + 16, 16);
+    FieldToString(password, s + 32, 16);
+    password_on = !password.empty();
+    auto_shutdown_minutes = GetLE16(s + 48) / 60;
+    auto_save = auto_shutdown_minutes != 0;
+    extension = GetFloatLE(s + 50);
+    unit = s[54] == 1 ? 2 : s[54] == 2 ? 1 : 0;
+    const bool long_struct = get_DevStructLen() == kLen846;
+    if (!long_struct) {
+        option_byte = s[55];
+    }
+    switch (s[56]) {
+        case 1:
+            option_code = 2;
+            break;
+        case 2:
+            option_code = 3;
+            break;
+        case 3:
+            option_code = 5;
+            break;
+        case 4:
+            option_code = 4;
+            break;
+        default:
+            option_code = 1;
+            break;
+    }
+    if (long_struct) {
+        calibration_date = GetLE32(s + 58);
+    }
+}
+
+void QXlib_DevicePresets::read_874(const unsigned char* s) {
+    password = BcdToString(GetLE16(s + 6));
+    ident_number = BcdToString(GetLE16(s + 8));
+    auto_tara = bit(s[12], 2);
+    password_on = bit(s[12], 3);
+    if (!password_on) {
+        password.clear();
+    }
+    save_data = bit(s[12], 4);
+}
+
+// ---- writing ---------------------------------------------------------------------------------
+
+void QXlib_DevicePresets::AppendToBuffer(std::string& buffer, unsigned char) {
+    const int family = get_ModelFamily();
+    if (family != 847 && family != 846 && family != 874) {
+        throw QXlib_error(
+            QXLIB_ERR_UNKNOWN_DEVICE,
+            "virtual void QXlib::QXlib_DevicePresets::AppendToBuffer(std::string&, unsigned char)");
+    }
+    // A record that was not read from a wrench gets a zeroed struct of its family's length.
+    const size_t length = DevStructSize(get_BaseDevice());
+    if (get_DevStructLen() != length) {
+        unsigned char kept[kMaxStructLen] = {};
+        std::memcpy(kept, get_DevStruct(), get_DevStructLen());
+        set_DevStruct(kept, length);
+    }
+    if (family == 847) {
+        if (get_TypeCode() == 24) {
+            write_35qk2(buffer);
+        } else {
+            write_847(buffer);
+        }
+    } else if (family == 846) {
+        write_846(buffer);
+    } else {
+        write_874(buffer);
+    }
+}
+
+void QXlib_DevicePresets::write_calibration_date(unsigned char* field) {
+    if (calibration_date < kEarliestCalibrationDate) {
+        calibration_date = kEarliestCalibrationDate;
+    }
+    PutLE32(field, static_cast<uint32_t>(date_check_on ? calibration_date : kEarliestCalibrationDate));
+}
+
+void QXlib_DevicePresets::write_847(std::string& buffer) {
+    unsigned char* s = raw();
+    s[0] = kIdDefaults;
+    s[1] = static_cast<unsigned char>(kLen847);
+    put_bit(s[2], 0, auto_save);
+    put_bits(s[2], 1, 2, get_TypeCode() == 22 ? static_cast<unsigned>(wrench_lock_mode) : 0u);
+    put_bits(s[2], 3, 2, correction_to_code(sequence_correction));
+    calibration_monitoring = date_check_on && load_check_on ? 3 : date_check_on ? 2 : load_check_on ? 1 : 0;
+    put_bits(s[2], 5, 2, static_cast<unsigned>(calibration_monitoring));
+    put_bit(s[2], 7, calibration_lock);
+    put_bit(s[3], 0, save_data);
+    put_bit(s[3], 1, password_on);
+    put_bit(s[3], 2, vibrator);
+    put_bit(s[3], 6, spare_flag);
+    put_bit(s[3], 7, overload_lock);
+    write_calibration_date(s + 4);
+    if (load_check_on && restart_load_counting) {
+        PutLE32(s + 8, 0);
+        PutLE16(s + 16, static_cast<uint32_t>(calibration_load_interval));
+        restart_load_counting = false;
+    }
+    PutLE32(s + 12, mode_visibility_mask);
+    PutLE16(s + 18, password_value(password));
+    PutLE16(s + 20, password_value(second_password));
+    put_bits(s[22], 0, 4, static_cast<unsigned>(option_code));
+    StringToField(ident_number, s + 24, 16);
+    s[40] = static_cast<unsigned char>(auto_shutdown_minutes);
+    s[41] = static_cast<unsigned char>(days_to_calibration);
+    s[42] = static_cast<unsigned char>(calibration_loads_setting);
+    put_bit(s[43], 0, sequence_evaluation);
+    put_bit(s[43], 1, confirm_nok_extended);
+    put_bit(s[43], 2, confirm_nok);
+    put_bit(s[43], 5, flexible_nok_confirmation);
+    put_bit(s[43], 7, switch_header_row);
+    if (get_Capability(1) != 0) {
+        buffer.append(reinterpret_cast<const char*>(s), kLen847);
+    } else {
+        unsigned char packed[kLen847Packed];
+        PackPresetsStruct(packed, s);
+        buffer.append(reinterpret_cast<const char*>(packed), kLen847Packed);
+    }
+}
+
+void QXlib_DevicePresets::write_35qk2(std::string& buffer) {
+    unsigned char* s = raw();
+    s[0] = kIdDefaults35QK2;
+    s[1] = static_cast<unsigned char>(kLen35QK2);
+    put_bit(s[2], 0, auto_save);
+    put_bit(s[2], 1, auto_power_save);
+    put_bit(s[2], 2, save_data);
+    put_bit(s[2], 3, vibrator);
+    put_bit(s[2], 4, buzzer);
+    put_bit(s[2], 5, auto_tara);
+    put_bit(s[2], 6, zero_force);
+    put_bit(s[2], 7, li_ion_battery);
+    calibration_monitoring = date_check_on && load_check_on ? 3 : date_check_on ? 2 : load_check_on ? 1 : 0;
+    put_bits(s[3], 3, 2, static_cast<unsigned>(calibration_monitoring));
+    const unsigned unit_code = unit == 2 ? 3 : unit == 4 ? 1 : unit == 1 ? 2 : 0;
+    put_bits(s[3], 5, 2, unit_code);
+    put_bit(s[3], 7, default_unit_on);
+    put_bits(s[4], 0, 4, unit_bits);
+    s[5] = 0;
+    s[6] = static_cast<unsigned char>(days_to_calibration);
+    s[7] = static_cast<unsigned char>(calibration_loads_setting);
+    StringToField(ident_number, s + 8, 16);
+    write_calibration_date(s + 24);
+    const bool restart = restart_load_counting;
+    if (restart) {
+        PutLE32(s + 28, 0);
+    }
+    if (restart || load_check_on) {
+        PutLE16(s + 36, static_cast<uint32_t>(calibration_load_interval));
+        restart_load_counting = false;
+    }
+    PutLE32(s + 32, mode_visibility_mask);
+    PutLE16(s + 38, static_cast<uint32_t>(auto_power_save_time));
+    PutLE16(s + 40, static_cast<uint32_t>(auto_shutdown_minutes * 60));
+    s[42] = static_cast<unsigned char>(peak_display_time);
+    s[43] = 0;
+    PutLE32(s + 44, 0);
+    buffer.append(reinterpret_cast<const char*>(s), kLen35QK2);
+}
+
+void QXlib_DevicePresets::write_846(std::string& buffer) {
+    unsigned char* s = raw();
+    if (!password_on) {
+        password.clear();
+        second_password.clear();
+    }
+    StringToField(ident_number, s, 16);
+    StringToField(second_password, s + 16, 16);
+    StringToField(password, s + 32, 16);
+    PutLE16(s + 48, static_cast<uint32_t>(auto_shutdown_minutes * 60));
+    PutFloatLE(s + 50, extension);
+    s[54] = unit == 1 ? 2 : unit == 2 ? 1 : 0;
+    const bool long_struct = get_DevStructLen() == kLen846;
+    if (!long_struct) {
+        s[55] = static_cast<unsigned char>(option_byte);
+    }
+    switch (option_code) {
+        case 4:
+            s[56] = 4;
+            break;
+        case 2:
+            s[56] = 1;
+            break;
+        case 3:
+            s[56] = 2;
+            break;
+        case 5:
+            s[56] = 3;
+            break;
+        default:
+            s[56] = 0;
+            break;
+    }
+    if (long_struct) {
+        PutLE32(s + 58, static_cast<uint32_t>(calibration_date));
+    }
+    buffer.append(reinterpret_cast<const char*>(s), get_DevStructLen());
+}
+
+void QXlib_DevicePresets::write_874(std::string& buffer) {
+    unsigned char* s = raw();
+    PutLE16(s + 6, StringToBcd(password));
+    PutLE16(s + 8, StringToBcd(ident_number));
+    PutLE16(s + 10, static_cast<uint16_t>(static_cast<int16_t>(TruncToInt(extension * 10.0))));
+    put_bit(s[12], 2, auto_tara);
+    put_bit(s[12], 3, password_on);
+    put_bit(s[12], 4, save_data);
+    put_bit(s[12], 5, extension != get_BaseDevice().get_DefaultExtension());
+    buffer.append(reinterpret_cast<const char*>(s), kLen874);
+}
+
+void PackPresetsStruct(unsigned char* out, const unsigned char* in) {
+    std::memset(out, 0, kLen847Packed);
+    out[0] = in[0];
+    out[1] = static_cast<unsigned char>(kLen847Packed);
+    // wrench lock mode and sequence correction stay in bits 1-4, the calibration lock moves to bit 5
+    out[2] = static_cast<unsigned char>((in[2] & 0x1E) | (bit(in[2], 7) ? 0x20 : 0));
+    out[3] = static_cast<unsigned char>(bits(in[3], 3, 3));
+    out[4] = 0;
+    out[5] = in[40];
+    std::memcpy(out + 6, in + 16, 2);
+    std::memcpy(out + 8, in + 8, 4);
+    std::memcpy(out + 12, in + 4, 4);
+    const unsigned monitoring = bits(in[2], 5, 2);
+    uint32_t flags = 1u << 2;
+    if (monitoring == 1 || monitoring == 3) {
+        flags |= 1u << 1;
+    }
+    if (bit(in[3], 0)) {
+        flags |= 1u << 4;
+    }
+    if (bit(in[3], 1)) {
+        flags |= 1u << 5;
+    }
+    if (monitoring == 2 || monitoring == 3) {
+        flags |= 1u << 11;
+    }
+    if (bit(in[3], 2)) {
+        flags |= 1u << 12;
+    }
+    PutLE16(out + 16, flags);
+    const uint32_t mask = GetLE32(in + 12);
+    PutLE16(out + 18, (mask & 0x3u) | (((mask >> 7) & 0x7FFu) << 2));
+    std::memcpy(out + 20, in + 24, 16);
+    std::memcpy(out + 36, in + 18, 2);
+    std::memcpy(out + 38, in + 20, 2);
+}
+
+// ---- factory defaults and the direct-mode joint ---------------------------------------------
+
+void QXlib_DevicePresets::SetToFactoryDefaults(QXlib_BaseDevice& device) {
+    if (device.get_TypeCode() != kNoDevice) {
+        AssignBaseDevice(device);
+    }
+    const int type_code = get_TypeCode();
+    switch (get_ModelFamily()) {
+        case 847:
+            save_data = type_code != 24;
+            ident_number.clear();
+            mode_visibility_mask |= kAllModesMask;
+            date_check_on = false;
+            load_check_on = false;
+            calibration_load_interval = 5000;
+            calibration_date = kEarliestCalibrationDate;
+            auto_shutdown_minutes = type_code == 24 ? 2 : 15;
+            auto_power_save_time = type_code == 24 ? 30 : 15;
+            restart_load_counting = true;
+            password_on = false;
+            vibrator = true;
+            auto_save = type_code != 22;
+            password = GetFactorySetting(kFactoryPinSetting);
+            second_password = GetFactorySetting(kFactoryAdjustmentPasswordSetting);
+            overload_lock = false;
+            sequence_evaluation = false;
+            confirm_nok_extended = false;
+            confirm_nok = false;
+            flexible_nok_confirmation = false;
+            calibration_lock = false;
+            spare_flag = false;
+            wrench_lock_mode = 0;
+            auto_tara_range = 1;
+            days_to_calibration = 0;
+            calibration_loads_setting = 0;
+            sequence_correction = type_code == 20 || type_code == 96 ? 1 : 0;
+            li_ion_battery = false;
+            option_byte = 12;
+            option_code = 0;
+            unit = 0;
+            default_unit_on = false;
+            unit_bits = 0;
+            buzzer = true;
+            auto_tara = false;
+            zero_force = false;
+            peak_display_time = 3;
+            switch_header_row = true;
+            extension = get_BaseDevice().get_DefaultExtension();
+            break;
+        case 874:
+            save_data = true;
+            ident_number.clear();
+            extension = get_BaseDevice().get_DefaultExtension();
+            password.clear();
+            password_on = false;
+            unit = 0;
+            auto_tara = false;
+            break;
+        case 846:
+            ident_number.clear();
+            auto_shutdown_minutes = 3;
+            extension = get_UpperRangeLimit() < 61000 ? 17.5f : 25.0f;
+            password.clear();
+            second_password.clear();
+            unit = 0;
+            option_byte = 12;
+            option_code = 1;
+            break;
+        default:
+            throw QXlib_error(
+                QXLIB_ERR_UNKNOWN_DEVICE,
+                "void QXlib::QXlib_DevicePresets::SetToFactoryDefaults(QXlib::QXlib_BaseDevice&)");
+    }
+}
+
+void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
+    const int family = get_ModelFamily();
+    if (family == 846) {
+        unit = joint.unit;
+        extension = joint.extension;
+        return;
+    }
+    if (family != 874) {
+        return;
+    }
+    unit = joint.unit;
+    extension = joint.extension;
+    if (get_DevStructLen() != kLen874) {
+        unsigned char kept[kMaxStructLen] = {};
+        std::memcpy(kept, get_DevStruct(), get_DevStructLen());
+        set_DevStruct(kept, kLen874);
+    }
+    unsigned char* s = raw();
+    const unsigned unit_code = joint.unit == 1 ? 2 : joint.unit == 2 ? 1 : 0;
+    put_bits(s[12], 0, 2, unit_code);
+    const int size_index = SizeIndex874(get_DeviceType());
+    if (size_index < 0) {
+        throw QXlib_error(
+            QXLIB_ERR_UNKNOWN_DEVICE,
+            "void QXlib::QXlib_DevicePresets::merge_with_DirectJoint(const QXlib::QXlib_Joint&)");
+    }
+    const int factor = Decimals874(size_index, static_cast<int>(unit_code)) == 1 ? 10 : 1;
+    put_bit(s[12], 6, false);
+    std::memset(s + 2, 0, 4);
+    std::memset(s + 16, 0, 2);
+    if (joint.method == 2) {
+        s[13] = static_cast<unsigned char>(s[13] | 0xC0);
+        PutLE16(s + 14, static_cast<uint32_t>((joint.angle + 5) / 10));
+        PutLE16(s + 0, static_cast<uint32_t>(TruncToInt(joint.joining_torque * 0.01 * factor)));
+        if (joint.tolerance_fun_angle == 2) {
+            put_bit(s[12], 6, true);
+            s[16] = static_cast<unsigned char>((joint.tol_upper_angle + 5) / 10);
+            s[17] = static_cast<unsigned char>((joint.tol_lower_angle + 5) / 10);
+        }
+    } else {
+        s[13] = static_cast<unsigned char>(s[13] & 0x3F);
+        PutLE16(s + 14, 0);
+        const double v = joint.torque * 0.01 * factor;
+        const int w = TruncToInt(v * 100 + (v > 0 ? 0.5 : -0.5));
+        PutLE16(s + 0, static_cast<uint32_t>((w + 50) / 100));
+        if (joint.tolerance_fun == 2) {
+            put_bit(s[12], 6, true);
+            PutLE16(s + 2, static_cast<uint32_t>((joint.tol_upper * factor + 5) / 10));
+            PutLE16(s + 4, static_cast<uint32_t>((joint.tol_lower * factor + 5) / 10));
+        }
+    }
+    put_bit(s[12], 7, joint.mode == 3);
+}
+
+// ---- queries of the pages ----------------------------------------------------------------------
+
+uint32_t QXlib_DevicePresets::get_CalibrationLoadsLeft() const {
+    return calibration_due_count > loads_counted ? calibration_due_count - loads_counted : 0;
+}
+
+bool QXlib_DevicePresets::get_ModeVisible(int bit_number) const {
+    if (bit_number == 255) {
+        return (mode_visibility_mask & kAllModesMask) == kAllModesMask;
+    }
+    if (bit_number < 0 || bit_number > 31) {
+        return false;
+    }
+    return (mode_visibility_mask >> bit_number) & 1u;
+}
+
+void QXlib_DevicePresets::set_ModeVisible(int bit_number, bool visible) {
+    uint32_t mask = 0;
+    if (bit_number == 255) {
+        mask = kAllModesMask;
+    } else if (bit_number >= 0 && bit_number <= 31) {
+        mask = 1u << bit_number;
+    }
+    mode_visibility_mask = visible ? (mode_visibility_mask | mask) : (mode_visibility_mask & ~mask);
+}
+
+void QXlib_DevicePresets::set_AllowedModes(const std::vector<int>& units) {
+    unit_bits = 0;
+    for (int u : units) {
+        switch (u) {
+            case 0:
+                unit_bits |= 0x01;
+                break;
+            case 1:
+                unit_bits |= 0x04;
+                break;
+            case 2:
+                unit_bits |= 0x08;
+                break;
+            case 4:
+                unit_bits |= 0x02;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::vector<int> QXlib_DevicePresets::get_AllowedModes() const {
+    std::vector<int> units;
+    if (unit_bits & 0x01) {
+        units.push_back(0);
+    }
+    if (unit_bits & 0x04) {
+        units.push_back(1);
+    }
+    if (unit_bits & 0x08) {
+        units.push_back(2);
+    }
+    if (unit_bits & 0x02) {
+        units.push_back(4);
+    }
+    return units;
+}
+
+}  // namespace QXlib

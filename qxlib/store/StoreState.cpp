@@ -1,0 +1,23 @@
+#include "store/StoreState.h"
+
+namespace QXlib {
+
+namespace {
+QuelvStateMachine* g_registered = nullptr;
+}
+
+QuelvStateMachine* RegisteredStateMachine() {
+    return g_registered;
+}
+
+void RegisterStateMachine(QuelvStateMachine* machine) {
+    g_registered = machine;
+}
+
+void ReleaseRegisteredStateMachine(QuelvStateMachine* machine) {
+    if (g_registered == machine) {
+        g_registered = nullptr;
+    }
+}
+
+}  // namespace QXlib
