@@ -1,0 +1,92 @@
+#pragma once
+
+// What the wrench-link tests over pseudo-terminals share: FTDI adapters and COM ports that lead
+// to a pty, a simulated wrench or tester on the far side, and a few measuring helpers.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ftdi/ftdi_registry.h"
+#include "sim/sim_runner.h"
+#include "sim/sim_tester.h"
+#include "sim/sim_wrench.h"
+#include "support/pty_pair.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace wltest {
+
+// FTDI adapters for one test: the machine's own adapters and QUELVIX_FTDI_DEVICES are hidden,
+// only the devices added here are listed, in the order added.
+class FtdiAdapters {
+public:
+    FtdiAdapters();
+    ~FtdiAdapters();
+    FtdiAdapters(const FtdiAdapters&) = delete;
+    FtdiAdapters& operator=(const FtdiAdapters&) = delete;
+
+    void add(const std::string& path, const std::string& serial, uint16_t product = 0xE848,
+             uint16_t vendor = 0x0403);
+    // Drops every adapter added so far.
+    void clear();
+
+private:
+    testsupport::TempDir no_system_;
+    testsupport::ScopedEnv no_env_{"QUELVIX_FTDI_DEVICES", std::nullopt};
+};
+
+// COM port numbers leading to device paths ("5=/dev/pts/3,..."), set while it lives; every
+// other port from 1 to 64 leads nowhere.
+class ComPorts {
+public:
+    ComPorts() { apply(); }
+    void map(int number, const std::string& path);
+    void unmap(int number);
+
+private:
+    void apply();
+    std::vector<std::pair<int, std::string>> entries_;
+    std::unique_ptr<testsupport::ScopedEnv> env_;
+};
+
+// A path where no device is.
+std::string missing_device();
+
+// A simulated wrench on the master side of a fresh pty, answering on its own thread.
+struct WrenchOnPty {
+    explicit WrenchOnPty(sim::DeviceInfo info = {});
+    ~WrenchOnPty();
+    const std::string& path() const { return pty.slave_path(); }
+
+    testsupport::PtyPair pty;
+    sim::SimWrench wrench;
+    sim::SimRunner runner{pty, wrench};
+};
+
+// A simulated tester on a fresh pty; wrenches behind it are added by the test.
+struct TesterOnPty {
+    TesterOnPty();
+    ~TesterOnPty();
+    const std::string& path() const { return pty.slave_path(); }
+
+    testsupport::PtyPair pty;
+    sim::SimTester tester;
+    sim::SimRunner runner{pty, tester};
+};
+
+using Clock = std::chrono::steady_clock;
+long ms_since(Clock::time_point start);
+
+// CPU time the calling thread has used, in milliseconds.
+long thread_cpu_ms();
+
+}  // namespace wltest
+
+namespace wltest {
+// Content of the one file in a folder (a trace log whose name carries a time stamp); empty
+// when there is none or more than one.
+std::string only_file_in(const std::string& folder);
+}  // namespace wltest
