@@ -31,6 +31,8 @@ public:
     // Stores the type and takes the range limits (thousandths of N·m) from its N·m row of the
     // torque range table; a type without row gets the range 0 to 0 (and the row is added).
     void set_DeviceType(Device_Type type);
+    // Stores the type alone; the range limits stay (the connected wrench reports its own).
+    void set_DeviceTypeKeepingRange(Device_Type type) { device_type_ = type; }
 
     // Capability bytes 1 to 8: 1 extended record layouts (847), 2 type code 19..22,
     // 3 tolerance function 3, 4 torque multiplier, 5 fixed fastener detection, 6 extensions,

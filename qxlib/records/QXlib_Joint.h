@@ -92,6 +92,9 @@ public:
     float torque_multiplier = 1.0f;
 
 private:
+    // A one-step sequence takes the identity of its joint's store part.
+    friend class QXlib_Seq;
+
     void read_847(const unsigned char* data, const std::string& name_argument, size_t available);
     void read_846(const unsigned char* data, const std::string& name_argument);
     void read_874(const unsigned char* data);

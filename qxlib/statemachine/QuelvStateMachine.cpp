@@ -1,6 +1,7 @@
 #include "statemachine/QuelvStateMachine.h"
 
 #include "records/DeviceTables.h"
+#include "records/QXlib_Messages.h"
 #include "records/QXlib_error.h"
 #include "store/CurrentDevice.h"
 #include "store/StoreState.h"
@@ -10,6 +11,7 @@ namespace QXlib {
 QuelvStateMachine::QuelvStateMachine() {
     InitCallbacks();
     BuildFamilyMaps();
+    QXlib_Messages::InitTables();
 }
 
 QuelvStateMachine::~QuelvStateMachine() {

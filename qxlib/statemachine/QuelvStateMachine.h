@@ -3,8 +3,12 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "records/QXlib_Device.h"
+#include "records/QXlib_Fastenerdata.h"
+#include "records/QXlib_Joint.h"
+#include "records/QXlib_Seq.h"
 
 class QXlib_error;
 
@@ -52,14 +56,52 @@ public:
     unsigned char* get_MainInformation() { return main_information_.data(); }
     const unsigned char* get_MainInformation() const { return main_information_.data(); }
 
+    // The versions that the identified wrench reports in its device information: hardware
+    // version and the version bytes (bootloader patch, minor, major, fourth byte; firmware
+    // patch, minor, major, fourth byte). The identification fills them; the device's version
+    // getters read them.
+    struct DeviceInformation {
+        unsigned char hardware_version = 0;
+        std::array<unsigned char, 8> versions{};
+    };
+    DeviceInformation& get_DeviceInformation() { return device_information_; }
+    const DeviceInformation& get_DeviceInformation() const { return device_information_; }
+
+    // ---- the image of the wrench content ----
+    std::vector<QXlib_Joint>& get_Joints() { return joints_; }
+    const std::vector<QXlib_Joint>& get_Joints() const { return joints_; }
+    std::vector<QXlib_Seq>& get_Sequences() { return sequences_; }
+    const std::vector<QXlib_Seq>& get_Sequences() const { return sequences_; }
+    std::vector<QXlib_Fastenerdata>& get_Results() { return results_; }
+    const std::vector<QXlib_Fastenerdata>& get_Results() const { return results_; }
+
+    // Whether the image holds a joint setting with this number on the wrench.
+    bool JSettingOnDevice(unsigned id) const;
+    // The image's joint setting with this number (code 14 when there is none).
+    const QXlib_Joint& get_JSetting(unsigned id) const;
+    QXlib_Joint& get_JSetting(unsigned id);
+
+    // Rebuilds the list of joint numbers being written: every joint of the image that has a
+    // name or a target torque and is a step of some sequence, once, in image order.
+    void RebuildJointIdsInUse();
+    // The id when it is among the joint numbers being written, else -1.
+    static int LookupDeviceJointId(int id);
+
     // Callback slot: a library error before it is thrown; true = handled.
     ErrorSlot cb_Error = nullptr;
+
+    // Time base of the 847 wrench's result times (seconds).
+    int timebase = 0;
 
 private:
     static std::map<int, NameFilter>& name_filters();
 
     QXlib_Device device_;
     std::array<unsigned char, kMainInformationSize> main_information_{};
+    DeviceInformation device_information_;
+    std::vector<QXlib_Seq> sequences_;
+    std::vector<QXlib_Fastenerdata> results_;
+    std::vector<QXlib_Joint> joints_;
 };
 
 // Hands a library error to the error slot of the state machine, when one exists; true means

@@ -1,5 +1,7 @@
 #include "store/StoreState.h"
 
+#include "statemachine/QuelvStateMachine.h"
+
 namespace QXlib {
 
 namespace {
@@ -18,6 +20,10 @@ void ReleaseRegisteredStateMachine(QuelvStateMachine* machine) {
     if (g_registered == machine) {
         g_registered = nullptr;
     }
+}
+
+bool ReportStoreError(const QXlib_error& error) {
+    return g_registered != nullptr && g_registered->ReportError(error);
 }
 
 }  // namespace QXlib

@@ -1,5 +1,7 @@
 #pragma once
 
+class QXlib_error;
+
 namespace QXlib {
 
 class QuelvStateMachine;
@@ -10,5 +12,9 @@ QuelvStateMachine* RegisteredStateMachine();
 void RegisterStateMachine(QuelvStateMachine* machine);
 // Called by an ending state machine, so that no pointer to it outlives it.
 void ReleaseRegisteredStateMachine(QuelvStateMachine* machine);
+
+// Hands a store error to the registered state machine's error slot; true means the slot
+// took care of it and the store does not throw.
+bool ReportStoreError(const QXlib_error& error);
 
 }  // namespace QXlib

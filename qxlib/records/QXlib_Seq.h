@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "records/QXlib_BaseDevAdapter.h"
+#include "store/QXlib_StoreAdapter.h"
+
+namespace QXlib {
+
+class QXlib_Device;
+class QXlib_Joint;
+
+// One sequence: the joint settings a wrench works through step by step, with a name and a
+// number on the wrench. A one-step sequence wraps a single joint; on 847 wrenches its name
+// carries the marker character U+23E3 (wrench byte 0x7F).
+class QXlib_Seq : public QXlib_BaseDevAdapter {
+public:
+    static constexpr size_t kUnknownLength = static_cast<size_t>(-1);
+    // Ids from 10000 on form the range of the one-step sequences.
+    static constexpr int kOneStepIdBase = 10000;
+
+    QXlib_Seq();
+    // Reads a sequence record of wrench memory. `available` is the number of bytes that
+    // arrived from the wrench at `data`; a record that claims more is refused.
+    QXlib_Seq(const QXlib_Device& device, const void* data, size_t available = kUnknownLength);
+    // A one-step sequence around a joint.
+    explicit QXlib_Seq(const QXlib_Joint& joint);
+    QXlib_Seq(const QXlib_Seq&) = default;
+    QXlib_Seq(QXlib_Seq&&) = default;
+    QXlib_Seq& operator=(const QXlib_Seq&) = default;
+    QXlib_Seq& operator=(QXlib_Seq&&) = default;
+    ~QXlib_Seq() override;
+
+    void set_DeviceName(const std::string& text) override;
+    std::string get_DeviceName() const;
+    // Appends the wrench form; the byte is the sequence's number on the wrench.
+    void AppendToBuffer(std::string& buffer, unsigned char id) override;
+
+    // Whether the device can take the sequence (name, step count, every joint); `max_steps`
+    // receives the device's step limit. A failing check goes to the state machine's error
+    // slot and is thrown unless the slot takes it.
+    bool Supported(const QXlib_BaseDevice& device, int& max_steps) const;
+    // Whether every step's joint is among the joints being written to the wrench; `text`
+    // explains a missing one.
+    bool StepsWritten(std::string& text) const;
+
+    // Moves the number on the wrench up or down within its range (code 16 at its ends).
+    unsigned IncrementId(unsigned max);
+    unsigned DecrementId();
+
+    // Takes the identity block of the state machine's connected wrench.
+    void AssignConnectedDevice();
+    // Removes the one-step marker from the front of an 847 name.
+    void StripNameMarker(std::string& name) const;
+
+    QXlib_SeqStoreAdapter& get_StoreAdapter();
+    const QXlib_SeqStoreAdapter& get_StoreAdapter() const;
+    // The steps as joint numbers on the wrench; with a registered state machine also the
+    // store part's list.
+    void set_JointIds(const std::vector<int>& ids);
+
+    int device_seq_id = 0;
+    mutable int verdict_device_type = -1;
+    mutable bool supported = false;
+    mutable std::map<int, bool> violations;
+    std::vector<int> device_joint_ids;
+    std::string seq_name;
+    bool one_step = false;
+
+private:
+    void read_847(const unsigned char* data, size_t available);
+    void read_846(const unsigned char* s);
+
+    QXlib_SeqStoreAdapter store_;
+};
+
+// Byte-wise order of the names, a proper prefix first.
+bool SeqNameLess(const QXlib_Seq& a, const QXlib_Seq& b);
+
+}  // namespace QXlib
