@@ -1,0 +1,383 @@
+// The telegram state machine core on its own: what it does with each answer it handles itself,
+// its probing decisions and its counters, over an in-memory port.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/sim_codec.h"
+#include "support/captured_stream.h"
+#include "support/scoped_env.h"
+#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/scripted_port.h"
+
+using testsupport::CapturedStream;
+using wltest::Bytes;
+
+namespace {
+
+// What the core told its owner.
+struct Recorder {
+    std::vector<std::string> states;  // "state:substate" at every notification
+    std::vector<std::string> logs;
+    int timeouts = 0;
+};
+
+Recorder& recorder(lsm_machine* m) {
+    return *static_cast<Recorder*>(m->owner);
+}
+
+lsm_callbacks recording_callbacks() {
+    lsm_callbacks c{};
+    c.log = [](lsm_machine* m, const char* text) { recorder(m).logs.push_back(text); };
+    c.stateReached = [](lsm_machine* m) {
+        recorder(m).states.push_back(std::to_string(m->state) + ":" + std::to_string(m->substate));
+        return false;
+    };
+    c.handleTimeout = [](lsm_machine* m) {
+        ++recorder(m).timeouts;
+        return false;
+    };
+    return c;
+}
+
+// A wrench's answer, framed by the simulator's own encoder.
+Bytes answer(uint8_t command, const Bytes& payload) {
+    return sim::encode(0xAE, command, payload);
+}
+
+// Device information: mode, type, hardware version, versions 1..8, serial number 0x12345678,
+// then `extra` bytes (extension byte, extension word, hardware subversion).
+Bytes device_info(uint8_t mode, uint8_t type, const Bytes& extra = {}) {
+    Bytes p{mode, type, 3, 1, 2, 3, 4, 5, 6, 7, 8, 0x78, 0x56, 0x34, 0x12};
+    p.insert(p.end(), extra.begin(), extra.end());
+    return answer(0xBF, p);
+}
+
+struct Core : ::testing::Test {
+    Recorder rec;
+    lsm_callbacks callbacks = recording_callbacks();
+    wltest::ScriptedPort port{true};
+    channel ch{};
+    lsm_machine m{};
+
+    void SetUp() override {
+        channel_init(&ch);
+        ch.port = port.port();
+        ch.hardware_type = HW_FTDI;
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+    }
+
+    // One step that reads this telegram while an answer is awaited in the given state.
+    void receive(const Bytes& telegram, int state, int substate = 0) {
+        m.state = state;
+        m.substate = substate;
+        m.awaiting_answer = true;
+        m.idle_counter = 3;  // keeps the step from sending
+        port.add_chunk(telegram);
+        lsm_step(&m);
+    }
+
+    // Telegrams the core wrote, decoded by the simulator.
+    std::vector<sim::Telegram> sent() {
+        sim::TelegramDecoder decoder;
+        return decoder.feed(port.written().data(), port.written().size());
+    }
+};
+
+TEST_F(Core, AFreshMachineStartsInStateFourAndProbes) {
+    EXPECT_EQ(m.state, LSM_STATE_NO_PORT);
+    EXPECT_EQ(m.device_type, 255);
+    EXPECT_EQ(m.last_command, 0xFF);
+    EXPECT_EQ(m.idle_reload_shared, 2);
+    EXPECT_EQ(m.idle_reload_own, 1);
+    EXPECT_TRUE(m.probe_846);
+
+    lsm_step(&m);
+    EXPECT_EQ(rec.states, (std::vector<std::string>{"0:0"}));
+    EXPECT_TRUE(m.awaiting_answer);
+    EXPECT_EQ(m.flip_counter, 1);
+    auto t = sent();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].command, 0xBF);
+    EXPECT_EQ(t[0].payload, (Bytes{0, 0, 0, 0, 1}));
+    EXPECT_TRUE(t[0].checksum_ok);
+    EXPECT_EQ(m.last_command, 0xBF);
+
+    // Nothing arrives: the next probing decision sends the 846 probe without parameter.
+    port.add_result(0);
+    lsm_step(&m);
+    t = sent();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1].command, 0x02);
+    EXPECT_TRUE(t[1].payload.empty());
+    EXPECT_EQ(m.flip_counter, 2);
+}
+
+TEST_F(Core, EverySixteenthProbeAcceptsTelegramsInTheWrenchsStartByte) {
+    m.state = LSM_STATE_NO_DEVICE;
+    for (int i = 1; i <= 20; ++i) {
+        lsm_send_next_tgm(&m);
+        const bool accepts = ch.rx.data[TGM_OWN_START] == 0xAE;
+        EXPECT_EQ(accepts, i == 4 || i == 20) << "decision " << i;
+    }
+}
+
+struct DispatchCase {
+    const char* name;
+    Bytes telegram;
+    int state, substate;
+    int target_state, target_substate;
+    // expected
+    std::vector<std::string> notified;
+    int state_after, substate_after;
+    int target_state_after, target_substate_after;
+    int device_type;
+    uint32_t serial;
+};
+
+TEST_F(Core, AnswersTheCoreHandlesItself) {
+    const std::vector<DispatchCase> cases = {
+        {"start firmware confirmed", answer(0xB7, {}), 2, 0, 1, 0, {"0:0"}, 0, 0, 1, 0, 255, 0},
+        {"bootloader change confirmed", answer(0x16, {}), 1, 0, 2, 0, {}, 0, 0, 2, 0, 255, 0},
+        {"846 probe answered",
+         answer(0x02, {0x44, 0x33, 0x22, 0x11}),
+         0,
+         0,
+         0,
+         0,
+         {},
+         0,
+         0,
+         0,
+         3,
+         0,
+         0x11223344},
+        {"846 distinguished", answer(0x05, {1}), 0, 0, 0, 2, {"1:0"}, 1, 0, 0, 2, 0x13, 0},
+        {"845 distinguished", answer(0x05, {0}), 0, 0, 0, 2, {"1:0"}, 1, 0, 0, 2, 0x12, 0},
+        {"old device", answer(0x59, {10}), 0, 0, 1, 0, {"1:0"}, 1, 0, 1, 0, 4, 123456789},
+        {"0x59 with another byte", answer(0x59, {11}), 0, 0, 1, 0, {}, 0, 0, 1, 0, 255, 0},
+        {"get value answered", answer(0xBD, {1, 2}), 1, 0, 1, 1, {"1:1"}, 1, 0, 1, 0, 255, 0},
+        {"get value not asked for", answer(0xBD, {1, 2}), 1, 0, 1, 0, {}, 1, 0, 1, 0, 255, 0},
+        {"lone F9 while detecting 846", Bytes{0xF9}, 0, 0, 0, 3, {}, 0, 0, 0, 2, 255, 0},
+        {"lone F9 in bootloader", Bytes{0xF9}, 2, 0, 1, 0, {"0:0"}, 0, 0, 1, 0, 255, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec = Recorder{};
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+        m.target_state = c.target_state;
+        m.target_substate = c.target_substate;
+        receive(c.telegram, c.state, c.substate);
+        EXPECT_EQ(rec.states, c.notified);
+        EXPECT_EQ(m.state, c.state_after);
+        EXPECT_EQ(m.substate, c.substate_after);
+        EXPECT_EQ(m.target_state, c.target_state_after);
+        EXPECT_EQ(m.target_substate, c.target_substate_after);
+        EXPECT_EQ(m.device_type, c.device_type);
+        EXPECT_EQ(m.serial_number, c.serial);
+        EXPECT_FALSE(m.awaiting_answer);
+        EXPECT_EQ(m.no_answer_counter, 10);
+    }
+}
+
+TEST_F(Core, AnUnknownAnswerIsLoggedEvenWithoutTrace) {
+    receive(answer(0x42, {}), LSM_STATE_FIRMWARE);
+    EXPECT_EQ(rec.logs, (std::vector<std::string>{"Unrecognized Answer\n"}));
+    EXPECT_TRUE(rec.states.empty());
+}
+
+TEST_F(Core, DeviceInformationByLength) {
+    struct Case {
+        const char* name;
+        Bytes telegram;
+        uint8_t ext_byte;
+        uint32_t ext_word;
+        uint8_t hw_version;
+    };
+    const std::vector<Case> cases = {
+        {"15 payload bytes", device_info(1, 20), 0, 0, 3},
+        {"16: extension byte", device_info(1, 20, {0x5A}), 0x5A, 0, 3},
+        {"20: extension word", device_info(1, 20, {0x5A, 1, 2, 3, 4}), 0x5A, 0x04030201, 3},
+        {"21: subversion of an 847", device_info(1, 20, {0x5A, 1, 2, 3, 4, 7}), 0x5A, 0x04030201, 37},
+        {"21: no subversion for an 846", device_info(1, 19, {0x5A, 1, 2, 3, 4, 7}), 0x5A, 0x04030201, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec = Recorder{};
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+        receive(c.telegram, LSM_STATE_NO_DEVICE);
+        EXPECT_EQ(m.mode, 1);
+        EXPECT_EQ(m.serial_number, 0x12345678u);
+        EXPECT_EQ(m.version[0], 1);
+        EXPECT_EQ(m.version[7], 8);
+        EXPECT_EQ(m.extension_byte, c.ext_byte);
+        EXPECT_EQ(m.extension_word, c.ext_word);
+        EXPECT_EQ(m.hardware_version, c.hw_version);
+        EXPECT_EQ(rec.states, (std::vector<std::string>{"1:0"}));
+        EXPECT_EQ(m.idle_counter, 1) << "own channel";
+    }
+}
+
+TEST_F(Core, AShortDeviceInformationDoesNotReadWhatAnEarlierTelegramLeft) {
+    receive(device_info(1, 20, {0x5A, 1, 2, 3, 4, 7}), LSM_STATE_NO_DEVICE);
+    receive(answer(0xBF, {1, 20, 3}), LSM_STATE_FIRMWARE);
+    EXPECT_EQ(m.serial_number, 0u);
+}
+
+TEST_F(Core, DeviceInformationChangesStateByModeAndChannel) {
+    receive(device_info(0, 20), LSM_STATE_NO_DEVICE);
+    EXPECT_EQ(rec.states, (std::vector<std::string>{"2:0"}));
+    receive(device_info(0, 20), LSM_STATE_BOOTLOADER);
+    EXPECT_EQ(rec.states.size(), 1u) << "already in the bootloader";
+    receive(device_info(1, 20), LSM_STATE_BOOTLOADER);
+    EXPECT_EQ(rec.states.back(), "1:0");
+    receive(device_info(1, 20), LSM_STATE_FIRMWARE);
+    EXPECT_EQ(rec.states.size(), 2u) << "own channel: nothing changes";
+
+    ch.shared = true;
+    receive(device_info(1, 20), LSM_STATE_FIRMWARE, 1);
+    EXPECT_EQ(rec.states.size(), 3u) << "shared channel: 1:0 again";
+    EXPECT_EQ(m.substate, 0);
+    EXPECT_EQ(m.idle_counter, 2);
+    receive(device_info(0, 20), LSM_STATE_FIRMWARE);
+    EXPECT_EQ(rec.states.back(), "2:0");
+}
+
+TEST_F(Core, TenTimeOutsLoseTheConnectionOnce) {
+    receive(device_info(1, 20), LSM_STATE_NO_DEVICE);
+    m.target_state = 1;
+    for (int i = 0; i < 40; ++i) {
+        m.idle_counter = 1;  // an owner that waits one step for every answer
+        m.awaiting_answer = true;
+        lsm_step(&m);  // nothing arrives
+        if (i == 8) {
+            EXPECT_EQ(rec.states, (std::vector<std::string>{"1:0"})) << "not before the tenth";
+        }
+    }
+    EXPECT_EQ(rec.timeouts, 40);
+    EXPECT_EQ(rec.states, (std::vector<std::string>{"1:0", "0:0"}));
+}
+
+TEST_F(Core, OnASharedChannelTimeOutsAreNotCounted) {
+    ch.shared = true;
+    receive(device_info(1, 20), LSM_STATE_NO_DEVICE);
+    for (int i = 0; i < 30; ++i) {
+        m.idle_counter = 1;
+        m.awaiting_answer = true;
+        lsm_step(&m);
+    }
+    EXPECT_EQ(m.no_answer_counter, 10);
+    EXPECT_EQ(rec.timeouts, 0);
+    EXPECT_EQ(rec.states, (std::vector<std::string>{"1:0"}));
+}
+
+TEST_F(Core, ADisconnectRequestDropsTheTelegramAndReachesStateFourOnce) {
+    m.state = LSM_STATE_FIRMWARE;
+    m.awaiting_answer = true;
+    m.disconnect_request = true;
+    port.add_chunk(device_info(0, 20));
+    lsm_step(&m);
+    EXPECT_EQ(rec.states, (std::vector<std::string>{"4:0"}));
+    EXPECT_FALSE(m.disconnect_request);
+    EXPECT_EQ(m.idle_counter, 5) << "waiting for the port in state 4";
+    EXPECT_EQ(m.device_type, 255);
+}
+
+TEST_F(Core, AReadErrorOnTheOwnChannelLeadsToStateFour) {
+    m.state = LSM_STATE_FIRMWARE;
+    m.awaiting_answer = true;
+    port.add_result(-1);
+    lsm_step(&m);
+    EXPECT_EQ(rec.states, (std::vector<std::string>{"4:0"}));
+    EXPECT_TRUE(port.closed()) << "the channel dropped its own port";
+    ch.port = nullptr;
+}
+
+TEST_F(Core, SwitchingBetweenBootloaderAndFirmware) {
+    m.serial_number = 0x01020304;
+    m.state = LSM_STATE_BOOTLOADER;
+    lsm_set_target_state(&m, LSM_STATE_FIRMWARE, 0);
+    lsm_send_next_tgm(&m);
+    m.state = LSM_STATE_FIRMWARE;
+    lsm_set_target_state(&m, LSM_STATE_BOOTLOADER, 0);
+    lsm_send_next_tgm(&m);
+    m.serial_number = 0xFFFFFFFF;
+    lsm_send_next_tgm(&m);
+    auto t = sent();
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].command, 0xB7);
+    EXPECT_EQ(t[0].payload, (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(t[1].command, 0x16);
+    EXPECT_EQ(t[1].payload, (Bytes{4, 3, 2, 1}));
+    EXPECT_EQ(t[2].payload, (Bytes{0, 0, 0, 0})) << "serial number -1 goes out as 0";
+    EXPECT_EQ(m.last_command, 0x16);
+}
+
+TEST_F(Core, FirmwareTargetSubstates) {
+    m.state = LSM_STATE_FIRMWARE;
+    m.serial_number = 7;
+    m.device_type = 0x20;
+    lsm_set_target_state(&m, 1, 1);
+    lsm_send_next_tgm(&m);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].command, 0xBD);
+
+    m.device_type = 20;
+    lsm_send_next_tgm(&m);
+    EXPECT_EQ(m.target_substate, 0) << "only type 0x20 knows the get-value exchange";
+    EXPECT_EQ(sent().size(), 1u);
+
+    lsm_set_target_state(&m, 1, 4);
+    m.restart_after_write = true;
+    lsm_send_next_tgm(&m);
+    EXPECT_EQ(m.state, 0);
+    EXPECT_FALSE(m.restart_after_write);
+    EXPECT_TRUE(rec.states.empty()) << "without notification";
+    EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(Core, RestartForTransparentMode) {
+    m.state = LSM_STATE_FIRMWARE;
+    lsm_restart(&m);
+    EXPECT_EQ(m.state, 0);
+    EXPECT_EQ(m.target_state, 1);
+    EXPECT_EQ(m.target_substate, 4);
+    EXPECT_EQ(m.idle_counter, 2);
+    EXPECT_TRUE(rec.states.empty());
+}
+
+TEST(CoreTrace, TargetStateChangesArePrintedWithLsmStsDebug) {
+    testsupport::ScopedEnv on("LSM_STS_DEBUG", "1");
+    EXPECT_EXIT(
+        {
+            lsm_machine m{};
+            lsm_init(&m, nullptr, nullptr);
+            CapturedStream err(2);
+            lsm_set_target_state(&m, 1, 0);
+            lsm_restart(&m);
+            std::exit(err.text() == "set target state 1:0\nset target state 1:4\n" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(CoreTrace, WithoutLsmStsDebugNothingIsPrinted) {
+    testsupport::ScopedEnv off("LSM_STS_DEBUG", std::nullopt);
+    EXPECT_EXIT(
+        {
+            lsm_machine m{};
+            lsm_init(&m, nullptr, nullptr);
+            CapturedStream err(2);
+            lsm_set_target_state(&m, 1, 0);
+            std::exit(err.text().empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
