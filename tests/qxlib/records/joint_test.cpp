@@ -904,3 +904,30 @@ TEST(JointRecord, TolerancesBeyondTheFieldAreHeldAtItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JointRounding, HalvesGoAwayFromZero) {
+    using namespace QXlib;
+    using namespace qxtest;
+    // 12.345 N·m and -12.345 N·m as thousandths: 1234.5 and -1234.5 hundredths.
+    Bytes raw = kJoint847;
+    raw[4] = 0x39;
+    raw[5] = 0x30;
+    raw[6] = 0x00;
+    raw[7] = 0x00;
+    raw[12] = 0xC7;  // joining torque -12345
+    raw[13] = 0xCF;
+    raw[14] = 0xFF;
+    raw[15] = 0xFF;
+    const QXlib_Joint j(w847(), raw.data(), "");
+    EXPECT_EQ(j.torque, 1235);
+    EXPECT_EQ(j.joining_torque, -1235);
+    // in·lb: 1.000 N·m is 8.85074577 in·lb, 885.07 hundredths
+    raw[33] = static_cast<uint8_t>((raw[33] & ~0x07) | 1);
+    raw[4] = 0xE8;
+    raw[5] = 0x03;
+    EXPECT_EQ(QXlib_Joint(w847(), raw.data(), "").torque, 885);
+}
+
+}  // namespace
