@@ -17,7 +17,7 @@ constexpr size_t kMainInfoSerial = 4;
 constexpr size_t kMainInfoLowerLimit = 8;
 constexpr size_t kMainInfoUpperLimit = 12;
 
-const QuelvStateMachine* machine() {
+const QuelvStateMachine* state_machine() {
     return DeviceTablesStateMachine();
 }
 
@@ -57,7 +57,7 @@ void QXlib_Device::InitDefDevParams() {
 }
 
 void QXlib_Device::RegisterConnected() {
-    if (const QuelvStateMachine* m = machine()) {
+    if (const QuelvStateMachine* m = state_machine()) {
         const unsigned char* info = m->get_MainInformation();
         serial_number_ = GetLE32(info + kMainInfoSerial);
         set_RangeLimits(static_cast<int32_t>(GetLE32(info + kMainInfoLowerLimit)),
@@ -71,7 +71,7 @@ void QXlib_Device::RegisterConnected() {
 
 Device_Type QXlib_Device::GetTypeFromMA(const QXlib_BaseDevice& device, Device_Type default_type) {
     int measuring_range = 0;
-    if (const QuelvStateMachine* m = machine()) {
+    if (const QuelvStateMachine* m = state_machine()) {
         if (m->get_Device().IsOnline()) {
             measuring_range = static_cast<int32_t>(GetLE32(m->get_MainInformation() + kMainInfoLowerLimit));
         }
@@ -135,10 +135,11 @@ void QXlib_Device::Reset() {
 
 namespace {
 
-// Index in the version bytes: bootloader patch, minor, major, fourth; firmware the same.
+// Index in the version bytes of the telegram core's device information: bootloader patch,
+// minor, major, fourth; firmware the same.
 int version_byte(size_t index) {
-    const QuelvStateMachine* m = machine();
-    return m != nullptr ? m->get_DeviceInformation().versions[index] : 0;
+    const QuelvStateMachine* m = state_machine();
+    return m != nullptr ? m->machine()->version[index] : 0;
 }
 
 }  // namespace
@@ -163,8 +164,8 @@ int QXlib_Device::get_FirmwareVersionMajor() {
 }
 
 int QXlib_Device::get_HardwareVersion() {
-    const QuelvStateMachine* m = machine();
-    return m != nullptr ? m->get_DeviceInformation().hardware_version : 0;
+    const QuelvStateMachine* m = state_machine();
+    return m != nullptr ? m->machine()->hardware_version : 0;
 }
 
 }  // namespace QXlib

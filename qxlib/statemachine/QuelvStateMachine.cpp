@@ -8,7 +8,7 @@
 
 namespace QXlib {
 
-QuelvStateMachine::QuelvStateMachine() {
+QuelvStateMachine::QuelvStateMachine() : StateMachine(0, 0) {
     InitCallbacks();
     BuildFamilyMaps();
     QXlib_Messages::InitTables();

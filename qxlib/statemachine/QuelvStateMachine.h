@@ -9,21 +9,23 @@
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
+#include "wrenchlink/StateMachine.h"
 
 class QXlib_error;
 
 namespace QXlib {
 
-// The connection with one wrench. One instance exists; the records reach it through the
-// process-wide pointers set at its construction (device tables) and by the record store.
-class QuelvStateMachine {
+// The connection with one wrench, on top of the wrench link's StateMachine. One instance exists;
+// the records reach it through the process-wide pointers set at its construction (device
+// tables) and by the record store.
+class QuelvStateMachine : public StateMachine {
 public:
     using ErrorSlot = bool (*)(const QXlib_error& error);
     using NameFilter = std::string (QuelvStateMachine::*)(const std::string& text) const;
     static constexpr size_t kMainInformationSize = 32;
 
     QuelvStateMachine();
-    virtual ~QuelvStateMachine();
+    ~QuelvStateMachine() override;
     QuelvStateMachine(const QuelvStateMachine&) = delete;
     QuelvStateMachine& operator=(const QuelvStateMachine&) = delete;
 
@@ -56,17 +58,6 @@ public:
     unsigned char* get_MainInformation() { return main_information_.data(); }
     const unsigned char* get_MainInformation() const { return main_information_.data(); }
 
-    // The versions that the identified wrench reports in its device information: hardware
-    // version and the version bytes (bootloader patch, minor, major, fourth byte; firmware
-    // patch, minor, major, fourth byte). The identification fills them; the device's version
-    // getters read them.
-    struct DeviceInformation {
-        unsigned char hardware_version = 0;
-        std::array<unsigned char, 8> versions{};
-    };
-    DeviceInformation& get_DeviceInformation() { return device_information_; }
-    const DeviceInformation& get_DeviceInformation() const { return device_information_; }
-
     // ---- the image of the wrench content ----
     std::vector<QXlib_Joint>& get_Joints() { return joints_; }
     const std::vector<QXlib_Joint>& get_Joints() const { return joints_; }
@@ -98,7 +89,6 @@ private:
 
     QXlib_Device device_;
     std::array<unsigned char, kMainInformationSize> main_information_{};
-    DeviceInformation device_information_;
     std::vector<QXlib_Seq> sequences_;
     std::vector<QXlib_Fastenerdata> results_;
     std::vector<QXlib_Joint> joints_;

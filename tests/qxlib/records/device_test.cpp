@@ -182,9 +182,11 @@ TEST_F(ConnectedDevice, ResetKeepsLoadsAndMessages) {
 }
 
 TEST_F(ConnectedDevice, Versions) {
-    auto& info = machine.get_DeviceInformation();
-    info.hardware_version = 4;
-    info.versions = {1, 2, 3, 0, 7, 5, 2, 0};  // bootloader 3.2.1, firmware 2.5.7
+    // what the identification stores in the telegram core's device information
+    lsm_machine* info = machine.machine();
+    info->hardware_version = 4;
+    const uint8_t versions[8] = {1, 2, 3, 0, 7, 5, 2, 0};  // bootloader 3.2.1, firmware 2.5.7
+    std::copy(versions, versions + 8, info->version);
     EXPECT_EQ(QXlib_Device::get_HardwareVersion(), 4);
     EXPECT_EQ(QXlib_Device::get_BootloaderVersionMajor(), 3);
     EXPECT_EQ(QXlib_Device::get_BootloaderVersionMinor(), 2);

@@ -76,7 +76,7 @@ TEST_F(ResultTest, TimeOffsetIsAnUnsignedSumWithTheTimeBase) {
 
 TEST_F(ResultTest, Reads846ResultWithTheWrenchClock) {
     machine.connect(make_identity(19, 846, 34));
-    machine.get_DeviceInformation().hardware_version = 2;
+    machine.machine()->hardware_version = 2;
     QXlib_Device device = device_of(19, 846, 34, 0);
     const QXlib_Fastenerdata r(device, kResult846.data(), QXlib_Joint(), kResult846.size());
     EXPECT_EQ(r.get_DevStructLen(), 11u);
@@ -90,7 +90,7 @@ TEST_F(ResultTest, Reads846ResultWithTheWrenchClock) {
 
 TEST_F(ResultTest, Reads846ResultWithoutClock) {
     machine.connect(make_identity(19, 846, 34));
-    machine.get_DeviceInformation().hardware_version = 1;
+    machine.machine()->hardware_version = 1;
     QXlib_Device device = device_of(19, 846, 34, 0);
     Bytes raw(kResult846.begin(), kResult846.begin() + 11);
     raw[1] = 0;  // no joint, no sequence
@@ -106,7 +106,7 @@ TEST_F(ResultTest, Reads846ResultWithoutClock) {
 
 TEST_F(ResultTest, The846ClockMustHaveArrived) {
     machine.connect(make_identity(19, 846, 34));
-    machine.get_DeviceInformation().hardware_version = 2;
+    machine.machine()->hardware_version = 2;
     QXlib_Device device = device_of(19, 846, 34, 0);
     try {
         QXlib_Fastenerdata r(device, kResult846.data(), QXlib_Joint(), 11);
