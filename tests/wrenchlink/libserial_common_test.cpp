@@ -405,7 +405,7 @@ TEST(Clock, MonotonicMillisecondsByDefault) {
     struct timespec pause = {0, 30 * 1000 * 1000};
     nanosleep(&pause, nullptr);
     const uint32_t elapsed = ls_millis() - start;
-    EXPECT_GE(elapsed, 30u);
+    EXPECT_GE(elapsed, 29u);  // whole milliseconds at both ends
     EXPECT_LT(elapsed, 60u * 1000u);
 }
 

@@ -235,7 +235,8 @@ TEST_F(FtdiBackEnd, ASilentReadEndsByItsReadTimeOutNotBefore) {
         auto start = wltest::Clock::now();
         EXPECT_EQ(ls_read(port, in, 80), 0);
         const long elapsed = wltest::ms_since(start);
-        EXPECT_GE(elapsed, timeout);
+        // Both clocks count whole milliseconds, so either end may fall 1 ms short.
+        EXPECT_GE(elapsed, timeout - 1);
         EXPECT_LT(elapsed, timeout + 2000);
     }
     // Setting the read time-out changes nothing on the device.

@@ -172,7 +172,9 @@ TEST_F(ComBackEnd, AFailingReadGivesUpOnlyAfterTheReceiveWindowAndDoesNotSpin) {
     EXPECT_EQ(ls_read(port, &byte, 1), LS_PORT_ERROR);
     const long elapsed = wltest::ms_since(start);
     const long cpu = wltest::thread_cpu_ms() - cpu_before;
-    EXPECT_GE(elapsed, 2000);
+    // The window opened with the read above, a moment before start, and is counted in
+    // whole milliseconds.
+    EXPECT_GE(elapsed, 1990);
     EXPECT_LT(elapsed, 6000);
     EXPECT_LT(cpu, 500) << "the retries must wait, not spin";
 
@@ -185,7 +187,7 @@ TEST_F(ComBackEnd, AFailingReadGivesUpOnlyAfterTheReceiveWindowAndDoesNotSpin) {
     ls_serial_restart_deadline();
     start = wltest::Clock::now();
     EXPECT_EQ(ls_read(port, &byte, 1), LS_PORT_ERROR);
-    EXPECT_GE(wltest::ms_since(start), 1000);
+    EXPECT_GE(wltest::ms_since(start), 1990);
     ls_close(port);
 }
 
