@@ -355,6 +355,11 @@ void ChannelManager::collectDevices(std::vector<KnownSN>& devices, int type) con
     }
 }
 
+const IChannelController* ChannelManager::controller(int type) const {
+    auto it = controllers_.find(type);
+    return it == controllers_.end() ? nullptr : it->second.get();
+}
+
 // --- selection -----------------------------------------------------------------------------------
 
 HwChannel* ChannelManager::searchSlot(const std::string& sn) const {

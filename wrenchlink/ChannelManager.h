@@ -80,6 +80,8 @@ public:
     ChannelManagerState state() const { return state_; }
     ChannelManagerSubState subState() const { return subState_; }
     const std::string& selectedSN() const { return selectedSN_; }
+    const std::vector<HardwareConfig>& enabledHardware() const { return enabledHardware_; }
+    const IChannelController* controller(int type) const;
     // Observers are called on every change, in the order of their registration numbers.
     int registerStateObserver(StateObserver observer);
     int registerSubStateObserver(SubStateObserver observer);
