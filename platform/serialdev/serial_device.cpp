@@ -23,14 +23,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Devices (by device number) held open by this process.
+// Devices (by device number) held open by this process. Never destroyed: ports that are
+// still open at exit close from other static destructors, which may run after these.
 std::mutex& table_mutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 std::set<dev_t>& open_devices() {
-    static std::set<dev_t> devices;
-    return devices;
+    static std::set<dev_t>* devices = new std::set<dev_t>;
+    return *devices;
 }
 
 // Milliseconds from now until t, rounded up so that a wait never ends early.

@@ -348,3 +348,15 @@ TEST_F(ComPortOnPty, TalksToTheSimulatedWrench) {
     EXPECT_EQ(rest[0], 0xBF);
     EXPECT_EQ(Bytes(rest.begin() + 12, rest.begin() + 16), (Bytes{0x67, 0x12, 0x00, 0x00}));  // 4711
 }
+
+// A program may end with ports still open; the process-wide tables outlive every port.
+TEST(ComPortExit, APortLeftOpenAtExitIsNoFault) {
+    PtyPair pty;
+    ScopedEnv map("QUELVIX_COM_MAP", "5=" + pty.slave_path());
+    EXPECT_EXIT(
+        {
+            HANDLE port = open_port("\\\\.\\COM5");
+            std::exit(port == INVALID_HANDLE_VALUE ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

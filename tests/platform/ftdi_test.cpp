@@ -428,3 +428,17 @@ TEST(FtdiSysfs, NoAdaptersNoDevices) {
     EXPECT_EQ(FT_Open(0, &h), FT_DEVICE_NOT_FOUND);
     ftdi_registry::reset_system_roots();
 }
+
+namespace {
+
+// A program may end with an adapter still open; the process-wide tables outlive it.
+TEST_F(FtdiOnPty, AnAdapterLeftOpenAtExitIsNoFault) {
+    EXPECT_EXIT(
+        {
+            FT_HANDLE h = nullptr;
+            std::exit(FT_Open(0, &h) == FT_OK ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
