@@ -9,6 +9,7 @@
 #include "recording_backend.h"
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
+#include "sql_error_expect.h"
 
 using testsupport::CapturedStream;
 using testsupport::RecordingConnection;
@@ -83,12 +84,6 @@ TEST(Connection, PasswordIsNullOnlyWhenEmpty) {
     EXPECT_EQ(c.Password(), nullptr);
     c.password = "secret";
     EXPECT_STREQ(c.Password(), "secret");
-}
-
-void expect_error(const SQLerror_base& error, const char* context, int code, const char* message) {
-    EXPECT_EQ(error.context(), context);
-    EXPECT_EQ(error.code(), code);
-    EXPECT_EQ(error.message(), message);
 }
 
 TEST(Connection, UnknownAndUnavailableBackEndsAreRefused) {

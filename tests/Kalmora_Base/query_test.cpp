@@ -9,26 +9,13 @@
 #include "SQLOptions.h"
 #include "recording_backend.h"
 #include "support/captured_stream.h"
+#include "sql_error_expect.h"
 
 using testsupport::Cell;
 using testsupport::RecordingConnection;
 using testsupport::Rows;
 
 namespace {
-
-void expect_error(const SQLerror_base& error, const std::string& context, int code, const char* message) {
-    EXPECT_EQ(error.context(), context);
-    EXPECT_EQ(error.code(), code);
-    EXPECT_EQ(error.message(), message);
-}
-
-#define EXPECT_SQLERROR(statement, context, code, message) \
-    try {                                                  \
-        statement;                                         \
-        ADD_FAILURE() << "no error from " #statement;      \
-    } catch (const SQLerror_base& error) {                 \
-        expect_error(error, context, code, message);       \
-    }
 
 // A recording connection registered as the default for one test.
 class WithConnection : public ::testing::Test {

@@ -8,25 +8,11 @@
 #include "death_regex.h"
 #include "sqlite_fixture.h"
 #include "support/captured_stream.h"
+#include "sql_error_expect.h"
 
 using testsupport::CapturedStream;
 
 namespace {
-
-void expect_error(const SQLerror_base& error, const std::string& context, int code,
-                  const std::string& message) {
-    EXPECT_EQ(error.context(), context);
-    EXPECT_EQ(error.code(), code);
-    EXPECT_EQ(error.message(), message);
-}
-
-#define EXPECT_SQLERROR(statement, context, code, message) \
-    try {                                                  \
-        statement;                                         \
-        ADD_FAILURE() << "no error from " #statement;      \
-    } catch (const SQLerror_base& error) {                 \
-        expect_error(error, context, code, message);       \
-    }
 
 class SQLite : public testsupport::SQLiteDatabase {
 protected:
