@@ -103,13 +103,7 @@ void Datum::parse(const char* text, const char** end) {
     if (year >= 0 && year <= 99) {
         year += year < 50 ? 2000 : 1900;
     }
-    int d = clamp_field(day), m = clamp_field(month), y = clamp_field(year);
-    // Checked before packing: the fields keep only their low bits.
-    int bits = error_bits(d, m, y);
-    if (bits != 0) {
-        throw Datumsfehler(bits, "");
-    }
-    store(d, m, y);
+    set(clamp_field(day), clamp_field(month), clamp_field(year), false);
     if (end) {
         *end = after;
     }
@@ -146,11 +140,7 @@ Datum Datum::parse_fixed(const char* text) {
     if (year <= 99) {
         year += year < 70 ? 2000 : 1900;
     }
-    int bits = error_bits(day, month, year);
-    if (bits != 0) {
-        throw Datumsfehler(bits, "");
-    }
-    date.store(day, month, year);
+    date.set(day, month, year, false);
     return date;
 }
 
