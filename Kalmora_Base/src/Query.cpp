@@ -117,10 +117,7 @@ bool Query_Row::good() const {
 }
 
 int Query_Row::getIndicator() const {
-    if (row_ == nullptr)
-        throw_SQLerror(SQLerror_base("getIndicator", SQLERR_NO_DATA, kNoRow));
-    if (column_ >= row_->columns())
-        throw_SQLerror(SQLerror_base("getIndicator", SQLERR_NO_DATA, "no such column"));
+    require_column("getIndicator");
     return row_->is_null(column_);
 }
 
@@ -145,12 +142,16 @@ std::string Query_Row::column_name() const {
     return name != nullptr ? name : "";
 }
 
-// The current column's text, checked; the caller advances once it has used it.
-const char* Query_Row::take_text(const char* context) {
+void Query_Row::require_column(const char* context) const {
     if (row_ == nullptr)
         throw_SQLerror(SQLerror_base(context, SQLERR_NO_DATA, kNoRow));
     if (column_ >= row_->columns())
         throw_SQLerror(SQLerror_base(context, SQLERR_NO_DATA, "no such column"));
+}
+
+// The current column's text, checked; the caller advances once it has used it.
+const char* Query_Row::take_text(const char* context) {
+    require_column(context);
     const char* text = row_->is_null(column_) != 0 ? nullptr : row_->text(column_);
     if (text == nullptr)
         throw_SQLerror(SQLerror_base(context, SQLERR_NULL_WITHOUT_INDICATOR, "null value without indicator"));

@@ -127,6 +127,8 @@ public:
 
 private:
     friend Query_Row make_fake_row(const std::string& text, bool null);
+    // Throws, naming context, unless a row is present and the column lies within it.
+    void require_column(const char* context) const;
     const char* take_text(const char* context);
 
     Kalmora::Query_result_row* row_ = nullptr;
