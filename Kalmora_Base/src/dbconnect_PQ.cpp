@@ -42,6 +42,21 @@ int lines_of(const PGresult* result) {
     throw SQLerror_base(context, status, message);
 }
 
+// Prepares the statement on the server under that name; a failure is thrown.
+void prepare_on_server(connectionPQ* connection, PGconn* conn, const std::string& name, const std::string& sql,
+                       int n, const std::vector<int>& types) {
+    const std::vector<Oid> oids(types.begin(), types.end());
+    PGresult* result = PQprepare(conn, name.c_str(), sql.c_str(), n, oids.data());
+    if (result == nullptr) {
+        if (tracing())
+            std::cerr << "PQprepare failed: " << name << '\n';
+        throw SQLerror_base(sql, 1, "server error");
+    }
+    if (PQresultStatus(result) != PGRES_COMMAND_OK)
+        fail(connection, result, sql);
+    PQclear(result);
+}
+
 // Doubles go to the server with every digit they have, so they come back unchanged.
 std::string full_precision(double value) {
     char buffer[32];
@@ -357,17 +372,7 @@ int PQ_Prepared_Statement::attach(const Handle<Kalmora::Connection_base>& connec
     if (target == nullptr)
         throw SQLerror_base(sql_, SQLERR_NO_CONNECTION, "no valid connection");
     std::cerr << "Prepared statement across connections, restoring\n";
-    PGconn* conn = target->require_open(sql_);
-    std::vector<Oid> types(types_.begin(), types_.end());
-    PGresult* result = PQprepare(conn, name_.c_str(), sql_.c_str(), n_, types.data());
-    if (result == nullptr) {
-        if (tracing())
-            std::cerr << "PQprepare failed: " << name_ << '\n';
-        throw SQLerror_base(sql_, 1, "server error");
-    }
-    if (PQresultStatus(result) != PGRES_COMMAND_OK)
-        fail(target, result, sql_);
-    PQclear(result);
+    prepare_on_server(target, target->require_open(sql_), name_, sql_, n_, types_);
     if (tracing())
         std::cerr << "Re-Prepared " << name_ << " for " << sql_ << '\n';
     connection_ = target;
@@ -556,16 +561,7 @@ std::unique_ptr<Kalmora::Prepared_Statement_base> connectionPQ::prepare(const ch
     std::vector<int> type_numbers =
         types != nullptr ? std::vector<int>(types, types + n) : std::vector<int>(n, 0);
     const std::string converted = PQ_convert_placeholders(sql);
-    std::vector<Oid> oids(type_numbers.begin(), type_numbers.end());
-    PGresult* result = PQprepare(conn, statement_name.c_str(), converted.c_str(), n, oids.data());
-    if (result == nullptr) {
-        if (tracing())
-            std::cerr << "PQprepare failed: " << statement_name << '\n';
-        throw SQLerror_base(converted, 1, "server error");
-    }
-    if (PQresultStatus(result) != PGRES_COMMAND_OK)
-        fail(this, result, converted);
-    PQclear(result);
+    prepare_on_server(this, conn, statement_name, converted, n, type_numbers);
     if (tracing())
         std::cerr << "Prepared " << statement_name << " for " << converted << '\n';
     sqlcode_ = 0;
