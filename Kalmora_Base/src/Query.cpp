@@ -217,6 +217,18 @@ Query_Row& Query_Row::operator>>(float& target) {
     return *this;
 }
 
+int Kalmora::Text_result_row::type(int) const {
+    return ARG_TEXT;
+}
+
+double Kalmora::Text_result_row::number(int) const {
+    throw SQLerror_base("rowSQ::number", SQLERR_NOT_IMPLEMENTED, "not implemented");
+}
+
+long long Kalmora::Text_result_row::integer(int) const {
+    throw SQLerror_base("rowSQ::integer", SQLERR_NOT_IMPLEMENTED, "not implemented");
+}
+
 double FakeDatabaseRow::number(int) const {
     throw SQLerror_base("FakeDatabaseRow::number", SQLERR_NOT_IMPLEMENTED, "not implemented");
 }

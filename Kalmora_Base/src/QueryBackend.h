@@ -28,6 +28,15 @@ public:
     virtual long long integer(int column) const = 0;
 };
 
+// A back end's row that holds every cell as text: type 25 for every column, and the
+// numeric accessors throw ("rowSQ::number" / "rowSQ::integer", 1, "not implemented").
+class Text_result_row : public Query_result_row {
+public:
+    int type(int column) const override;
+    double number(int column) const override;
+    long long integer(int column) const override;
+};
+
 // The result of one execution. A result that expects arguments runs when the last one is
 // bound; the first row of a parameterised statement is fetched right then.
 class Query_result_base {

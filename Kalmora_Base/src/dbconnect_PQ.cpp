@@ -78,7 +78,7 @@ PreparedStatements& PQ_prepared_statements() {
     return *statements;
 }
 
-class rowPQ : public Kalmora::Query_result_row {
+class rowPQ : public Kalmora::Text_result_row {
 public:
     PGresult* result = nullptr;
     int row = 0;
@@ -87,13 +87,6 @@ public:
     int is_null(int column) const override { return PQgetisnull(result, row, column); }
     const char* text(int column) const override { return PQgetvalue(result, row, column); }
     const char* column_name(int) const override { return "?"; }
-    int type(int) const override { return ARG_TEXT; }
-    double number(int) const override {
-        throw SQLerror_base("rowSQ::number", SQLERR_NOT_IMPLEMENTED, "not implemented");
-    }
-    long long integer(int) const override {
-        throw SQLerror_base("rowSQ::integer", SQLERR_NOT_IMPLEMENTED, "not implemented");
-    }
 };
 
 class resultsPQ : public Kalmora::Query_result_base {

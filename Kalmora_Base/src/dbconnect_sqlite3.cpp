@@ -61,7 +61,7 @@ void throw_prepare_error(const std::string& sql, int n, int rc, const char* mess
 // ---------------------------------------------------------------------------------------
 // Plain statements: a finished table
 
-class rowSQ : public Kalmora::Query_result_row {
+class rowSQ : public Kalmora::Text_result_row {
 public:
     char** table = nullptr;
     int column_count = 0;
@@ -71,13 +71,6 @@ public:
     int is_null(int column) const override { return cell(column) == nullptr ? -1 : 0; }
     const char* text(int column) const override { return cell(column); }
     const char* column_name(int column) const override { return table[column]; }
-    int type(int) const override { return ARG_TEXT; }
-    double number(int) const override {
-        throw SQLerror_base("rowSQ::number", SQLERR_NOT_IMPLEMENTED, "not implemented");
-    }
-    long long integer(int) const override {
-        throw SQLerror_base("rowSQ::integer", SQLERR_NOT_IMPLEMENTED, "not implemented");
-    }
 
 private:
     const char* cell(int column) const { return table[row * column_count + column]; }
@@ -132,7 +125,7 @@ private:
 // ---------------------------------------------------------------------------------------
 // Statements with arguments: prepared, bound and stepped
 
-class rowSQ_step : public Kalmora::Query_result_row {
+class rowSQ_step : public Kalmora::Text_result_row {
 public:
     sqlite3_stmt* stmt = nullptr;
 
@@ -145,13 +138,6 @@ public:
     }
     // The table column's own name (null for an expression).
     const char* column_name(int column) const override { return sqlite3_column_origin_name(stmt, column); }
-    int type(int) const override { return ARG_TEXT; }
-    double number(int) const override {
-        throw SQLerror_base("rowSQ::number", SQLERR_NOT_IMPLEMENTED, "not implemented");
-    }
-    long long integer(int) const override {
-        throw SQLerror_base("rowSQ::integer", SQLERR_NOT_IMPLEMENTED, "not implemented");
-    }
 };
 
 class resultsSQ_params : public Kalmora::Query_result_base {
