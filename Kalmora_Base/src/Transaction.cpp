@@ -66,27 +66,28 @@ Transaction::~Transaction() {
 }
 
 void Transaction::open(const Handle<Kalmora::Connection_base>& connection) {
-    begin(connection, "BEGIN TRANSACTION", 48);
+    begin(connection, false);
 }
 
 void Transaction::open(const std::string& connection_name) {
-    begin(connection_name.empty() ? Handle<Kalmora::Connection_base>() : get_database(connection_name),
-          "BEGIN TRANSACTION", 48);
+    begin(named(connection_name), false);
 }
 
 void Transaction::open_exclusive(const Handle<Kalmora::Connection_base>& connection) {
-    begin(connection, "BEGIN EXCLUSIVE TRANSACTION", 74);
+    begin(connection, true);
 }
 
 void Transaction::open_exclusive(const std::string& connection_name) {
-    begin(connection_name.empty() ? Handle<Kalmora::Connection_base>() : get_database(connection_name),
-          "BEGIN EXCLUSIVE TRANSACTION", 74);
+    begin(named(connection_name), true);
 }
 
-void Transaction::begin(const Handle<Kalmora::Connection_base>& connection, const char* statement,
-                        unsigned assert_line) {
+Handle<Kalmora::Connection_base> Transaction::named(const std::string& connection_name) {
+    return connection_name.empty() ? Handle<Kalmora::Connection_base>() : get_database(connection_name);
+}
+
+void Transaction::begin(const Handle<Kalmora::Connection_base>& connection, bool exclusive) {
     if (owner_)
-        __assert_fail("!owner", kFile, assert_line, __PRETTY_FUNCTION__);
+        __assert_fail("!owner", kFile, exclusive ? 74 : 48, __PRETTY_FUNCTION__);
     if (connection)
         connection_ = connection;
     if (!connection_)
@@ -97,11 +98,11 @@ void Transaction::begin(const Handle<Kalmora::Connection_base>& connection, cons
     commit_ = false;
     if (open_transactions().contains(connection_)) {
         // Our own thread's transaction is open: this one joins it.
-        if (assert_line == 74)
+        if (exclusive)
             std::cerr << "open exclusive transaction within transaction\n";
         return;
     }
-    connection_->execute_statement(statement);
+    connection_->execute_statement(exclusive ? "BEGIN EXCLUSIVE TRANSACTION" : "BEGIN TRANSACTION");
     open_transactions().add(connection_);
     owner_ = true;
     hold_ = std::move(hold);

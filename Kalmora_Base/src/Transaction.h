@@ -44,8 +44,9 @@ public:
     const Handle<Kalmora::Connection_base>& connection() const { return connection_; }
 
 private:
-    void begin(const Handle<Kalmora::Connection_base>& connection, const char* statement,
-               unsigned assert_line);
+    // A null handle for an empty name: the connection the object holds stays.
+    static Handle<Kalmora::Connection_base> named(const std::string& connection_name);
+    void begin(const Handle<Kalmora::Connection_base>& connection, bool exclusive);
 
     bool owner_ = false;
     bool commit_ = false;
