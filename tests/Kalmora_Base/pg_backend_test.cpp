@@ -1,5 +1,4 @@
 #include <cmath>
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,10 +11,12 @@
 #include "SQLOptions.h"
 #include "Transaction.h"
 #include "pg_fixture.h"
+#include "select_one.h"
 #include "support/captured_stream.h"
 #include "sql_error_expect.h"
 
 using testsupport::CapturedStream;
+using testsupport::select_one;
 
 namespace {
 
@@ -29,13 +30,7 @@ protected:
             "create table t (id serial primary key, a integer, b text, c double precision, d boolean)");
         Query::Execute_statement("insert into t (a, b) values (1, 'x'), (2, 'y'), (3, 'z')");
     }
-    std::string one(const std::string& sql) {
-        Query q(sql);
-        std::string text;
-        q.FetchOne() >> text;
-        return text;
-    }
-    int count(const std::string& sql) { return std::atoi(one(sql).c_str()); }
+    int count(const std::string& sql) { return select_one<int>(sql); }
 };
 
 TEST(PostgreSQLConnect, AnUnreachableServerIsReported) {
@@ -125,7 +120,7 @@ TEST_F(PostgreSQL, DoublesComeBackUnchanged) {
     }
     Query::Execute_statement("delete from t");
     Query("insert into t (c) values (?)") << 123456.78;
-    EXPECT_EQ(one("select c from t"), "123456.78");
+    EXPECT_EQ(select_one("select c from t"), "123456.78");
 }
 
 TEST_F(PostgreSQL, InsertedRowIdsAreTheRealIds) {
@@ -254,7 +249,7 @@ TEST_F(PostgreSQL, GeneratedStatementNamesCountUp) {
 TEST_F(PostgreSQL, ANamedStatementIsReplacedAndDeallocated) {
     auto old_statement = db->prepare("mine", "select 1", 0);
     auto new_statement = db->prepare("mine", "select 2", 0);
-    EXPECT_EQ(one("select statement from pg_prepared_statements where name = 'mine'"), "select 2");
+    EXPECT_EQ(select_one("select statement from pg_prepared_statements where name = 'mine'"), "select 2");
     EXPECT_EQ(old_statement->execute(), nullptr);  // it runs no more
     auto result = new_statement->execute();
     ASSERT_NE(result, nullptr);
@@ -348,7 +343,7 @@ TEST_F(PostgreSQL, CharArgumentsArriveAsTheCharacter) {
     for (char c : chars) {
         Query::Execute_statement("delete from t");
         Query("insert into t (b) values (?)") << c;
-        EXPECT_EQ(one("select b from t"), std::string(1, c)) << static_cast<int>(c);
+        EXPECT_EQ(select_one("select b from t"), std::string(1, c)) << static_cast<int>(c);
     }
 }
 
@@ -363,12 +358,7 @@ protected:
                 std::string("create table ") + table +
                 " (userid integer not null, program text not null, name text not null, wert text)");
     }
-    int rows(const std::string& table) {
-        Query q("select count(*) from " + table);
-        int n = 0;
-        q.FetchOne() >> n;
-        return n;
-    }
+    int rows(const std::string& table) { return select_one<int>("select count(*) from " + table); }
 };
 
 TEST_F(PostgreSQLSettings, GlobalSettingsRoundTrip) {

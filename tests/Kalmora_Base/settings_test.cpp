@@ -4,6 +4,7 @@
 
 #include "Global_Settings.h"
 #include "Query.h"
+#include "select_one.h"
 #include "sqlite_fixture.h"
 #include "support/captured_stream.h"
 
@@ -85,12 +86,7 @@ protected:
             "null, "
             "wert text)");
     }
-    int stored_rows() {
-        Query q("select count(*) from global_settings");
-        int n = 0;
-        q.FetchOne() >> n;
-        return n;
-    }
+    int stored_rows() { return testsupport::select_one<int>("select count(*) from global_settings"); }
 };
 
 TEST_F(StoredSettings, AMissingSettingIsEmpty) {

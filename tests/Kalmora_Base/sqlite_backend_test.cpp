@@ -6,11 +6,13 @@
 #include "Query.h"
 #include "SQLOptions.h"
 #include "death_regex.h"
+#include "select_one.h"
 #include "sqlite_fixture.h"
 #include "support/captured_stream.h"
 #include "sql_error_expect.h"
 
 using testsupport::CapturedStream;
+using testsupport::select_one;
 
 namespace {
 
@@ -20,12 +22,6 @@ protected:
         SQLiteDatabase::SetUp();
         Query::Execute_statement("create table t (id integer primary key, a integer, b text, c real)");
         Query::Execute_statement("insert into t (a, b) values (1, 'x'), (2, 'y'), (3, 'z')");
-    }
-    std::string one(const std::string& sql) {
-        Query q(sql);
-        std::string text;
-        q.FetchOne() >> text;
-        return text;
     }
 };
 
@@ -78,7 +74,7 @@ TEST_F(SQLite, SelectWithALeadingBlankCountsAsAnotherStatement) {
 
 TEST_F(SQLite, PlainTextOfSeveralStatementsRunsThemAll) {
     Query q("insert into t (a) values (10); insert into t (a) values (11)");
-    EXPECT_EQ(one("select count(*) from t"), "5");
+    EXPECT_EQ(select_one("select count(*) from t"), "5");
 }
 
 TEST_F(SQLite, PlainRowsAreFetchedInOrderWithNullsAndNames) {
@@ -107,7 +103,7 @@ TEST_F(SQLite, PlainRowsAreFetchedInOrderWithNullsAndNames) {
 TEST_F(SQLite, ParameterisedInsertRunsOnItsLastArgument) {
     Query q("insert into t (a, b) values (?, ?)");
     q << 7;
-    EXPECT_EQ(one("select count(*) from t"), "3");
+    EXPECT_EQ(select_one("select count(*) from t"), "3");
     q << "seven";
     EXPECT_EQ(q.lines(), 1);
     EXPECT_EQ(q.sqlcode(), 0);
@@ -116,7 +112,7 @@ TEST_F(SQLite, ParameterisedInsertRunsOnItsLastArgument) {
     q.Fetch();
     q.Fetch();
     q.Fetch();
-    EXPECT_EQ(one("select count(*) from t"), "4");
+    EXPECT_EQ(select_one("select count(*) from t"), "4");
 }
 
 TEST_F(SQLite, ArgumentsAreStoredWithTheirTypes) {
@@ -269,7 +265,7 @@ TEST_F(SQLite, PreparedQueryWithoutArgumentsRunsAtOnce) {
     PreparedQuery del("delete from t where a = 1");
     Query d(del);
     EXPECT_EQ(d.lines(), 1);
-    EXPECT_EQ(one("select count(*) from t"), "2");
+    EXPECT_EQ(select_one("select count(*) from t"), "2");
 }
 
 TEST_F(SQLite, CursorNameIsNotUsed) {

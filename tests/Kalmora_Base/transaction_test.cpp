@@ -10,6 +10,7 @@
 #include "Query.h"
 #include "Transaction.h"
 #include "death_regex.h"
+#include "select_one.h"
 #include "sqlite_fixture.h"
 #include "support/captured_stream.h"
 
@@ -24,10 +25,7 @@ protected:
         Query::Execute_statement("create table t (a integer)");
     }
     int rows(const Handle<Kalmora::Connection_base>& on) {
-        Query q(on, "select count(*) from t");
-        int n = -1;
-        q.FetchOne() >> n;
-        return n;
+        return testsupport::select_one<int>(on, "select count(*) from t");
     }
     int rows() { return rows(db); }
     int begins() const { return trace.count("BEGIN TRANSACTION"); }
