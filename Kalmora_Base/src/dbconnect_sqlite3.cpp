@@ -51,11 +51,20 @@ bool is_text_type(int type) {
     }
 }
 
-void throw_prepare_error(const std::string& sql, int n, int rc, const char* message) {
-    if (tracing())
-        std::cerr << "sqlite3_prepare_v2: error " << rc << " for " << sql << " with " << n << " params\n  "
-                  << message << '\n';
-    throw SQLerror_base(sql, rc, message);
+// Compiles a statement of n parameters. The connection's code becomes 0, or SQLite's
+// code of a failure, which is traced and thrown.
+sqlite3_stmt* compile(sqliteConnection* connection, sqlite3* db, const std::string& sql, int n) {
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
+    connection->set_sqlcode(rc);
+    if (rc != SQLITE_OK) {
+        const char* message = sqlite3_errmsg(db);
+        if (tracing())
+            std::cerr << "sqlite3_prepare_v2: error " << rc << " for " << sql << " with " << n
+                      << " params\n  " << message << '\n';
+        throw SQLerror_base(sql, rc, message);
+    }
+    return stmt;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -398,16 +407,9 @@ std::unique_ptr<Kalmora::Query_result_base> sqliteConnection::execute_query(cons
 std::unique_ptr<Kalmora::Query_result_base> sqliteConnection::execute_params(const std::string& sql, int n) {
     if (n == 0)
         return execute_query(sql);
-    sqlite3* db = require_open(sql);
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlcode_ = rc;
-        throw_prepare_error(sql, n, rc, sqlite3_errmsg(db));
-    }
+    sqlite3_stmt* stmt = compile(this, require_open(sql), sql, n);
     if (tracing())
         std::cerr << "sqlite3_prepare_v2: " << sql << " with " << n << " params\n";
-    sqlcode_ = 0;
     return std::make_unique<resultsSQ_params>(this, sql, stmt, n, true);
 }
 
@@ -422,13 +424,7 @@ std::unique_ptr<Kalmora::Prepared_Statement_base> sqliteConnection::prepare(cons
     sqlite3* db = require_open(sql);
     if (tracing())
         std::cerr << "prepare(" << (name != nullptr ? name : "") << "," << sql << "," << n << ")\n";
-    sqlite3_stmt* stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlcode_ = rc;
-        throw_prepare_error(sql, n, rc, sqlite3_errmsg(db));
-    }
-    sqlcode_ = 0;
+    sqlite3_stmt* stmt = compile(this, db, sql, n);
     return std::make_unique<SQ_Prepared_Statement>(name != nullptr ? name : "", sql, stmt, this);
 }
 
