@@ -164,23 +164,7 @@ QXlib_Joint LoadJoint(const QXlib_StoreAdapter& store) {
 }
 
 void ReadJointVersionInfo(QXlib_JointStoreAdapter& store) {
-    const int group = store.base_id != 0 ? store.base_id : store.id;
-    Query undeleted(
-        "select id from joint_setting where cast(deleted as bool)=false and coalesce(base_id,id)=?");
-    undeleted << group;
-    Query_Row& row = undeleted.Fetch();
-    if (!row.good()) {
-        store.current_id = 0;
-        return;
-    }
-    int current = 0;
-    row >> current;
-    store.current_id = current;
-    Query count("select count(id) from joint_setting where coalesce(base_id,id)=?");
-    count << group;
-    int versions = 0;
-    count.FetchOne() >> versions;
-    store.version_count = versions;
+    ReadGroupVersionInfo(store, "joint_setting");
 }
 
 }  // namespace QXlib

@@ -59,4 +59,9 @@ public:
     std::vector<int32_t> current_joint_ids;  // current ids of those joint settings
 };
 
+// Current id and version count of the record's version group, read from `table`
+// (joint_setting or sequence). Without an undeleted row the current id becomes 0 and the
+// count keeps its value.
+void ReadGroupVersionInfo(QXlib_StoreAdapter& store, const std::string& table);
+
 }  // namespace QXlib
