@@ -83,4 +83,21 @@ inline void PutLE32(unsigned char* p, uint32_t value) {
 float GetFloatLE(const unsigned char* p);
 void PutFloatLE(unsigned char* p, float value);
 
+// Flag bits and bit fields inside one byte of a wrench struct.
+inline bool GetBit(unsigned char byte, int n) {
+    return (byte >> n) & 1;
+}
+inline void PutBit(unsigned char& byte, int n, bool on) {
+    byte = static_cast<unsigned char>(on ? (byte | (1u << n)) : (byte & ~(1u << n)));
+}
+// The bits [first, first + count) of the byte.
+inline unsigned GetBits(unsigned char byte, int first, int count) {
+    return (byte >> first) & ((1u << count) - 1);
+}
+// Puts `value` into the bits [first, first + count) of the byte.
+inline void PutBits(unsigned char& byte, int first, int count, unsigned value) {
+    const unsigned mask = ((1u << count) - 1) << first;
+    byte = static_cast<unsigned char>((byte & ~mask) | ((value << first) & mask));
+}
+
 }  // namespace QXlib

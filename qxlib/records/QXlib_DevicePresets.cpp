@@ -30,28 +30,6 @@ constexpr int64_t kEarliestCalibrationDate = 1420066800;
 constexpr int kModeBits = 21;
 constexpr uint32_t kAllModesMask = (1u << kModeBits) - 1;
 
-bool bit(unsigned char byte, int n) {
-    return (byte >> n) & 1;
-}
-
-void put_bit(unsigned char& byte, int n, bool on) {
-    if (on) {
-        byte = static_cast<unsigned char>(byte | (1u << n));
-    } else {
-        byte = static_cast<unsigned char>(byte & ~(1u << n));
-    }
-}
-
-// Puts `value` into the bits [first, first + count) of the byte.
-void put_bits(unsigned char& byte, int first, int count, unsigned value) {
-    const unsigned mask = ((1u << count) - 1) << first;
-    byte = static_cast<unsigned char>((byte & ~mask) | ((value << first) & mask));
-}
-
-unsigned bits(unsigned char byte, int first, int count) {
-    return (byte >> first) & ((1u << count) - 1);
-}
-
 // A four-digit wrench password: the number as the C library reads leading digits, low 16 bits.
 uint16_t password_value(const std::string& text) {
     return static_cast<uint16_t>(std::strtol(text.c_str(), nullptr, 10));
@@ -127,19 +105,19 @@ size_t QXlib_DevicePresets::DevStructSize(const QXlib_BaseDevice& device) {
 // ---- reading ---------------------------------------------------------------------------------
 
 void QXlib_DevicePresets::read_847(const unsigned char* s) {
-    auto_save = bit(s[2], 0);
-    wrench_lock_mode = static_cast<int32_t>(bits(s[2], 1, 2));
-    sequence_correction = correction_from_code(bits(s[2], 3, 2));
-    calibration_monitoring = static_cast<int32_t>(bits(s[2], 5, 2));
+    auto_save = GetBit(s[2], 0);
+    wrench_lock_mode = static_cast<int32_t>(GetBits(s[2], 1, 2));
+    sequence_correction = correction_from_code(GetBits(s[2], 3, 2));
+    calibration_monitoring = static_cast<int32_t>(GetBits(s[2], 5, 2));
     load_check_on = calibration_monitoring == 1 || calibration_monitoring == 3;
     date_check_on = calibration_monitoring == 2 || calibration_monitoring == 3;
-    calibration_lock = bit(s[2], 7);
-    save_data = bit(s[3], 0);
-    password_on = bit(s[3], 1);
-    vibrator = bit(s[3], 2);
-    auto_tara_range = static_cast<int32_t>(bits(s[3], 3, 3));
-    spare_flag = bit(s[3], 6);
-    overload_lock = bit(s[3], 7);
+    calibration_lock = GetBit(s[2], 7);
+    save_data = GetBit(s[3], 0);
+    password_on = GetBit(s[3], 1);
+    vibrator = GetBit(s[3], 2);
+    auto_tara_range = static_cast<int32_t>(GetBits(s[3], 3, 3));
+    spare_flag = GetBit(s[3], 6);
+    overload_lock = GetBit(s[3], 7);
     const uint32_t date = GetLE32(s + 4);
     calibration_date = date == 0 ? kEarliestCalibrationDate : date;
     calibration_due_count = GetLE32(s + 8);
@@ -147,35 +125,35 @@ void QXlib_DevicePresets::read_847(const unsigned char* s) {
     calibration_load_interval = GetLE16(s + 16);
     password = password_text(GetLE16(s + 18));
     second_password = password_text(GetLE16(s + 20));
-    option_code = static_cast<int32_t>(bits(s[22], 0, 4));
+    option_code = static_cast<int32_t>(GetBits(s[22], 0, 4));
     FieldToString(ident_number, s + 24, 16);
     auto_shutdown_minutes = s[40];
     days_to_calibration = s[41];
     calibration_loads_setting = s[42];
-    sequence_evaluation = bit(s[43], 0);
-    confirm_nok_extended = bit(s[43], 1);
-    confirm_nok = bit(s[43], 2);
-    flexible_nok_confirmation = bit(s[43], 5);
-    switch_header_row = bit(s[43], 7);
+    sequence_evaluation = GetBit(s[43], 0);
+    confirm_nok_extended = GetBit(s[43], 1);
+    confirm_nok = GetBit(s[43], 2);
+    flexible_nok_confirmation = GetBit(s[43], 5);
+    switch_header_row = GetBit(s[43], 7);
 }
 
 void QXlib_DevicePresets::read_35qk2(const unsigned char* s) {
-    auto_save = bit(s[2], 0);
-    auto_power_save = bit(s[2], 1);
-    save_data = bit(s[2], 2);
-    vibrator = bit(s[2], 3);
-    buzzer = bit(s[2], 4);
-    auto_tara = bit(s[2], 5);
-    zero_force = bit(s[2], 6);
-    li_ion_battery = bit(s[2], 7);
-    auto_tara_range = static_cast<int32_t>(bits(s[3], 0, 3));
-    calibration_monitoring = static_cast<int32_t>(bits(s[3], 3, 2));
+    auto_save = GetBit(s[2], 0);
+    auto_power_save = GetBit(s[2], 1);
+    save_data = GetBit(s[2], 2);
+    vibrator = GetBit(s[2], 3);
+    buzzer = GetBit(s[2], 4);
+    auto_tara = GetBit(s[2], 5);
+    zero_force = GetBit(s[2], 6);
+    li_ion_battery = GetBit(s[2], 7);
+    auto_tara_range = static_cast<int32_t>(GetBits(s[3], 0, 3));
+    calibration_monitoring = static_cast<int32_t>(GetBits(s[3], 3, 2));
     load_check_on = calibration_monitoring == 1 || calibration_monitoring == 3;
     date_check_on = calibration_monitoring == 2 || calibration_monitoring == 3;
     static const int kUnitOfCode[] = {0, 4, 1, 2};  // N·m, cN·m, in·lb, ft·lb
-    unit = kUnitOfCode[bits(s[3], 5, 2)];
-    default_unit_on = bit(s[3], 7);
-    unit_bits = static_cast<unsigned char>(bits(s[4], 0, 4));
+    unit = kUnitOfCode[GetBits(s[3], 5, 2)];
+    default_unit_on = GetBit(s[3], 7);
+    unit_bits = static_cast<unsigned char>(GetBits(s[4], 0, 4));
     days_to_calibration = s[6];
     calibration_loads_setting = s[7];
     FieldToString(ident_number, s + 8, 16);
@@ -227,12 +205,12 @@ void QXlib_DevicePresets::read_846(const unsigned char* s) {
 void QXlib_DevicePresets::read_874(const unsigned char* s) {
     password = BcdToString(GetLE16(s + 6));
     ident_number = BcdToString(GetLE16(s + 8));
-    auto_tara = bit(s[12], 2);
-    password_on = bit(s[12], 3);
+    auto_tara = GetBit(s[12], 2);
+    password_on = GetBit(s[12], 3);
     if (!password_on) {
         password.clear();
     }
-    save_data = bit(s[12], 4);
+    save_data = GetBit(s[12], 4);
 }
 
 // ---- writing ---------------------------------------------------------------------------------
@@ -275,17 +253,17 @@ void QXlib_DevicePresets::write_847(std::string& buffer) {
     unsigned char* s = raw();
     s[0] = kIdDefaults;
     s[1] = static_cast<unsigned char>(kLen847);
-    put_bit(s[2], 0, auto_save);
-    put_bits(s[2], 1, 2, get_TypeCode() == 22 ? static_cast<unsigned>(wrench_lock_mode) : 0u);
-    put_bits(s[2], 3, 2, correction_to_code(sequence_correction));
+    PutBit(s[2], 0, auto_save);
+    PutBits(s[2], 1, 2, get_TypeCode() == 22 ? static_cast<unsigned>(wrench_lock_mode) : 0u);
+    PutBits(s[2], 3, 2, correction_to_code(sequence_correction));
     calibration_monitoring = date_check_on && load_check_on ? 3 : date_check_on ? 2 : load_check_on ? 1 : 0;
-    put_bits(s[2], 5, 2, static_cast<unsigned>(calibration_monitoring));
-    put_bit(s[2], 7, calibration_lock);
-    put_bit(s[3], 0, save_data);
-    put_bit(s[3], 1, password_on);
-    put_bit(s[3], 2, vibrator);
-    put_bit(s[3], 6, spare_flag);
-    put_bit(s[3], 7, overload_lock);
+    PutBits(s[2], 5, 2, static_cast<unsigned>(calibration_monitoring));
+    PutBit(s[2], 7, calibration_lock);
+    PutBit(s[3], 0, save_data);
+    PutBit(s[3], 1, password_on);
+    PutBit(s[3], 2, vibrator);
+    PutBit(s[3], 6, spare_flag);
+    PutBit(s[3], 7, overload_lock);
     write_calibration_date(s + 4);
     if (load_check_on && restart_load_counting) {
         PutLE32(s + 8, 0);
@@ -295,16 +273,16 @@ void QXlib_DevicePresets::write_847(std::string& buffer) {
     PutLE32(s + 12, mode_visibility_mask);
     PutLE16(s + 18, password_value(password));
     PutLE16(s + 20, password_value(second_password));
-    put_bits(s[22], 0, 4, static_cast<unsigned>(option_code));
+    PutBits(s[22], 0, 4, static_cast<unsigned>(option_code));
     StringToField(ident_number, s + 24, 16);
     s[40] = static_cast<unsigned char>(auto_shutdown_minutes);
     s[41] = static_cast<unsigned char>(days_to_calibration);
     s[42] = static_cast<unsigned char>(calibration_loads_setting);
-    put_bit(s[43], 0, sequence_evaluation);
-    put_bit(s[43], 1, confirm_nok_extended);
-    put_bit(s[43], 2, confirm_nok);
-    put_bit(s[43], 5, flexible_nok_confirmation);
-    put_bit(s[43], 7, switch_header_row);
+    PutBit(s[43], 0, sequence_evaluation);
+    PutBit(s[43], 1, confirm_nok_extended);
+    PutBit(s[43], 2, confirm_nok);
+    PutBit(s[43], 5, flexible_nok_confirmation);
+    PutBit(s[43], 7, switch_header_row);
     if (get_Capability(1) != 0) {
         buffer.append(reinterpret_cast<const char*>(s), kLen847);
     } else {
@@ -318,20 +296,20 @@ void QXlib_DevicePresets::write_35qk2(std::string& buffer) {
     unsigned char* s = raw();
     s[0] = kIdDefaults35QK2;
     s[1] = static_cast<unsigned char>(kLen35QK2);
-    put_bit(s[2], 0, auto_save);
-    put_bit(s[2], 1, auto_power_save);
-    put_bit(s[2], 2, save_data);
-    put_bit(s[2], 3, vibrator);
-    put_bit(s[2], 4, buzzer);
-    put_bit(s[2], 5, auto_tara);
-    put_bit(s[2], 6, zero_force);
-    put_bit(s[2], 7, li_ion_battery);
+    PutBit(s[2], 0, auto_save);
+    PutBit(s[2], 1, auto_power_save);
+    PutBit(s[2], 2, save_data);
+    PutBit(s[2], 3, vibrator);
+    PutBit(s[2], 4, buzzer);
+    PutBit(s[2], 5, auto_tara);
+    PutBit(s[2], 6, zero_force);
+    PutBit(s[2], 7, li_ion_battery);
     calibration_monitoring = date_check_on && load_check_on ? 3 : date_check_on ? 2 : load_check_on ? 1 : 0;
-    put_bits(s[3], 3, 2, static_cast<unsigned>(calibration_monitoring));
+    PutBits(s[3], 3, 2, static_cast<unsigned>(calibration_monitoring));
     const unsigned unit_code = unit == 2 ? 3 : unit == 4 ? 1 : unit == 1 ? 2 : 0;
-    put_bits(s[3], 5, 2, unit_code);
-    put_bit(s[3], 7, default_unit_on);
-    put_bits(s[4], 0, 4, unit_bits);
+    PutBits(s[3], 5, 2, unit_code);
+    PutBit(s[3], 7, default_unit_on);
+    PutBits(s[4], 0, 4, unit_bits);
     s[5] = 0;
     s[6] = static_cast<unsigned char>(days_to_calibration);
     s[7] = static_cast<unsigned char>(calibration_loads_setting);
@@ -398,10 +376,10 @@ void QXlib_DevicePresets::write_874(std::string& buffer) {
     PutLE16(s + 6, StringToBcd(password));
     PutLE16(s + 8, StringToBcd(ident_number));
     PutLE16(s + 10, static_cast<uint16_t>(static_cast<int16_t>(TruncToInt(extension * 10.0))));
-    put_bit(s[12], 2, auto_tara);
-    put_bit(s[12], 3, password_on);
-    put_bit(s[12], 4, save_data);
-    put_bit(s[12], 5, extension != get_BaseDevice().get_DefaultExtension());
+    PutBit(s[12], 2, auto_tara);
+    PutBit(s[12], 3, password_on);
+    PutBit(s[12], 4, save_data);
+    PutBit(s[12], 5, extension != get_BaseDevice().get_DefaultExtension());
     buffer.append(reinterpret_cast<const char*>(s), kLen874);
 }
 
@@ -410,28 +388,28 @@ void PackPresetsStruct(unsigned char* out, const unsigned char* in) {
     out[0] = in[0];
     out[1] = static_cast<unsigned char>(kLen847Packed);
     // wrench lock mode and sequence correction stay in bits 1-4, the calibration lock moves to bit 5
-    out[2] = static_cast<unsigned char>((in[2] & 0x1E) | (bit(in[2], 7) ? 0x20 : 0));
-    out[3] = static_cast<unsigned char>(bits(in[3], 3, 3));
+    out[2] = static_cast<unsigned char>((in[2] & 0x1E) | (GetBit(in[2], 7) ? 0x20 : 0));
+    out[3] = static_cast<unsigned char>(GetBits(in[3], 3, 3));
     out[4] = 0;
     out[5] = in[40];
     std::memcpy(out + 6, in + 16, 2);
     std::memcpy(out + 8, in + 8, 4);
     std::memcpy(out + 12, in + 4, 4);
-    const unsigned monitoring = bits(in[2], 5, 2);
+    const unsigned monitoring = GetBits(in[2], 5, 2);
     uint32_t flags = 1u << 2;
     if (monitoring == 1 || monitoring == 3) {
         flags |= 1u << 1;
     }
-    if (bit(in[3], 0)) {
+    if (GetBit(in[3], 0)) {
         flags |= 1u << 4;
     }
-    if (bit(in[3], 1)) {
+    if (GetBit(in[3], 1)) {
         flags |= 1u << 5;
     }
     if (monitoring == 2 || monitoring == 3) {
         flags |= 1u << 11;
     }
-    if (bit(in[3], 2)) {
+    if (GetBit(in[3], 2)) {
         flags |= 1u << 12;
     }
     PutLE16(out + 16, flags);
@@ -536,7 +514,7 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
     }
     unsigned char* s = raw();
     const unsigned unit_code = joint.unit == 1 ? 2 : joint.unit == 2 ? 1 : 0;
-    put_bits(s[12], 0, 2, unit_code);
+    PutBits(s[12], 0, 2, unit_code);
     const int size_index = SizeIndex874(get_DeviceType());
     if (size_index < 0) {
         throw QXlib_error(
@@ -544,7 +522,7 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
             "void QXlib::QXlib_DevicePresets::merge_with_DirectJoint(const QXlib::QXlib_Joint&)");
     }
     const int factor = Decimals874(size_index, static_cast<int>(unit_code)) == 1 ? 10 : 1;
-    put_bit(s[12], 6, false);
+    PutBit(s[12], 6, false);
     std::memset(s + 2, 0, 4);
     std::memset(s + 16, 0, 2);
     if (joint.method == 2) {
@@ -552,7 +530,7 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
         PutLE16(s + 14, static_cast<uint32_t>((joint.angle + 5) / 10));
         PutLE16(s + 0, static_cast<uint32_t>(TruncToInt(joint.joining_torque * 0.01 * factor)));
         if (joint.tolerance_fun_angle == 2) {
-            put_bit(s[12], 6, true);
+            PutBit(s[12], 6, true);
             s[16] = static_cast<unsigned char>((joint.tol_upper_angle + 5) / 10);
             s[17] = static_cast<unsigned char>((joint.tol_lower_angle + 5) / 10);
         }
@@ -563,12 +541,12 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
         const int w = TruncToInt(v * 100 + (v > 0 ? 0.5 : -0.5));
         PutLE16(s + 0, static_cast<uint32_t>((w + 50) / 100));
         if (joint.tolerance_fun == 2) {
-            put_bit(s[12], 6, true);
+            PutBit(s[12], 6, true);
             PutLE16(s + 2, static_cast<uint32_t>((joint.tol_upper * factor + 5) / 10));
             PutLE16(s + 4, static_cast<uint32_t>((joint.tol_lower * factor + 5) / 10));
         }
     }
-    put_bit(s[12], 7, joint.mode == 3);
+    PutBit(s[12], 7, joint.mode == 3);
 }
 
 // ---- queries of the pages ----------------------------------------------------------------------

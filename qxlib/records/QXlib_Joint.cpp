@@ -63,14 +63,6 @@ void put_u16_saturated(unsigned char* p, int value) {
     PutLE16(p, static_cast<uint32_t>(std::clamp(value, 0, 0xFFFF)));
 }
 
-bool bit(unsigned char byte, int n) {
-    return (byte >> n) & 1;
-}
-
-void put_bit(unsigned char& byte, int n, bool on) {
-    byte = static_cast<unsigned char>(on ? (byte | (1u << n)) : (byte & ~(1u << n)));
-}
-
 // Tolerance of the struct (steps of 100/32768 %) -> tenths of a percent, or of the reference
 // unit for the absolute functions.
 int tolerance_from_field(uint16_t field, int function, double reference) {
@@ -169,9 +161,9 @@ void QXlib_Joint::read_847(const unsigned char* data, const std::string& name_ar
             std::string(reinterpret_cast<const char*>(data) + kLen847, record_length - kLen847)));
     }
     mode = (s[33] >> 3) & 0x03;
-    is_direct = bit(s[33], 7);
+    is_direct = GetBit(s[33], 7);
     unit = s[33] & 0x07;
-    fixing_detection = bit(s[33], 6);
+    fixing_detection = GetBit(s[33], 6);
     device_joint_id = s[2];
     method = s[32] & 0x0F;
     tolerance_fun = (s[32] >> 4) & 0x03;
@@ -223,12 +215,12 @@ void QXlib_Joint::read_846(const unsigned char* s, const std::string& name_argum
 
 void QXlib_Joint::read_874(const unsigned char* s) {
     is_direct = true;
-    extension = bit(s[12], 5) ? static_cast<float>(GetLE16(s + 10) / 10.0) : get_DefaultExtension();
+    extension = GetBit(s[12], 5) ? static_cast<float>(GetLE16(s + 10) / 10.0) : get_DefaultExtension();
     const int unit_code = s[12] & 0x03;
     unit = unit_code == 1 ? 2 : unit_code == 2 ? 1 : 0;
     method = (s[13] & 0xC0) == 0xC0 ? 2 : 1;
     name = method == 2 ? "Drehwinkel" : "Drehmoment";
-    mode = bit(s[12], 7) ? 3 : 1;
+    mode = GetBit(s[12], 7) ? 3 : 1;
     const int size_index = SizeIndex874(get_DeviceType());
     if (size_index < 0) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kConstructorSignature);
@@ -239,7 +231,7 @@ void QXlib_Joint::read_874(const unsigned char* s) {
     if (method == 2) {
         joining_torque = torque;
     }
-    if (bit(s[12], 6)) {
+    if (GetBit(s[12], 6)) {
         (method == 2 ? tolerance_fun_angle : tolerance_fun) = 2;
     }
     tol_upper = RoundToInt(GetLE16(s + 2) / divisor * 10);
@@ -301,13 +293,13 @@ void QXlib_Joint::write_846(std::string& buffer, unsigned char id) {
 void QXlib_Joint::write_847(std::string& buffer, unsigned char id) {
     set_raw_length(kLen847);
     unsigned char* s = raw();
-    const bool direct_bit_before = bit(s[33], 7);
+    const bool direct_bit_before = GetBit(s[33], 7);
 
     is_direct = id == kDirectId;
     s[0] = is_direct ? kIdDirect : kIdJoint;
     s[2] = is_direct ? 0 : id;
     s[1] = static_cast<unsigned char>(kLen847);
-    put_bit(s[33], 7, is_direct);
+    PutBit(s[33], 7, is_direct);
     s[33] = static_cast<unsigned char>((s[33] & ~0x07) | (unit & 0x07));
 
     // Torques in thousandths of N·m, angles in tenths of a degree.
@@ -350,7 +342,7 @@ void QXlib_Joint::write_847(std::string& buffer, unsigned char id) {
         record_length = static_cast<unsigned char>(is_direct ? kLen847 : kLen847 + device_name.size());
         s[1] = record_length;
         if (is_direct && get_TypeCode() == 24) {
-            put_bit(s[33], 7, direct_bit_before);
+            PutBit(s[33], 7, direct_bit_before);
         }
         buffer.append(reinterpret_cast<const char*>(s), kLen847);
     } else {
