@@ -53,6 +53,13 @@ std::string ByteToHex(unsigned char byte);
 // Factor from newton metres to the unit (1.0 for N·m and any unknown index).
 double UnitFactor(unsigned char unit);
 
+// The 846 and 874 structs number the units 0 N·m, 1 ft·lb, 2 in·lb; the records use the
+// indices above. The two numberings swap 1 and 2 and read anything else as N·m, so the one
+// mapping serves both ways.
+inline int SwapUnitCode(int unit) {
+    return unit == 1 ? 2 : unit == 2 ? 1 : 0;
+}
+
 // Writes exactly `width` bytes: the text, cut or padded with spaces; no terminator.
 void StringToField(const std::string& text, void* field, size_t width);
 // The `width` bytes of the field (zero bytes included) without trailing spaces.

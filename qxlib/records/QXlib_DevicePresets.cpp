@@ -175,7 +175,7 @@ void QXlib_DevicePresets::read_846(const unsigned char* s) {
     auto_shutdown_minutes = GetLE16(s + 48) / 60;
     auto_save = auto_shutdown_minutes != 0;
     extension = GetFloatLE(s + 50);
-    unit = s[54] == 1 ? 2 : s[54] == 2 ? 1 : 0;
+    unit = SwapUnitCode(s[54]);
     const bool long_struct = get_DevStructLen() == kLen846;
     if (!long_struct) {
         option_byte = s[55];
@@ -343,7 +343,7 @@ void QXlib_DevicePresets::write_846(std::string& buffer) {
     StringToField(password, s + 32, 16);
     PutLE16(s + 48, static_cast<uint32_t>(auto_shutdown_minutes * 60));
     PutFloatLE(s + 50, extension);
-    s[54] = unit == 1 ? 2 : unit == 2 ? 1 : 0;
+    s[54] = static_cast<unsigned char>(SwapUnitCode(unit));
     const bool long_struct = get_DevStructLen() == kLen846;
     if (!long_struct) {
         s[55] = static_cast<unsigned char>(option_byte);
@@ -513,7 +513,7 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
         set_DevStruct(kept, kLen874);
     }
     unsigned char* s = raw();
-    const unsigned unit_code = joint.unit == 1 ? 2 : joint.unit == 2 ? 1 : 0;
+    const unsigned unit_code = static_cast<unsigned>(SwapUnitCode(joint.unit));
     PutBits(s[12], 0, 2, unit_code);
     const int size_index = SizeIndex874(get_DeviceType());
     if (size_index < 0) {

@@ -185,7 +185,7 @@ void QXlib_Fastenerdata::read_874(const QXlib_Device& device, const unsigned cha
     if (available < needed) {
         throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
     }
-    const int unit_code = matched.unit == 1 ? 2 : matched.unit == 2 ? 1 : 0;
+    const int unit_code = SwapUnitCode(matched.unit);
     const double divisor = Decimals874(size_index, unit_code) == 1 ? 10.0 : 1.0;
     const uint16_t raw_torque = GetLE16(data + 1 + width);
     // Sign and magnitude: bit 15 set means minus the lower 15 bits.

@@ -190,7 +190,7 @@ void QXlib_Joint::read_846(const unsigned char* s, const std::string& name_argum
         FieldToString(name, s + 4, 16);
     }
     device_joint_id = s[1];
-    unit = s[3] == 1 ? 2 : s[3] == 2 ? 1 : 0;
+    unit = SwapUnitCode(s[3]);
     mode = 2;
     method = s[2] == 1 ? 2 : 1;
     torque = RoundToInt(GetFloatLE(s + 20) * 100.0);
@@ -217,7 +217,7 @@ void QXlib_Joint::read_874(const unsigned char* s) {
     is_direct = true;
     extension = GetBit(s[12], 5) ? static_cast<float>(GetLE16(s + 10) / 10.0) : get_DefaultExtension();
     const int unit_code = s[12] & 0x03;
-    unit = unit_code == 1 ? 2 : unit_code == 2 ? 1 : 0;
+    unit = SwapUnitCode(unit_code);
     method = (s[13] & 0xC0) == 0xC0 ? 2 : 1;
     name = method == 2 ? "Drehwinkel" : "Drehmoment";
     mode = GetBit(s[12], 7) ? 3 : 1;
@@ -279,7 +279,7 @@ void QXlib_Joint::write_846(std::string& buffer, unsigned char id) {
     s[0] = kId846Joint;
     s[1] = id;
     s[2] = method == 2 ? 1 : 0;
-    s[3] = unit == 1 ? 2 : unit == 2 ? 1 : 0;
+    s[3] = static_cast<unsigned char>(SwapUnitCode(unit));
     StringToField(name, s + 4, 16);
     PutFloatLE(s + 20, static_cast<float>(torque / 100.0));
     PutFloatLE(s + 24, static_cast<float>(attention));
