@@ -28,6 +28,15 @@ void QXlib_BaseDevAdapter::set_DevStructBytes(const void* raw) {
     }
 }
 
+void QXlib_BaseDevAdapter::resize_raw(size_t length) {
+    if (raw_length_ == length) {
+        return;
+    }
+    unsigned char kept[kMaxStructLen] = {};
+    std::memcpy(kept, raw_, raw_length_);
+    set_DevStruct(kept, length);
+}
+
 std::string ByteToHex(unsigned char byte) {
     static const char kDigits[] = "0123456789abcdef";
     return {kDigits[byte >> 4], kDigits[byte & 0x0F]};

@@ -38,6 +38,9 @@ protected:
     unsigned char* raw() { return raw_; }
     size_t raw_length() const { return raw_length_; }
     void set_raw_length(size_t length) { raw_length_ = length < kMaxStructLen ? length : kMaxStructLen; }
+    // Gives the kept struct another length: its bytes stay as far as they reach, the rest
+    // reads as zeros.
+    void resize_raw(size_t length);
 
 private:
     unsigned char raw_[kMaxStructLen] = {};

@@ -223,12 +223,7 @@ void QXlib_DevicePresets::AppendToBuffer(std::string& buffer, unsigned char) {
             "virtual void QXlib::QXlib_DevicePresets::AppendToBuffer(std::string&, unsigned char)");
     }
     // A record that was not read from a wrench gets a zeroed struct of its family's length.
-    const size_t length = DevStructSize(get_BaseDevice());
-    if (get_DevStructLen() != length) {
-        unsigned char kept[kMaxStructLen] = {};
-        std::memcpy(kept, get_DevStruct(), get_DevStructLen());
-        set_DevStruct(kept, length);
-    }
+    resize_raw(DevStructSize(get_BaseDevice()));
     if (family == 847) {
         if (get_TypeCode() == 24) {
             write_35qk2(buffer);
@@ -507,11 +502,7 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
     }
     unit = joint.unit;
     extension = joint.extension;
-    if (get_DevStructLen() != kLen874) {
-        unsigned char kept[kMaxStructLen] = {};
-        std::memcpy(kept, get_DevStruct(), get_DevStructLen());
-        set_DevStruct(kept, kLen874);
-    }
+    resize_raw(kLen874);
     unsigned char* s = raw();
     const unsigned unit_code = static_cast<unsigned>(SwapUnitCode(joint.unit));
     PutBits(s[12], 0, 2, unit_code);

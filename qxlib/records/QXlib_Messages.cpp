@@ -1,6 +1,5 @@
 #include "records/QXlib_Messages.h"
 
-#include <cstring>
 #include <mutex>
 
 #include "records/QXlib_error.h"
@@ -108,11 +107,7 @@ QXlib_Messages::QXlib_Messages(const QXlib_BaseDevice& device, const void* raw)
 QXlib_Messages::~QXlib_Messages() = default;
 
 void QXlib_Messages::AppendToBuffer(std::string& buffer, unsigned char) {
-    if (get_DevStructLen() != kMaxStructLen) {
-        unsigned char kept[kMaxStructLen] = {};
-        std::memcpy(kept, get_DevStruct(), get_DevStructLen());
-        set_DevStruct(kept, kMaxStructLen);
-    }
+    resize_raw(kMaxStructLen);
     unsigned char* s = raw();
     PutLE16(s, 0);
     uint32_t active_mask = GetLE16(s + kActiveMask);
