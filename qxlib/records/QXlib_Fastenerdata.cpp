@@ -271,16 +271,12 @@ std::string QXlib_Fastenerdata::get_ExtendedData(int id) {
 }
 
 QXlib_StoreAdapter& QXlib_Fastenerdata::get_StoreAdapter() {
-    if (RegisteredStateMachine() == nullptr) {
-        throw QXlib_error(QXLIB_DB_NOINIT, "");
-    }
+    RequireRegisteredStateMachine();
     return store_;
 }
 
 const QXlib_StoreAdapter& QXlib_Fastenerdata::get_StoreAdapter() const {
-    if (RegisteredStateMachine() == nullptr) {
-        throw QXlib_error(QXLIB_DB_NOINIT, "");
-    }
+    RequireRegisteredStateMachine();
     return store_;
 }
 

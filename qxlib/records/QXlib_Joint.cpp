@@ -673,16 +673,12 @@ void QXlib_Joint::SetToFactoryDefaults(QXlib_BaseDevice& device) {
 }
 
 QXlib_JointStoreAdapter& QXlib_Joint::get_StoreAdapter() {
-    if (RegisteredStateMachine() == nullptr) {
-        throw QXlib_error(QXLIB_DB_NOINIT, "");
-    }
+    RequireRegisteredStateMachine();
     return store_;
 }
 
 const QXlib_JointStoreAdapter& QXlib_Joint::get_StoreAdapter() const {
-    if (RegisteredStateMachine() == nullptr) {
-        throw QXlib_error(QXLIB_DB_NOINIT, "");
-    }
+    RequireRegisteredStateMachine();
     return store_;
 }
 

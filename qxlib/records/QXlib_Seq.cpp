@@ -334,16 +334,12 @@ void QXlib_Seq::AssignConnectedDevice() {
 }
 
 QXlib_SeqStoreAdapter& QXlib_Seq::get_StoreAdapter() {
-    if (RegisteredStateMachine() == nullptr) {
-        throw QXlib_error(QXLIB_DB_NOINIT, "");
-    }
+    RequireRegisteredStateMachine();
     return store_;
 }
 
 const QXlib_SeqStoreAdapter& QXlib_Seq::get_StoreAdapter() const {
-    if (RegisteredStateMachine() == nullptr) {
-        throw QXlib_error(QXLIB_DB_NOINIT, "");
-    }
+    RequireRegisteredStateMachine();
     return store_;
 }
 

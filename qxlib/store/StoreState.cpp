@@ -1,5 +1,6 @@
 #include "store/StoreState.h"
 
+#include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 
 namespace QXlib {
@@ -19,6 +20,12 @@ void RegisterStateMachine(QuelvStateMachine* machine) {
 void ReleaseRegisteredStateMachine(QuelvStateMachine* machine) {
     if (g_registered == machine) {
         g_registered = nullptr;
+    }
+}
+
+void RequireRegisteredStateMachine() {
+    if (g_registered == nullptr) {
+        throw QXlib_error(QXLIB_DB_NOINIT, "");
     }
 }
 
