@@ -323,11 +323,8 @@ void QXlib_Joint::write_847(std::string& buffer, unsigned char id) {
     std::string refusal;
     if (!CheckTargetsInRange(s, refusal) && !is_direct) {
         // A joint of the list outside the measuring range is not written.
-        const QXlib_error error(QXLIB_UNSUPPORTED, refusal);
-        if (ReportLibraryError(error)) {
-            return;
-        }
-        throw error;
+        ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, refusal));
+        return;
     }
 
     put_u16_saturated(s + 10, tolerance_to_field(tol_lower, tolerance_fun, torque / 100.0));
@@ -588,11 +585,8 @@ bool QXlib_Joint::Supported(const QXlib_BaseDevice& device) const {
     if (answer) {
         return true;
     }
-    const QXlib_error error(QXLIB_UNSUPPORTED, kSupportedSignature);
-    if (ReportLibraryError(error)) {
-        return false;
-    }
-    throw error;
+    ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, kSupportedSignature));
+    return false;
 }
 
 int QXlib_Joint::Compare(const QXlib_Joint& other) const {

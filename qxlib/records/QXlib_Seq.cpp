@@ -62,13 +62,6 @@ void report_step(size_t place, int joint) {
               << std::endl;
 }
 
-// Reports a refusal through the state machine's error slot; throws unless the slot took it.
-void refuse(const QXlib_error& error) {
-    if (!ReportLibraryError(error)) {
-        throw error;
-    }
-}
-
 }  // namespace
 
 QXlib_Seq::QXlib_Seq() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
@@ -190,7 +183,7 @@ void QXlib_Seq::AppendToBuffer(std::string& buffer, unsigned char id) {
     const int family = get_ModelFamily();
     if (family == 846) {
         if (device_joint_ids.size() > kSteps846) {
-            refuse(QXlib_error(QXLIB_UNSUPPORTED,
+            ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED,
                                Format(Translate("The sequence '%1' has to many steps. Only %2 steps allowed"),
                                       seq_name, static_cast<unsigned>(kSteps846)) +
                                    "\n"));
@@ -215,7 +208,7 @@ void QXlib_Seq::AppendToBuffer(std::string& buffer, unsigned char id) {
     // A step must never be written as 0xFF: the wrench would read the sequence as corrupted.
     std::string refusal;
     if (!StepsWritten(refusal)) {
-        refuse(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, refusal));
+        ReportOrThrow(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, refusal));
         return;
     }
     // The marker goes into the bytes written; the record keeps its name as it is.
@@ -300,11 +293,8 @@ bool QXlib_Seq::Supported(const QXlib_BaseDevice& device, int& max_steps) const 
     if (verdict) {
         return true;
     }
-    const QXlib_error error(QXLIB_UNSUPPORTED, message);
-    if (ReportLibraryError(error)) {
-        return false;
-    }
-    throw error;
+    ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, message));
+    return false;
 }
 
 // ---- numbering on the wrench -------------------------------------------------------------------

@@ -47,4 +47,10 @@ bool ReportLibraryError(const QXlib_error& error) {
     return machine != nullptr && machine->ReportError(error);
 }
 
+void ReportOrThrow(const QXlib_error& error) {
+    if (!ReportLibraryError(error)) {
+        throw error;
+    }
+}
+
 }  // namespace QXlib

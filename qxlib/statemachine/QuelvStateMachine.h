@@ -97,5 +97,7 @@ private:
 // Hands a library error to the error slot of the state machine, when one exists; true means
 // the error was taken care of and is not thrown.
 bool ReportLibraryError(const QXlib_error& error);
+// The same for a refusal: thrown when no slot takes care of it.
+void ReportOrThrow(const QXlib_error& error);
 
 }  // namespace QXlib
