@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "Misc/itos.h"
+#include "records/DeviceTables.h"
+#include "statemachine/QuelvStateMachine.h"
 
 namespace QXlib {
 
@@ -35,6 +37,12 @@ void QXlib_BaseDevAdapter::resize_raw(size_t length) {
     unsigned char kept[kMaxStructLen] = {};
     std::memcpy(kept, raw_, raw_length_);
     set_DevStruct(kept, length);
+}
+
+void QXlib_BaseDevAdapter::AssignConnectedDevice() {
+    if (const QuelvStateMachine* machine = DeviceTablesStateMachine()) {
+        AssignBaseDevice(machine->get_Device());
+    }
 }
 
 std::string ByteToHex(unsigned char byte) {

@@ -31,6 +31,9 @@ public:
     void set_DevStructBytes(const void* raw);
     const unsigned char* get_DevStruct() const { return raw_; }
 
+    // Takes the identity block of the state machine's connected wrench (none: nothing changes).
+    void AssignConnectedDevice();
+
     // The record's name as read from the wrench.
     std::string name;
 

@@ -250,12 +250,6 @@ std::string QXlib_Joint::get_DeviceName() const {
     return get_ModelFamily() == 847 ? Utf8ToDeviceText(name) : name;
 }
 
-void QXlib_Joint::AssignConnectedDevice() {
-    if (const QuelvStateMachine* machine = DeviceTablesStateMachine()) {
-        AssignBaseDevice(machine->get_Device());
-    }
-}
-
 // ---- writing -----------------------------------------------------------------------------------
 
 void QXlib_Joint::AppendToBuffer(std::string& buffer, unsigned char id) {

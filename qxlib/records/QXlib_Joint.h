@@ -58,9 +58,6 @@ public:
     QXlib_JointStoreAdapter& get_StoreAdapter();
     const QXlib_JointStoreAdapter& get_StoreAdapter() const;
 
-    // Takes the identity block of the state machine's connected wrench.
-    void AssignConnectedDevice();
-
     void set_TolUpper(int tenths) { tol_upper = tenths; }
     void set_TolLower(int tenths) { tol_lower = tenths; }
     void set_TolUpperAngle(int tenths) { tol_upper_angle = tenths; }

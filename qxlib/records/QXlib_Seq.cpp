@@ -317,12 +317,6 @@ unsigned QXlib_Seq::DecrementId() {
     return static_cast<unsigned>(--device_seq_id);
 }
 
-void QXlib_Seq::AssignConnectedDevice() {
-    if (const QuelvStateMachine* machine = DeviceTablesStateMachine()) {
-        AssignBaseDevice(machine->get_Device());
-    }
-}
-
 QXlib_SeqStoreAdapter& QXlib_Seq::get_StoreAdapter() {
     RequireRegisteredStateMachine();
     return store_;

@@ -51,8 +51,6 @@ public:
     unsigned IncrementId(unsigned max);
     unsigned DecrementId();
 
-    // Takes the identity block of the state machine's connected wrench.
-    void AssignConnectedDevice();
     // Removes the one-step marker from the front of an 847 name.
     void StripNameMarker(std::string& name) const;
 
