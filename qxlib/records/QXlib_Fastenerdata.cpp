@@ -226,8 +226,7 @@ bool QXlib_Fastenerdata::IsOk() const {
     const QXlib_Joint& j = evaluated_joint();
     bool ok = true;
     if (j.method != 2 && j.tolerance_fun != 0) {
-        const int64_t measured = std::llabs(static_cast<long long>(
-            RoundToInt(1000 * UnitFactor(static_cast<unsigned char>(joint.unit)) * max_torque * 0.001)));
+        const int64_t measured = std::llabs(static_cast<long long>(get_Torque()));
         const int64_t target = static_cast<int64_t>(j.torque) * 10;  // thousandths
         int64_t up = 0;
         int64_t low = 0;
