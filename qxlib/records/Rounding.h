@@ -6,35 +6,29 @@
 
 namespace QXlib {
 
-// Nearest integer with halves away from zero, as the wrench firmware rounds; values beyond the
-// int range are held at its ends instead of wrapping.
-inline int RoundToInt(double value) {
-    if (std::isnan(value)) {
+// A whole number as an int; values beyond the int range are held at its ends instead of
+// wrapping, NaN gives 0.
+inline int WholeToInt(double whole) {
+    if (std::isnan(whole)) {
         return 0;
     }
-    const double rounded = std::round(value);
-    if (rounded >= static_cast<double>(INT_MAX)) {
+    if (whole >= static_cast<double>(INT_MAX)) {
         return INT_MAX;
     }
-    if (rounded <= static_cast<double>(INT_MIN)) {
+    if (whole <= static_cast<double>(INT_MIN)) {
         return INT_MIN;
     }
-    return static_cast<int>(rounded);
+    return static_cast<int>(whole);
 }
 
-// Cuts the fraction (towards zero), held at the ends of the int range.
+// Nearest integer with halves away from zero, as the wrench firmware rounds.
+inline int RoundToInt(double value) {
+    return WholeToInt(std::round(value));
+}
+
+// Cuts the fraction (towards zero).
 inline int TruncToInt(double value) {
-    if (std::isnan(value)) {
-        return 0;
-    }
-    const double cut = std::trunc(value);
-    if (cut >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    if (cut <= static_cast<double>(INT_MIN)) {
-        return INT_MIN;
-    }
-    return static_cast<int>(cut);
+    return WholeToInt(std::trunc(value));
 }
 
 }  // namespace QXlib
