@@ -13,13 +13,6 @@ namespace {
 using namespace QXlib;
 using namespace qxtest;
 
-QXlib_Device device_of(int type_code, int family, int device_type = -1, unsigned char capability1 = 1) {
-    QXlib_Device device;
-    device.AssignBaseDevice(make_identity(type_code, family, device_type));
-    device.set_Capability(1, capability1);
-    return device;
-}
-
 // Sequence 3, joint 5, 69136 s after the time base, -1.000 N·m (24 bits), -10.0°, position 2,
 // status 0x0D: result 1, error 3.
 const Bytes kResult847 = bytes({0x03, 0x05, 0x10, 0x0E, 0x01, 0x18, 0xFC, 0xFF, 0x9C, 0xFF, 0x02, 0x0D});

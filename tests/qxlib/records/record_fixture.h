@@ -52,6 +52,16 @@ inline QXlib::QXlib_BaseDevice make_identity(int type_code, int family, int devi
     return device;
 }
 
+// A device record (as the records' constructors take it) with that identity block; capability
+// byte 1 chooses the extended 847 record layouts.
+inline QXlib::QXlib_Device device_of(int type_code, int family, int device_type = -1,
+                                     unsigned char capability1 = 1) {
+    QXlib::QXlib_Device device;
+    device.AssignBaseDevice(make_identity(type_code, family, device_type));
+    device.set_Capability(1, capability1);
+    return device;
+}
+
 // A state machine whose error slot records what it gets and answers `handled`.
 class RecordingStateMachine : public QXlib::QuelvStateMachine {
 public:

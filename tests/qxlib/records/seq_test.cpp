@@ -30,12 +30,6 @@ const Bytes kSeq846 = concat({bytes({0xE8, 0x04}), text_bytes("SEQ 846"), spaces
                               bytes({0x03, 0x00, 0x07, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                      0xFF, 0xFF, 0xFF, 0x00})});
 
-QXlib_Device device_of(int type_code, int family, int device_type = -1) {
-    QXlib_Device device;
-    device.AssignBaseDevice(make_identity(type_code, family, device_type));
-    return device;
-}
-
 // A state machine whose wrench image holds the joints 5, 6 and 7 and a sequence using them,
 // so that those joints are being written.
 class SeqTest : public ::testing::Test {
