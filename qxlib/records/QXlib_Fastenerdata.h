@@ -18,7 +18,6 @@ class QXlib_Device;
 // wrench memory; never written back.
 class QXlib_Fastenerdata : public QXlib_BaseDevAdapter {
 public:
-    static constexpr size_t kUnknownLength = static_cast<size_t>(-1);
     // Results of 874 wrenches count from midnight 2004-01-01 at UTC+1.
     static constexpr int64_t kEpoch874 = 1072911600;
 

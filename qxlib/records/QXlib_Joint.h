@@ -18,8 +18,6 @@ class QXlib_Joint : public QXlib_BaseDevAdapter {
 public:
     // Length of the joint struct of a family (846: 44, 847: 36, 874: 18, others 0).
     static size_t DevStructSize(int family);
-    // Marks a length that nobody checked: the record's own length byte is trusted.
-    static constexpr size_t kUnknownLength = static_cast<size_t>(-1);
 
     QXlib_Joint();
     // Reads a joint struct of wrench memory. An empty name takes the name from the wrench data

@@ -18,7 +18,6 @@ class QXlib_Joint;
 // carries the marker character U+23E3 (wrench byte 0x7F).
 class QXlib_Seq : public QXlib_BaseDevAdapter {
 public:
-    static constexpr size_t kUnknownLength = static_cast<size_t>(-1);
     // Ids from 10000 on form the range of the one-step sequences.
     static constexpr int kOneStepIdBase = 10000;
 
