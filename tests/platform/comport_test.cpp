@@ -14,23 +14,19 @@
 #include "comport/comport.h"
 #include "sim/sim_runner.h"
 #include "sim/sim_wrench.h"
+#include "support/elapsed.h"
 #include "support/pty_pair.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 using namespace win32;
 using testsupport::Bytes;
+using testsupport::Clock;
+using testsupport::ms_since;
 using testsupport::PtyPair;
 using testsupport::ScopedEnv;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-long ms_since(Clock::time_point start) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
 
 HANDLE open_port(const char* name) {
     return CreateFileA(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);

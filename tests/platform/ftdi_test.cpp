@@ -15,12 +15,15 @@
 #include "ftdi/ftdi_d2xx.h"
 #include "ftdi/ftdi_registry.h"
 #include "support/captured_stream.h"
+#include "support/elapsed.h"
 #include "support/pty_pair.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
 using ftdi_registry::Call;
 using testsupport::Bytes;
+using testsupport::Clock;
+using testsupport::ms_since;
 using testsupport::PtyPair;
 using testsupport::ScopedEnv;
 using testsupport::TempDir;
@@ -32,13 +35,6 @@ void PrintTo(const Call& call, std::ostream* os) {
 }  // namespace ftdi_registry
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-long ms_since(Clock::time_point start) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
 
 std::uint32_t device_count() {
     std::uint32_t n = 12345;

@@ -11,6 +11,7 @@
 #include "ftdi/ftdi_d2xx.h"
 #include "ftdi/ftdi_registry.h"
 #include "support/captured_stream.h"
+#include "support/elapsed.h"
 #include "support/pty_pair.h"
 #include "wrenchlink/libchannel_libserial.h"
 #include "wrenchlink/libserial_ftdi.h"
@@ -232,9 +233,9 @@ TEST_F(FtdiBackEnd, ASilentReadEndsByItsReadTimeOutNotBefore) {
     uint8_t in[80];
     for (int timeout : {20, 150}) {
         ls_set_read_timeout(port, timeout);
-        auto start = wltest::Clock::now();
+        auto start = testsupport::Clock::now();
         EXPECT_EQ(ls_read(port, in, 80), 0);
-        const long elapsed = wltest::ms_since(start);
+        const long elapsed = testsupport::ms_since(start);
         // Both clocks count whole milliseconds, so either end may fall 1 ms short.
         EXPECT_GE(elapsed, timeout - 1);
         EXPECT_LT(elapsed, timeout + 2000);

@@ -7,6 +7,7 @@
 
 #include "comport/comport.h"
 #include "support/captured_stream.h"
+#include "support/elapsed.h"
 #include "support/pty_pair.h"
 #include "support/temp_dir.h"
 #include "wrenchlink/libchannel_libserial.h"
@@ -134,9 +135,9 @@ TEST_F(ComBackEnd, ASilentReadWaitsForTheFixedTimeOut) {
     ASSERT_NE(port, nullptr);
     ls_set_read_timeout(port, 1);
     uint8_t byte;
-    auto start = wltest::Clock::now();
+    auto start = testsupport::Clock::now();
     EXPECT_EQ(ls_read(port, &byte, 1), 0);
-    const long elapsed = wltest::ms_since(start);
+    const long elapsed = testsupport::ms_since(start);
     EXPECT_GE(elapsed, 302);
     EXPECT_LT(elapsed, 3000);
     ls_close(port);
@@ -166,12 +167,12 @@ TEST_F(ComBackEnd, AFailingReadGivesUpOnlyAfterTheReceiveWindowAndDoesNotSpin) {
     uint8_t byte = 0;
     ASSERT_EQ(ls_read(port, &byte, 1), 1);  // the window starts again here
 
-    auto start = wltest::Clock::now();
+    auto start = testsupport::Clock::now();
     pty.hang_up();
-    const long cpu_before = wltest::thread_cpu_ms();
+    const long cpu_before = testsupport::thread_cpu_ms();
     EXPECT_EQ(ls_read(port, &byte, 1), LS_PORT_ERROR);
-    const long elapsed = wltest::ms_since(start);
-    const long cpu = wltest::thread_cpu_ms() - cpu_before;
+    const long elapsed = testsupport::ms_since(start);
+    const long cpu = testsupport::thread_cpu_ms() - cpu_before;
     // The window opened with the read above, a moment before start, and is counted in
     // whole milliseconds.
     EXPECT_GE(elapsed, 1990);
@@ -179,15 +180,15 @@ TEST_F(ComBackEnd, AFailingReadGivesUpOnlyAfterTheReceiveWindowAndDoesNotSpin) {
     EXPECT_LT(cpu, 500) << "the retries must wait, not spin";
 
     // The window has passed: the next failing read gives up at once.
-    start = wltest::Clock::now();
+    start = testsupport::Clock::now();
     EXPECT_EQ(ls_read(port, &byte, 1), LS_PORT_ERROR);
-    EXPECT_LT(wltest::ms_since(start), 1000);
+    EXPECT_LT(testsupport::ms_since(start), 1000);
 
     // Opening a port starts the window again.
     ls_serial_restart_deadline();
-    start = wltest::Clock::now();
+    start = testsupport::Clock::now();
     EXPECT_EQ(ls_read(port, &byte, 1), LS_PORT_ERROR);
-    EXPECT_GE(wltest::ms_since(start), 1990);
+    EXPECT_GE(testsupport::ms_since(start), 1990);
     ls_close(port);
 }
 

@@ -1,7 +1,5 @@
 #include "wrenchlink/link_fixture.h"
 
-#include <time.h>
-
 namespace wltest {
 
 FtdiAdapters::FtdiAdapters() {
@@ -76,17 +74,6 @@ TesterOnPty::TesterOnPty() {
 
 TesterOnPty::~TesterOnPty() {
     runner.stop();
-}
-
-long ms_since(Clock::time_point start) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
-
-long thread_cpu_ms() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return static_cast<long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 }  // namespace wltest

@@ -1,9 +1,8 @@
 #pragma once
 
 // What the wrench-link tests over pseudo-terminals share: FTDI adapters and COM ports that lead
-// to a pty, a simulated wrench or tester on the far side, and a few measuring helpers.
+// to a pty, and a simulated wrench or tester on the far side.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -76,12 +75,6 @@ struct TesterOnPty {
     sim::SimTester tester;
     sim::SimRunner runner{pty, tester};
 };
-
-using Clock = std::chrono::steady_clock;
-long ms_since(Clock::time_point start);
-
-// CPU time the calling thread has used, in milliseconds.
-long thread_cpu_ms();
 
 }  // namespace wltest
 
