@@ -19,6 +19,7 @@
 #include "wrenchlink/libserial_serial.h"
 #include "wrenchlink/libserial_usb.h"
 #include "wrenchlink/link_fixture.h"
+#include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;
 using VHT_ChannelManager::ChannelManager;
@@ -416,9 +417,7 @@ TEST_F(Usb, EnumerationListsMatchingDevicesWithTheirSerialNumbers) {
     EXPECT_FALSE(enabled.getUSBDeviceList(found));
     EXPECT_EQ(err.text(), "getUSBDeviceListUSB not available: libusb still not initialized\n");
 
-    libusb_context* context = nullptr;
-    usb_ops_current().init(&context);
-    ls_usb_set_context(context, true);
+    wltest::UsbContext context;
     EXPECT_TRUE(enabled.getUSBDeviceList(found));
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].serialNumber, "USB1");
@@ -428,8 +427,6 @@ TEST_F(Usb, EnumerationListsMatchingDevicesWithTheirSerialNumbers) {
     EXPECT_EQ(usb.extra_references(1), 0);
     EXPECT_EQ(usb.open_handles(), 0);
     for (auto& entry : found) usb_ops_current().unref_device(entry.device);
-    usb_ops_current().exit(context);
-    ls_usb_set_context(nullptr, false);
 }
 
 TEST_F(Usb, ASerialNumberThatCannotBeReadStopsTheEnumeration) {
@@ -437,9 +434,7 @@ TEST_F(Usb, ASerialNumberThatCannotBeReadStopsTheEnumeration) {
     auto broken = adapter("USB2");
     broken.serial_result = LIBUSB_ERROR_PIPE;
     usb.add_device(broken);
-    libusb_context* context = nullptr;
-    usb_ops_current().init(&context);
-    ls_usb_set_context(context, true);
+    wltest::UsbContext context;
     HardwareConfig enabled(HW_USB, 0x2047, 0x080D);
     std::vector<HardwareConfig> found;
     CapturedStream err(2);
@@ -450,8 +445,6 @@ TEST_F(Usb, ASerialNumberThatCannotBeReadStopsTheEnumeration) {
         "getUSBDeviceList: libusb_get_string_descriptor_ascii failed with error(-9) LIBUSB_ERROR_PIPE\n");
     EXPECT_EQ(usb.extra_references(0), 0);
     EXPECT_EQ(usb.open_handles(), 0);
-    usb_ops_current().exit(context);
-    ls_usb_set_context(nullptr, false);
 }
 
 TEST_F(Usb, AUsbWrenchIsDetectedAndItsReferencesAreGivenBack) {

@@ -21,16 +21,9 @@ namespace {
 
 struct UsbBackEnd : ::testing::Test {
     FakeUsb usb;
+    wltest::UsbContext context;
 
-    void SetUp() override {
-        libusb_context* context = nullptr;
-        ASSERT_EQ(usb_ops_current().init(&context), 0);
-        ls_usb_set_context(context, true);
-    }
-    void TearDown() override {
-        usb_ops_current().exit(ls_usb_context());
-        ls_usb_set_context(nullptr, false);
-    }
+    void SetUp() override { ASSERT_EQ(context.init_result(), 0); }
 
     static FakeUsb::Device adapter(uint16_t product = 0x080D, uint8_t device_class = 3) {
         FakeUsb::Device d;
@@ -99,9 +92,7 @@ TEST(UsbCandidates, WhichDevicesAreTaken) {
     };
     for (const auto& c : cases) {
         FakeUsb usb;
-        libusb_context* context = nullptr;
-        usb_ops_current().init(&context);
-        ls_usb_set_context(context, true);
+        wltest::UsbContext context;
         FakeUsb::Device d;
         d.product = c.product;
         d.device_class = c.device_class;
@@ -113,8 +104,6 @@ TEST(UsbCandidates, WhichDevicesAreTaken) {
             EXPECT_EQ(p, c.product);
             ls_close(port);
         }
-        usb_ops_current().exit(context);
-        ls_usb_set_context(nullptr, false);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <utility>
 
+#include "usb/usb_ops.h"
+#include "wrenchlink/libserial_usb.h"
+
 namespace wltest {
 
 ScriptedPort::ScriptedPort(bool packet_reads) {
@@ -110,6 +113,18 @@ CurrentChannel::CurrentChannel(HardwareType type) : previous_(channel_current())
 
 CurrentChannel::~CurrentChannel() {
     channel_set_current(previous_);
+}
+
+UsbContext::UsbContext() : init_result_(usb_ops_current().init(&context_)) {
+    if (init_result_ == 0)
+        ls_usb_set_context(context_, true);
+}
+
+UsbContext::~UsbContext() {
+    if (init_result_ != 0)
+        return;
+    usb_ops_current().exit(context_);
+    ls_usb_set_context(nullptr, false);
 }
 
 namespace {

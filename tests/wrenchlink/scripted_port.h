@@ -12,6 +12,8 @@
 #include "wrenchlink/libchannel_libserial.h"
 #include "wrenchlink/libserial_common.h"
 
+struct libusb_context;
+
 namespace wltest {
 
 using Bytes = std::vector<uint8_t>;
@@ -104,6 +106,23 @@ public:
 
 private:
     static uint32_t now();
+};
+
+// Initialises libusb through the table in force (a FakeUsb's, when one lives) and hands the
+// context to the USB back end while it lives; exits it and takes it back afterwards.
+class UsbContext {
+public:
+    UsbContext();
+    ~UsbContext();
+    UsbContext(const UsbContext&) = delete;
+    UsbContext& operator=(const UsbContext&) = delete;
+
+    // What libusb_init returned; the back end gets the context only when it is 0.
+    int init_result() const { return init_result_; }
+
+private:
+    libusb_context* context_ = nullptr;
+    int init_result_;
 };
 
 // Sets both telegram length limits and puts 72/72 back afterwards.
