@@ -392,12 +392,10 @@ TEST_F(Operations, LeavingManagedModeInDirectModeChangesNothing) {
 TEST_F(Operations, ReopeningWithAnImplementationNameSetsLsImpl) {
     ScopedEnv impl("LS_IMPL", std::nullopt);
     StateMachine sm(0, 0);
-    channel* first = sm.getChannel();
     sm.reopenChannelWithImpl(0, 0, "ftdi");
     EXPECT_STREQ(std::getenv("LS_IMPL"), "ftdi");
     EXPECT_NE(sm.getChannel(), nullptr);
     EXPECT_EQ(channel_current(), sm.getChannel());
-    (void)first;
     sm.reopenChannelWithImpl(0, 0, nullptr);
     EXPECT_STREQ(std::getenv("LS_IMPL"), "");
     EXPECT_EQ(StateMachine::setenv("QUELVIX_TEST_VAR", "a", 1), 0);
