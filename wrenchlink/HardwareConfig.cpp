@@ -1,17 +1,5 @@
 #include "wrenchlink/HardwareConfig.h"
 
-namespace VHT_ChannelManager {
-
-HardwareConfig::HardwareConfig(int type, int first, int second, int third)
-    : hardwareType(type), param1(first), param2(second), param3(third) {}
-
-bool HardwareConfig::operator==(const HardwareConfig& other) const {
-    return param1 == other.param1 && param2 == other.param2 && param3 == other.param3 &&
-           serialNumber == other.serialNumber;
-}
-
-}  // namespace VHT_ChannelManager
-
 #include <algorithm>
 #include <iostream>
 
@@ -21,6 +9,14 @@ bool HardwareConfig::operator==(const HardwareConfig& other) const {
 #include "wrenchlink/libserial_usb.h"
 
 namespace VHT_ChannelManager {
+
+HardwareConfig::HardwareConfig(int type, int first, int second, int third)
+    : hardwareType(type), param1(first), param2(second), param3(third) {}
+
+bool HardwareConfig::operator==(const HardwareConfig& other) const {
+    return param1 == other.param1 && param2 == other.param2 && param3 == other.param3 &&
+           serialNumber == other.serialNumber;
+}
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "wrenchlink/link_fixture.h"
 
+#include <filesystem>
+
 namespace wltest {
 
 FtdiAdapters::FtdiAdapters() {
@@ -76,11 +78,6 @@ TesterOnPty::~TesterOnPty() {
     runner.stop();
 }
 
-}  // namespace wltest
-
-#include <filesystem>
-
-namespace wltest {
 std::string only_file_in(const std::string& folder) {
     std::string found;
     int count = 0;
@@ -90,4 +87,5 @@ std::string only_file_in(const std::string& folder) {
     }
     return count == 1 ? testsupport::read_file(found) : std::string();
 }
+
 }  // namespace wltest

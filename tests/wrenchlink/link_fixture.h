@@ -76,10 +76,8 @@ struct TesterOnPty {
     sim::SimRunner runner{pty, tester};
 };
 
-}  // namespace wltest
-
-namespace wltest {
 // Content of the one file in a folder (a trace log whose name carries a time stamp); empty
 // when there is none or more than one.
 std::string only_file_in(const std::string& folder);
+
 }  // namespace wltest
