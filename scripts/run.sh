@@ -5,8 +5,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_packages
 ensure_locale
-BUILD="$QUELVIX_ROOT/build"
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVIX_BUILD_TESTS=OFF
+BUILD="$RUN_BUILD_DIR"
+configure_and_build "$BUILD" "${RUN_BUILD_OPTIONS[@]}"
 
 if [ -x "$BUILD/bin/Quelvix4" ]; then
   exec "$BUILD/bin/Quelvix4" "$@"

@@ -41,6 +41,10 @@ ensure_locale() {
   fi
 }
 
+# What scripts/run.sh builds and starts; scripts/test.sh builds the same beside its test build.
+RUN_BUILD_DIR="$QUELVIX_ROOT/build"
+RUN_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVIX_BUILD_TESTS=OFF)
+
 # configure_and_build <build dir> [cmake options...]
 configure_and_build() {
   local dir=$1

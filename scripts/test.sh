@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole test suite; returns ctest's status.
+# Installs what is missing, builds what scripts/run.sh builds (so a broken program build fails
+# here too), builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# the whole test suite; returns ctest's status.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 install_packages
 ensure_locale
+echo "Building the run configuration of scripts/run.sh in $RUN_BUILD_DIR"
+configure_and_build "$RUN_BUILD_DIR" "${RUN_BUILD_OPTIONS[@]}"
+
 BUILD="$QUELVIX_ROOT/build-test"
 configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DQUELVIX_SANITIZE=ON -DQUELVIX_WERROR=ON
 

@@ -1,11 +1,10 @@
 #include "Transaction.h"
 
-#include <assert.h>
-
 #include <algorithm>
 #include <iostream>
 #include <vector>
 
+#include "Misc/AssertReport.h"
 #include "SQLerror.h"
 
 namespace {
@@ -87,7 +86,7 @@ Handle<Kalmora::Connection_base> Transaction::named(const std::string& connectio
 
 void Transaction::begin(const Handle<Kalmora::Connection_base>& connection, bool exclusive) {
     if (owner_)
-        __assert_fail("!owner", kFile, exclusive ? 74 : 48, __PRETTY_FUNCTION__);
+        klq_assert_report("!owner", kFile, exclusive ? 74 : 48, __PRETTY_FUNCTION__);
     if (connection)
         connection_ = connection;
     if (!connection_)
@@ -122,7 +121,7 @@ void Transaction::rollback() {
 
 void Transaction::close() {
     if (!connection_)
-        __assert_fail("!!connection", kFile, 103, __PRETTY_FUNCTION__);
+        klq_assert_report("!!connection", kFile, 103, __PRETTY_FUNCTION__);
     {
         std::lock_guard<std::recursive_mutex> lock(connection_->statement_lock());
         connection_->execute_statement(commit_ ? "commit transaction" : "rollback transaction");

@@ -1,10 +1,10 @@
-#include <assert.h>
 #include <strings.h>
 
 #include <iostream>
 #include <utility>
 #include <vector>
 
+#include "Misc/AssertReport.h"
 #include "Query.h"
 #include "SQLOptions.h"
 #include "SQLiteBackend.h"
@@ -212,7 +212,7 @@ void resultsSQ_params::bind_all() {
     sqlite3_stmt* stmt = row_.stmt;
     const int psize = static_cast<int>(arguments_.size());
     if (sqlite3_bind_parameter_count(stmt) != psize)
-        __assert_fail("sqlite3_bind_parameter_count(step.stmt)==psize", "dbconnect_sqlite3", 300,
+        klq_assert_report("sqlite3_bind_parameter_count(step.stmt)==psize", "dbconnect_sqlite3", 300,
                       __PRETTY_FUNCTION__);
     for (int i = 0; i < psize; ++i) {
         const ArgumentEntry& a = arguments_[i];
@@ -254,7 +254,7 @@ void resultsSQ_params::bind_all() {
 
 void resultsSQ_params::step() {
     if (row_.stmt == nullptr)
-        __assert_fail("step.stmt", "dbconnect_sqlite3", 241, __PRETTY_FUNCTION__);
+        klq_assert_report("step.stmt", "dbconnect_sqlite3", 241, __PRETTY_FUNCTION__);
     const int rc = sqlite3_step(row_.stmt);
     if (rc == SQLITE_ROW) {
         connection_->set_sqlcode(0);

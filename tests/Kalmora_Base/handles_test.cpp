@@ -8,6 +8,11 @@
 #include "counted.h"
 #include "death_regex.h"
 
+// The release-build copy of these cases must really be built as release builds are.
+#if defined(KLQ_EXPECT_NDEBUG) && !defined(NDEBUG)
+#error "the NDEBUG build of the assertion reports is built without NDEBUG"
+#endif
+
 namespace {
 
 TEST(Handle, CountsItsHolders) {
