@@ -3,6 +3,11 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "ArgumentList.h"
@@ -17,6 +22,34 @@ const char kNoRow[] = "probably no lines selected";
 locale_t c_numeric_locale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
+}
+
+[[noreturn]] void throw_out_of_range(const char* context) {
+    throw_SQLerror(SQLerror_base(context, SQLERR_OUT_OF_RANGE, "value out of range"));
+}
+
+// The leading decimal number of text (0 when there is none); one outside low..high is an
+// error rather than a cut-off number.
+long long signed_number(const char* text, long long low, long long high, const char* context) {
+    errno = 0;
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (errno == ERANGE || value < low || value > high)
+        throw_out_of_range(context);
+    return value;
+}
+
+// The same for an unsigned target. The C conversion would read "-1" as the largest value:
+// a negative number is out of range here.
+unsigned long long unsigned_number(const char* text, unsigned long long high, const char* context) {
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (*p == '-')
+        return static_cast<unsigned long long>(signed_number(text, 0, 0, context));
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, nullptr, 10);
+    if (errno == ERANGE || value > high)
+        throw_out_of_range(context);
+    return value;
 }
 
 }  // namespace
@@ -47,6 +80,8 @@ Query_Row& Query_Row::skip() {
 std::string Query_Row::column_name() const {
     if (row_ == nullptr)
         return "?";
+    if (column_ < 0 || column_ >= row_->columns())
+        return "";
     const char* name = row_->column_name(column_);
     return name != nullptr ? name : "";
 }
@@ -74,25 +109,29 @@ Query_Row& Query_Row::operator>>(std::string& target) {
 }
 
 Query_Row& Query_Row::operator>>(int& target) {
-    target = static_cast<int>(std::strtol(take_text("Query_Row>>int&"), nullptr, 10));
+    const char* context = "Query_Row>>int&";
+    target = static_cast<int>(signed_number(take_text(context), INT_MIN, INT_MAX, context));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(long& target) {
-    target = std::strtol(take_text("Query_Row>>long&"), nullptr, 10);
+    const char* context = "Query_Row>>long&";
+    target = static_cast<long>(signed_number(take_text(context), LONG_MIN, LONG_MAX, context));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(unsigned int& target) {
-    target = static_cast<unsigned int>(std::strtoul(take_text("Query_Row>>unsigned&"), nullptr, 10));
+    const char* context = "Query_Row>>unsigned&";
+    target = static_cast<unsigned int>(unsigned_number(take_text(context), UINT_MAX, context));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(unsigned long& target) {
-    target = std::strtoul(take_text("Query_Row>>unsigned long&"), nullptr, 10);
+    const char* context = "Query_Row>>unsigned long&";
+    target = static_cast<unsigned long>(unsigned_number(take_text(context), ULONG_MAX, context));
     ++column_;
     return *this;
 }
@@ -120,9 +159,12 @@ Query_Row& Query_Row::operator>>(double& target) {
 }
 
 Query_Row& Query_Row::operator>>(float& target) {
-    double value = 0.0;
-    *this >> value;
+    const char* context = "Query_Row>>float&";
+    const double value = strtod_l(take_text(context), nullptr, c_numeric_locale());
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX)
+        throw_out_of_range(context);
     target = static_cast<float>(value);
+    ++column_;
     return *this;
 }
 

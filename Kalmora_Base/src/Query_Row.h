@@ -25,7 +25,7 @@ public:
     Query_Row& skip();
     // End-of-row marker in an extraction chain; it checks nothing.
     Query_Row& check_eol() { return *this; }
-    // The current column's name, "?" without a row.
+    // The current column's name, "?" without a row, "" past the last column.
     std::string column_name() const;
 
     int column() const { return column_; }
@@ -35,6 +35,8 @@ public:
     // row, a column past the last one or an SQL NULL throws SQLerror_base: test
     // getIndicator first where NULL is possible.
     Query_Row& operator>>(std::string& target);
+    // The leading decimal number, 0 when there is none. A number that does not fit the
+    // target (a negative one for the unsigned targets) throws -204 "value out of range".
     Query_Row& operator>>(int& target);
     Query_Row& operator>>(long& target);
     Query_Row& operator>>(unsigned int& target);
@@ -45,6 +47,7 @@ public:
     Query_Row& operator>>(char& target);
     // Read with a decimal point whatever the program's numeric locale is.
     Query_Row& operator>>(double& target);
+    // Beyond the float range throws -204 "value out of range".
     Query_Row& operator>>(float& target);
 
 private:
