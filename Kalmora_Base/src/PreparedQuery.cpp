@@ -15,7 +15,7 @@ PreparedQuery::PreparedQuery(const PreparedQuery& other) : sql_(other.sql_), con
 PreparedQuery& PreparedQuery::operator=(const PreparedQuery& other) {
     if (this == &other)
         return *this;
-    statement_.reset();
+    release();
     sql_ = other.sql_;
     connection_ = other.connection_;
     placeholders_ = 0;
@@ -24,10 +24,17 @@ PreparedQuery& PreparedQuery::operator=(const PreparedQuery& other) {
 }
 
 PreparedQuery::~PreparedQuery() {
+    release();
+}
+
+void PreparedQuery::release() {
+    // Releasing may talk to the database (DEALLOCATE on PostgreSQL): not in the middle of
+    // another thread's transaction.
     if (statement_ && connection_) {
         std::lock_guard<std::recursive_mutex> lock(connection_->statement_lock());
         statement_.reset();
     }
+    statement_.reset();
 }
 
 void PreparedQuery::prepare() {

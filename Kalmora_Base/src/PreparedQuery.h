@@ -23,7 +23,11 @@ public:
     Kalmora::Prepared_Statement_base* statement() const { return statement_.get(); }
 
 private:
+    friend class Query;
+
     void prepare();
+    // Deletes the statement under the connection's statement lock.
+    void release();
 
     std::string sql_;
     Handle<Kalmora::Connection_base> connection_;

@@ -28,7 +28,10 @@ Query::Query(const Handle<Kalmora::Connection_base>& connection, PreparedQuery& 
       connection_(connection) {
     if (prepared.statement() != nullptr && connection_) {
         auto lock = lock_connection();
-        prepared.statement()->attach(connection_);
+        // Prepared again on this connection: the statement lives there from now on, and its
+        // release must take that connection's lock.
+        if (prepared.statement()->attach(connection_) != 0)
+            prepared.connection_ = connection_;
     }
     Execute_if_complete();
 }
