@@ -291,8 +291,14 @@ void resultsSQ_params::bind_all() {
 void resultsSQ_params::step() {
     if (row_.stmt == nullptr)
         klq_assert_report("step.stmt", report::kFile, report::kStepWithoutStatement, __PRETTY_FUNCTION__);
-    // A closed database must not be stepped, nor asked for its changes.
-    sqlite3* db = connection_->require_open(sql_);
+    // A closed database must not be stepped, nor asked for its changes: the execution fails.
+    sqlite3* db = connection_->native();
+    if (db == nullptr) {
+        row_pending_ = false;
+        remaining_ = -1;
+        done_ = true;
+        connection_->require_open(sql_);
+    }
     const int rc = sqlite3_step(row_.stmt);
     if (rc == SQLITE_ROW) {
         connection_->set_sqlcode(0);
