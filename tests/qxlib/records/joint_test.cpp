@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(JointTest, Reads847Struct) {
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     EXPECT_EQ(j.get_DevStructLen(), 36u);
     EXPECT_EQ(j.name, "M8x20");
     EXPECT_EQ(j.device_joint_id, 3);
@@ -107,7 +107,7 @@ TEST_F(JointTest, Reads847Struct) {
 
 TEST_F(JointTest, Writes847StructAndName) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     std::string out;
     j.AppendToBuffer(out, 3);
     EXPECT_EQ(to_bytes(out), concat({kJoint847, bytes({0xFF})}));
@@ -115,7 +115,7 @@ TEST_F(JointTest, Writes847StructAndName) {
 
 TEST_F(JointTest, Writes847PackedFormForOlderWrenches) {
     machine.connect(w847(5, 0));
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     std::string out;
     j.AppendToBuffer(out, 3);
     EXPECT_EQ(to_bytes(out), kJoint847Packed);
@@ -128,7 +128,7 @@ TEST_F(JointTest, NamePaddingKeepsRecordsEven) {
         machine.connect(w847(5, capability));
         const size_t struct_len = capability ? 36 : 26;
         for (const std::string name : {"M10x2", "M10x25"}) {
-            QXlib_Joint j(w847(), kJoint847.data(), name);
+            QXlib_Joint j(w847(), ByteView(kJoint847), name);
             std::string out;
             j.AppendToBuffer(out, 3);
             const size_t record = struct_len + name.size();
@@ -145,7 +145,7 @@ TEST_F(JointTest, NamePaddingKeepsRecordsEven) {
 
 TEST_F(JointTest, DirectJointIsWrittenWithoutName) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kDirect847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kDirect847), "");
     EXPECT_TRUE(j.is_direct);
     EXPECT_EQ(j.name, "");
     EXPECT_EQ(j.torque, 1000);
@@ -158,7 +158,7 @@ TEST_F(JointTest, DirectJointIsWrittenWithoutName) {
     EXPECT_EQ(to_bytes(out), expected);
 
     machine.connect(w847(5, 0));
-    QXlib_Joint k(w847(), kDirect847.data(), "");
+    QXlib_Joint k(w847(), ByteView(kDirect847), "");
     k.name = "ignored";
     out.clear();
     k.AppendToBuffer(out, 0xFF);
@@ -169,7 +169,7 @@ TEST_F(JointTest, DirectJointIsWrittenWithoutName) {
 
 TEST_F(JointTest, ListJointWrittenAsDirectTakesTheDirectIds) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     std::string out;
     j.AppendToBuffer(out, 0xFF);
     EXPECT_TRUE(j.is_direct);
@@ -186,7 +186,7 @@ TEST_F(JointTest, RefusesForeign847Structs) {
     too_short[1] = 35;
     for (const Bytes* raw : {&wrong_id, &too_short}) {
         try {
-            QXlib_Joint j(w847(), raw->data(), "");
+            QXlib_Joint j(w847(), ByteView(*raw), "");
             FAIL();
         } catch (const QXlib_error& e) {
             EXPECT_EQ(e.get_Code(), QXLIB_ERR_INVALID_DEVICE_STRUCT);
@@ -194,24 +194,24 @@ TEST_F(JointTest, RefusesForeign847Structs) {
         }
     }
     // with a name given the record id is not looked at
-    EXPECT_NO_THROW(QXlib_Joint(w847(), wrong_id.data(), "given"));
+    EXPECT_NO_THROW(QXlib_Joint(w847(), ByteView(wrong_id), "given"));
 }
 
 TEST_F(JointTest, NeverReadsPastTheBytesReceived) {
     // The record says 41 bytes, 40 arrived.
     try {
-        QXlib_Joint j(w847(), kJoint847.data(), "", 40);
+        QXlib_Joint j(w847(), ByteView(kJoint847.data(), 40), "");
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH);
     }
     try {
-        QXlib_Joint j(w847(), kJoint847.data(), "given", 20);
+        QXlib_Joint j(w847(), ByteView(kJoint847.data(), 20), "given");
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH);
     }
-    QXlib_Joint exact(w847(), kJoint847.data(), "", kJoint847.size());
+    QXlib_Joint exact(w847(), ByteView(kJoint847), "");
     EXPECT_EQ(exact.name, "M8x20");
 }
 
@@ -219,7 +219,7 @@ TEST_F(JointTest, NameInWrenchCharacters) {
     Bytes raw = kJoint847;
     raw[36] = 0x60;  // the wrench's degree sign
     raw[37] = 0x00;  // a zero byte inside the name is dropped
-    QXlib_Joint j(w847(), raw.data(), "");
+    QXlib_Joint j(w847(), ByteView(raw), "");
     EXPECT_EQ(j.name,
               "\xC2\xB0"
               "x20");
@@ -229,7 +229,7 @@ TEST_F(JointTest, NameInWrenchCharacters) {
 TEST_F(JointTest, Reads846AngleJointAndWritesItBack) {
     const QXlib_BaseDevice d = make_identity(19, 846, 34);
     machine.connect(d);
-    QXlib_Joint j(d, kJoint846.data(), "");
+    QXlib_Joint j(d, ByteView(kJoint846), "");
     EXPECT_EQ(j.get_DevStructLen(), 44u);
     EXPECT_EQ(j.name, "Rad 17");
     EXPECT_EQ(j.device_joint_id, 7);
@@ -255,7 +255,7 @@ TEST_F(JointTest, Reads846TorqueJoint) {
     Bytes raw = kJoint846;
     raw[2] = 0;  // torque method
     raw[3] = 2;  // in·lb
-    QXlib_Joint j(make_identity(19, 846), raw.data(), "Given");
+    QXlib_Joint j(make_identity(19, 846), ByteView(raw), "Given");
     EXPECT_EQ(j.name, "Given");
     EXPECT_EQ(j.method, 1);
     EXPECT_EQ(j.unit, 1);
@@ -267,7 +267,7 @@ TEST_F(JointTest, Reads846TorqueJoint) {
 }
 
 TEST_F(JointTest, Reads874TorqueJoint) {
-    QXlib_Joint j(make_identity(3, 874, 39), kJoint874.data(), "ignored");
+    QXlib_Joint j(make_identity(3, 874, 39), ByteView(kJoint874), "ignored");
     EXPECT_EQ(j.get_DevStructLen(), 18u);
     EXPECT_TRUE(j.is_direct);
     EXPECT_EQ(j.name, "Drehmoment");
@@ -292,7 +292,7 @@ TEST_F(JointTest, Reads874AngleJoint) {
     raw[14] = 0x5A;  // 90°
     raw[16] = 3;
     raw[17] = 4;
-    QXlib_Joint j(make_identity(3, 874, 39), raw.data(), "Name");
+    QXlib_Joint j(make_identity(3, 874, 39), ByteView(raw), "Name");
     EXPECT_EQ(j.name, "Drehwinkel");
     EXPECT_EQ(j.method, 2);
     EXPECT_EQ(j.mode, 1);
@@ -322,7 +322,7 @@ TEST_P(Joint874Decimals, TorqueScaleBySize) {
     QuelvStateMachine machine;
     Bytes raw = kJoint874;
     raw[12] = static_cast<uint8_t>(0x20 | GetParam().raw_unit);
-    const QXlib_Joint j(make_identity(3, 874, GetParam().device_type), raw.data(), "");
+    const QXlib_Joint j(make_identity(3, 874, GetParam().device_type), ByteView(raw), "");
     EXPECT_EQ(j.torque, GetParam().torque);
 }
 
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Joint874Decimals,
 TEST_F(JointTest, FamilyRulesForUnknownWrenches) {
     const Bytes raw(70, 0);
     try {
-        QXlib_Joint j(make_identity(3, 874, 5), raw.data(), "");
+        QXlib_Joint j(make_identity(3, 874, 5), ByteView(raw), "");
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
@@ -343,7 +343,7 @@ TEST_F(JointTest, FamilyRulesForUnknownWrenches) {
             e.get_Message(),
             "QXlib::QXlib_Joint::QXlib_Joint(const QXlib::QXlib_BaseDevice&, const void*, std::string)");
     }
-    EXPECT_THROW(QXlib_Joint(make_identity(34, 829), raw.data(), ""), QXlib_error);
+    EXPECT_THROW(QXlib_Joint(make_identity(34, 829), ByteView(raw), ""), QXlib_error);
 
     machine.connect(make_identity(3, 874, 39));
     QXlib_Joint j;
@@ -391,7 +391,7 @@ TEST(ModeBits, EncodeAndDecode) {
 
 TEST_F(JointTest, DirectJointAboveTheRangeIsClamped) {
     machine.connect(w847());  // Device_Type 5: 10 - 100 N·m
-    QXlib_Joint j(w847(), kDirect847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kDirect847), "");
     j.torque = 15000;  // 150 N·m
     std::string out;
     testsupport::CapturedStream printed(1);
@@ -410,7 +410,7 @@ TEST_F(JointTest, DirectJointOfType24MayGoDownToZero) {
     machine.connect(d);
     Bytes raw = kDirect847;
     raw[33] = 0x18;  // direct bit clear
-    QXlib_Joint j(d, raw.data(), "");
+    QXlib_Joint j(d, ByteView(raw), "");
     j.torque = 50;  // 0.5 N·m, below the 1 N·m of the range
     j.joining_torque = 0;
     std::string out;
@@ -425,7 +425,7 @@ TEST_F(JointTest, DirectJointOfType24MayGoDownToZero) {
 
 TEST_F(JointTest, ListJointOutsideTheRangeIsNotWritten) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.method = 1;
     j.torque = 15000;
     std::string out = "image";
@@ -450,7 +450,7 @@ TEST_F(JointTest, ListJointOutsideTheRangeIsNotWritten) {
 TEST_F(JointTest, ListJointRefusalIsThrownWithoutHandler) {
     machine.cb_Error = nullptr;
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.torque = 500;  // 5 N·m
     j.joining_torque = 500;
     std::string out;
@@ -477,7 +477,7 @@ protected:
 
 TEST_P(ListJointRange, Rule) {
     machine.connect(w847());  // 10 - 100 N·m
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.method = GetParam().method;
     j.torque = GetParam().torque;
     j.joining_torque = GetParam().joining;
@@ -802,7 +802,7 @@ TEST(JointRecord, FactoryDefaults847) {
     const Row rows[] = {{20, 5, 3, 10000, 17.5f}, {21, 14, 2, 20000, 38.5f}, {24, 16, 1, 0, 0.0f}};
     for (const Row& r : rows) {
         QXlib_BaseDevice d = make_identity(r.type_code, 847, r.device_type);
-        QXlib_Joint j(w847(), kJoint847.data(), "");
+        QXlib_Joint j(w847(), ByteView(kJoint847), "");
         j.SetToFactoryDefaults(d);
         EXPECT_EQ(j.get_TypeCode(), r.type_code);
         EXPECT_TRUE(j.is_direct);
@@ -894,7 +894,7 @@ TEST(JointRecord, RangeAndAngleReference) {
 TEST(JointRecord, TolerancesBeyondTheFieldAreHeldAtItsEnd) {
     RecordingStateMachine machine{true};
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.tol_upper = 2500;  // 250 %: beyond the 200 % the field can hold
     std::string out;
     testsupport::CapturedStream printed(1);
@@ -920,14 +920,14 @@ TEST(JointRounding, HalvesGoAwayFromZero) {
     raw[13] = 0xCF;
     raw[14] = 0xFF;
     raw[15] = 0xFF;
-    const QXlib_Joint j(w847(), raw.data(), "");
+    const QXlib_Joint j(w847(), ByteView(raw), "");
     EXPECT_EQ(j.torque, 1235);
     EXPECT_EQ(j.joining_torque, -1235);
     // in·lb: 1.000 N·m is 8.85074577 in·lb, 885.07 hundredths
     raw[33] = static_cast<uint8_t>((raw[33] & ~0x07) | 1);
     raw[4] = 0xE8;
     raw[5] = 0x03;
-    EXPECT_EQ(QXlib_Joint(w847(), raw.data(), "").torque, 885);
+    EXPECT_EQ(QXlib_Joint(w847(), ByteView(raw), "").torque, 885);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SeqTest, Reads847Sequence) {
-    const QXlib_Seq s(device_of(20, 847), kSeq847Odd.data());
+    const QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
     EXPECT_EQ(s.get_DevStructLen(), 11u);
     EXPECT_EQ(s.device_seq_id, 2);
     EXPECT_EQ(s.device_joint_ids, (std::vector<int>{5, 6, 7}));
@@ -62,19 +62,19 @@ TEST_F(SeqTest, Reads847Sequence) {
 }
 
 TEST_F(SeqTest, Writes847SequencesPaddedToEvenSizes) {
-    QXlib_Seq odd(device_of(20, 847), kSeq847Odd.data());
+    QXlib_Seq odd(device_of(20, 847), ByteView(kSeq847Odd));
     std::string out;
     odd.AppendToBuffer(out, 2);
     EXPECT_EQ(to_bytes(out), kSeq847Odd);
 
-    QXlib_Seq even(device_of(20, 847), kSeq847Even.data());
+    QXlib_Seq even(device_of(20, 847), ByteView(kSeq847Even));
     out.clear();
     even.AppendToBuffer(out, 2);
     EXPECT_EQ(to_bytes(out), kSeq847Even);
 }
 
 TEST_F(SeqTest, OneStepMarkerIsWrittenOnceAndNotKept) {
-    QXlib_Seq s(device_of(20, 847), kOneStep847.data());
+    QXlib_Seq s(device_of(20, 847), ByteView(kOneStep847));
     EXPECT_TRUE(s.one_step);
     EXPECT_EQ(s.seq_name, "M8");
     EXPECT_EQ(s.device_seq_id, 10);
@@ -94,7 +94,7 @@ TEST_F(SeqTest, OneStepMarkerIsWrittenOnceAndNotKept) {
 }
 
 TEST_F(SeqTest, StepOfAJointThatIsNotWrittenRefusesTheSequence) {
-    QXlib_Seq s(device_of(20, 847), kSeq847Odd.data());
+    QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
     s.device_joint_ids = {5, 9, 7};
     std::string out = "image";
     s.AppendToBuffer(out, 2);
@@ -112,7 +112,7 @@ TEST_F(SeqTest, StepOfAJointThatIsNotWrittenRefusesTheSequence) {
 
 TEST_F(SeqTest, RefusalIsThrownWithoutHandler) {
     machine.cb_Error = nullptr;
-    QXlib_Seq s(device_of(20, 847), kSeq847Odd.data());
+    QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
     s.device_joint_ids = {8};
     std::string out;
     EXPECT_THROW(s.AppendToBuffer(out, 2), QXlib_error);
@@ -136,26 +136,26 @@ TEST_F(SeqTest, RecordsThatDoNotFitAreRefused) {
     };
     for (const Case& c : cases) {
         try {
-            QXlib_Seq s(device_of(20, 847), c.raw.data(), c.available);
+            QXlib_Seq s(device_of(20, 847), ByteView(c.raw.data(), c.available));
             ADD_FAILURE() << c.what;
         } catch (const QXlib_error& e) {
             EXPECT_EQ(e.get_Code(), c.code) << c.what;
         }
     }
     try {
-        QXlib_Seq s(device_of(20, 847), bytes({0x82, 0x06, 0x02, 0x02, 0x05, 0xFB}).data());
+        QXlib_Seq s(device_of(20, 847), ByteView(bytes({0x82, 0x06, 0x02, 0x02, 0x05, 0xFB})));
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Message(), "The sequence data is corrupted. Fastener out of range\n");
     }
-    QXlib_Seq exact(device_of(20, 847), kSeq847Odd.data(), 11);
+    QXlib_Seq exact(device_of(20, 847), ByteView(kSeq847Odd.data(), 11));
     EXPECT_EQ(exact.seq_name, "SEQ1");
 }
 
 TEST_F(SeqTest, Reads846SequenceAndWritesItBack) {
     const QXlib_Device d846 = device_of(19, 846, 34);
     machine.connect(d846);
-    QXlib_Seq s(d846, kSeq846.data());
+    QXlib_Seq s(d846, ByteView(kSeq846));
     EXPECT_EQ(s.get_DevStructLen(), 34u);
     EXPECT_EQ(s.device_seq_id, 4);
     EXPECT_EQ(s.seq_name, "SEQ 846");
@@ -167,7 +167,7 @@ TEST_F(SeqTest, Reads846SequenceAndWritesItBack) {
 }
 
 TEST_F(SeqTest, An846SequenceOfMoreThan15StepsIsNotWritten) {
-    QXlib_Seq s(device_of(19, 846), kSeq846.data());
+    QXlib_Seq s(device_of(19, 846), ByteView(kSeq846));
     s.device_joint_ids.assign(16, 3);
     std::string out;
     s.AppendToBuffer(out, 4);
@@ -179,7 +179,7 @@ TEST_F(SeqTest, An846SequenceOfMoreThan15StepsIsNotWritten) {
 TEST_F(SeqTest, UnknownFamily) {
     const Bytes raw(34, 0);
     try {
-        QXlib_Seq s(device_of(3, 874), raw.data());
+        QXlib_Seq s(device_of(3, 874), ByteView(raw));
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
