@@ -109,7 +109,67 @@ TEST_F(ResultTest, The846ClockMustHaveArrived) {
     }
 }
 
+TEST_F(ResultTest, ShortRecordsAreRefused) {
+    machine.machine()->hardware_version = 1;
+    QXlib_Joint matched;
+    matched.device_joint_id = 5;
+    struct Case {
+        const char* what;
+        QXlib_Device device;
+        Bytes raw;
+    };
+    const Case cases[] = {
+        {"847 12-byte form, 11 arrived", device_of(20, 847, 5, 1),
+         Bytes(kResult847.begin(), kResult847.end() - 1)},
+        {"847 10-byte form, 9 arrived", device_of(20, 847, 5, 0),
+         Bytes(kResult847.begin(), kResult847.begin() + 9)},
+        {"846 record of 10 bytes", device_of(19, 846, 34, 0),
+         Bytes(kResult846.begin(), kResult846.begin() + 10)},
+        {"874 kind 8 of 8 bytes", device_of(3, 874, 39, 0),
+         bytes({0x08, 0x00, 0x00, 0x00, 0x80, 0x0A, 0x80, 0x5A})},
+        {"nothing arrived", device_of(20, 847, 5, 1), Bytes()},
+    };
+    for (const Case& c : cases) {
+        try {
+            QXlib_Fastenerdata r(c.device, ByteView(c.raw), matched);
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(
+                e.get_Message(),
+                "QXlib::QXlib_Fastenerdata::QXlib_Fastenerdata(const QXlib::QXlib_Device&, const void*, "
+                "const QXlib::QXlib_Joint&)")
+                << c.what;
+        }
+    }
+}
+
 // ---- 874 ----------------------------------------------------------------------------------------
+
+// The relative times of 874 results count from the previous result read by the same state
+// machine; a state machine built later starts again from 0.
+TEST(Result874Time, CountsFromTheStateMachinesOwnPreviousResult) {
+    QXlib_Joint matched;
+    matched.device_joint_id = 1;
+    const QXlib_Device device = device_of(3, 874, 39, 0);
+    const Bytes kind8 =
+        bytes({0x08, 0x10, 0x0E, 0x00, 0x00, 0x0A, 0x00, 0x5A, 0x00});      // 3600 s after the epoch
+    const Bytes kind9 = bytes({0x09, 0x3C, 0x00, 0x0A, 0x00, 0x2D, 0x00});  // 60 s after the previous
+    {
+        RecordingStateMachine first{true};
+        first.connect(make_identity(3, 874, 39));
+        first.get_Joints().push_back(matched);
+        EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind8), matched).time, 1072915200);
+        EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind9), matched).time, 1072915260);
+        EXPECT_EQ(first.LastTime874(), 1072915260);
+    }
+    RecordingStateMachine second{true};
+    second.connect(make_identity(3, 874, 39));
+    second.get_Joints().push_back(matched);
+    EXPECT_EQ(second.LastTime874(), 0);
+    EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind9), matched).time, 60);
+    EXPECT_EQ(second.LastTime874(), 60);
+}
 
 class Result874 : public ::testing::Test {
 protected:
@@ -118,7 +178,6 @@ protected:
         matched.device_joint_id = 1;
         matched.unit = 0;
         machine.get_Joints().push_back(matched);
-        machine.set_LastTime874(0);
     }
     RecordingStateMachine machine{true};
     QXlib_Device device = device_of(3, 874, 39, 0);
