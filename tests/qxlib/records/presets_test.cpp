@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -582,8 +584,105 @@ TEST(Presets, UnknownFamilyIsRefused) {
         EXPECT_EQ(e.get_Message(),
                   "void QXlib::QXlib_DevicePresets::SetToFactoryDefaults(QXlib::QXlib_BaseDevice&)");
     }
+
+    // A family without direct-mode values in its presets takes nothing of the joint.
+    QXlib_DevicePresets foreign;
+    foreign.AssignBaseDevice(other);
+    foreign.unit = 1;
+    foreign.extension = 17.5f;
     QXlib_Joint j;
-    EXPECT_NO_THROW(p.merge_with_DirectJoint(j));
+    j.unit = 2;
+    j.extension = 25.0f;
+    j.method = 1;
+    j.torque = 1234;
+    EXPECT_NO_THROW(foreign.merge_with_DirectJoint(j));
+    EXPECT_EQ(foreign.unit, 1);
+    EXPECT_FLOAT_EQ(foreign.extension, 17.5f);
+    EXPECT_EQ(foreign.get_DevStructLen(), 0u) << "no struct is made for it";
+}
+
+TEST(Presets, ShortStructsAreRefused) {
+    const Bytes raw(70, 0);
+    struct Case {
+        const char* what;
+        QXlib_BaseDevice device;
+        size_t received;
+    };
+    const Case cases[] = {
+        {"847 standard struct of 43 bytes", wrench847(), 43},
+        {"847 standard struct in its packed length", wrench847(0), 40},
+        {"type 24 struct of 47 bytes", wrench847(1, 24), 47},
+        {"846 older struct of 56 bytes", wrench846(4), 56},
+        {"846 newer struct of 57 bytes", wrench846(5), 57},
+        {"874 struct of 17 bytes", wrench874(39), 17},
+        {"nothing arrived", wrench847(), 0},
+    };
+    for (const Case& c : cases) {
+        try {
+            QXlib_DevicePresets p(c.device, ByteView(raw.data(), c.received));
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(e.get_Message(),
+                      "QXlib::QXlib_DevicePresets::QXlib_DevicePresets(const QXlib::QXlib_BaseDevice&, const "
+                      "void*)")
+                << c.what;
+        }
+    }
+    EXPECT_EQ(QXlib_DevicePresets(wrench846(4), ByteView(raw.data(), 57)).get_DevStructLen(), 57u);
+}
+
+// The wrench counts the automatic shutdown in seconds in 16 bits: the low 16 bits of minutes
+// times 60, for every number of minutes the page can hold.
+TEST(Presets, AutoShutdownSecondsKeepTheLow16Bits) {
+    struct Case {
+        int32_t minutes;
+        Bytes seconds;
+    };
+    const Case cases[] = {
+        {1, bytes({0x3C, 0x00})},          // 60
+        {1092, bytes({0xF0, 0xFF})},       // 65520
+        {1093, bytes({0x2C, 0x00})},       // 65580 - 65536 = 44
+        {INT32_MAX, bytes({0xC4, 0xFF})},  // (2^31 - 1) * 60 = -60 modulo 2^16
+        {-1, bytes({0xC4, 0xFF})},         //
+        {INT32_MIN, bytes({0x00, 0x00})},  // 2^31 * 60 is a multiple of 2^16
+    };
+    for (const Case& c : cases) {
+        QXlib_DevicePresets qk2(wrench847(1, 24), ByteView(kStruct35QK2));
+        qk2.auto_shutdown_minutes = c.minutes;
+        std::string out;
+        qk2.AppendToBuffer(out, 0);
+        EXPECT_EQ(Bytes(out.begin() + 40, out.begin() + 42), c.seconds) << "type 24, " << c.minutes;
+
+        QXlib_DevicePresets p846(wrench846(5), ByteView(kStruct846Long));
+        p846.auto_shutdown_minutes = c.minutes;
+        out.clear();
+        p846.AppendToBuffer(out, 0);
+        EXPECT_EQ(Bytes(out.begin() + 48, out.begin() + 50), c.seconds) << "846, " << c.minutes;
+    }
+}
+
+TEST(Presets874, MergeOfExtremeValuesKeepsTheLowBits) {
+    QuelvStateMachine machine;
+    QXlib_DevicePresets p(wrench874(39), ByteView(kStruct874));
+    QXlib_Joint angle;
+    angle.method = 2;
+    angle.angle = INT32_MAX;  // (2147483647 + 5) / 10 = 214748365 = 0x0CCCCCCD
+    angle.tolerance_fun_angle = 2;
+    angle.tol_upper_angle = INT32_MAX;
+    p.merge_with_DirectJoint(angle);
+    std::string out;
+    p.AppendToBuffer(out, 0);
+    EXPECT_EQ(Bytes(out.begin() + 14, out.begin() + 17), bytes({0xCD, 0xCC, 0xCD}));
+
+    QXlib_Joint torque;
+    torque.method = 1;
+    torque.tolerance_fun = 2;
+    torque.tol_upper = INT32_MAX;  // one decimal: (2147483647 * 10 + 5) / 10 = 0x7FFFFFFF
+    p.merge_with_DirectJoint(torque);
+    out.clear();
+    p.AppendToBuffer(out, 0);
+    EXPECT_EQ(Bytes(out.begin() + 2, out.begin() + 4), bytes({0xFF, 0xFF}));
 }
 
 TEST(Presets, DefaultsAndPageHelpers) {
