@@ -159,4 +159,42 @@ TEST(Loads, StructLengthAndFamily) {
     EXPECT_EQ(out, "x");
 }
 
+// Messages keep 70 bytes of their struct, loads 40 or 44: fewer are refused, never read past.
+TEST(MessagesAndLoads, ShortStructsAreRefused) {
+    const Bytes messages = message_struct();
+    const Bytes loads = load_struct({0, 0, 0, 0}, {1, 2, 3, 4}, 0);
+    struct Case {
+        const char* what;
+        bool is_loads;
+        QXlib_BaseDevice device;
+        size_t received;
+        const char* message;
+    };
+    const char* const kMessages =
+        "QXlib::QXlib_Messages::QXlib_Messages(const QXlib::QXlib_BaseDevice&, const void*)";
+    const char* const kLoads = "QXlib::QXlib_Loads::QXlib_Loads(const QXlib::QXlib_BaseDevice&, const void*)";
+    const Case cases[] = {
+        {"message struct of 69 bytes", false, wrench847(0), 69, kMessages},
+        {"no message struct", false, wrench847(0), 0, kMessages},
+        {"load struct of 39 bytes", true, wrench847(0), 39, kLoads},
+        {"extended load struct of 43 bytes", true, wrench847(1, 20), 43, kLoads},
+        {"extended load struct in the short length", true, wrench847(1, 96), 40, kLoads},
+    };
+    for (const Case& c : cases) {
+        try {
+            if (c.is_loads) {
+                QXlib_Loads l(c.device, ByteView(loads.data(), c.received));
+            } else {
+                QXlib_Messages m(c.device, ByteView(messages.data(), c.received));
+            }
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(e.get_Message(), c.message) << c.what;
+        }
+    }
+    EXPECT_EQ(QXlib_Messages(wrench847(0), ByteView(messages.data(), 70)).entries.size(), 16u);
+    EXPECT_EQ(QXlib_Loads(wrench847(0), ByteView(loads.data(), 40)).get_DevStructLen(), 40u);
+}
+
 }  // namespace
