@@ -16,6 +16,9 @@
 // - The event lives as long as its owner: destroying the owner removes the socket file.
 //   After a crash the file stays, but refuses connections, so no one mistakes it for a
 //   live event.
+// - Creating and opening hold a lock on the runtime folder for those few calls: between
+//   bind and listen a fresh owner refuses connections just as a dead one does, and must not
+//   be taken for stale by a second creator.
 
 #include <memory>
 #include <string>

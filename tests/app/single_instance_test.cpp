@@ -201,10 +201,8 @@ TEST_F(SingleInstanceTest, AnXdgRuntimeDirNotOursAloneIsPassedOverForTheFallback
     const std::string program = install("one", "Quelvix4");
     for (const XdgCase& c : {XdgCase{"mode 0777", 0777, false}, XdgCase{"another owner", 0700, true}}) {
         SCOPED_TRACE(c.what);
-        if (c.foreign_owner && !testsupport::can_switch_users()) {
-            ADD_FAILURE() << "needs root to make a folder of another owner";
+        if (c.foreign_owner && testsupport::root_needed_but_missing(c.what))
             continue;
-        }
         TempDir xdg;
         ASSERT_EQ(chmod(xdg.path().c_str(), c.mode), 0);
         if (c.foreign_owner) {
@@ -251,13 +249,14 @@ TEST_F(SingleInstanceTest, ARefusedFallbackLeavesTheProgramRunningWithoutAServer
          false},
     };
     const std::string program = install("one", "Quelvix4");
-    ScopedEnv env("XDG_RUNTIME_DIR", std::nullopt);
+    // Not private, so the fallback is asked for (unset, Qt would make a folder of its own in /tmp).
+    TempDir shared;
+    ASSERT_EQ(chmod(shared.path().c_str(), 0777), 0);
+    ScopedEnv env("XDG_RUNTIME_DIR", shared.path());
     for (const FallbackCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needs_root && !testsupport::can_switch_users()) {
-            ADD_FAILURE() << "needs root to make a folder of another owner";
+        if (c.needs_root && testsupport::root_needed_but_missing(c.what))
             continue;
-        }
         std::filesystem::remove_all(fallback());
         std::filesystem::remove_all(fallback() + "-real");
         c.prepare(fallback());

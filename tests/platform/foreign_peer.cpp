@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 
 #include "namedevent/peer_check.h"
@@ -27,6 +31,17 @@ void become_foreign() {
 
 bool can_switch_users() {
     return geteuid() == 0;
+}
+
+bool root_needed_but_missing(const char* what) {
+    if (can_switch_users())
+        return false;
+    const char* required = std::getenv("QUELVIX_REQUIRE_SERVICES");
+    if (required && std::string(required) == "1")
+        ADD_FAILURE() << what << ": needs root";
+    else
+        std::cout << "not checked without root: " << what << "\n";
+    return true;
 }
 
 int run_as_foreign_user(const std::function<int()>& fn) {

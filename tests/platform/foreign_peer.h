@@ -19,6 +19,10 @@ constexpr uid_t kForeignUid = 65534;
 
 bool can_switch_users();
 
+// For a case that needs root (a folder of another owner) when we are not: true, and a
+// failure when services are required (QUELVIX_REQUIRE_SERVICES=1, as in CI), else a note.
+bool root_needed_but_missing(const char* what);
+
 // Runs fn in a forked child (under kForeignUid when we are root) and returns its exit code,
 // or -1 when it did not end normally.
 int run_as_foreign_user(const std::function<int()>& fn);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foreign_peer.h"
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -113,10 +114,8 @@ TEST_F(RuntimeDirTest, AnXdgRuntimeDirThatIsNotOursAloneIsPassedOverForTheFallba
     };
     for (const XdgCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needs_root && geteuid() != 0) {
-            ADD_FAILURE() << "needs root to make a folder of another owner";
+        if (c.needs_root && testsupport::root_needed_but_missing(c.what))
             continue;
-        }
         TempDir root;
         namedevent::set_fallback_base_for_tests(root.path());
         const std::string fallback = root.file("quelvix-" + std::to_string(geteuid()));
@@ -167,10 +166,8 @@ TEST_F(RuntimeDirTest, AFallbackThatIsNotOursAloneIsRefusedWithOneLine) {
     ScopedEnv env("XDG_RUNTIME_DIR", std::nullopt);
     for (const FallbackCase& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needs_root && geteuid() != 0) {
-            ADD_FAILURE() << "needs root to make a folder of another owner";
+        if (c.needs_root && testsupport::root_needed_but_missing(c.what))
             continue;
-        }
         TempDir root;
         namedevent::set_fallback_base_for_tests(root.path());
         const std::string fallback = root.file("quelvix-" + std::to_string(geteuid()));
