@@ -3,7 +3,8 @@
 // start and are emptied in one place, clearProcessWideObjects(), which main calls before the
 // application object goes (the icons must not outlive it) and tests call to start clean.
 //
-// The shared option tables are not copied here: they are constants of ui/OptionTables.h.
+// The shared option tables are not copied here: they are the constants of
+// ui/presentation/OptionTables.h, one definition that every reader shares.
 
 #include <QMap>
 #include <QString>

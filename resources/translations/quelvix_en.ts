@@ -30,4 +30,66 @@ programs</translation>
         <translation>Live</translation>
     </message>
 </context>
+<context>
+    <name>EnumTranslator</name>
+    <message>
+        <source>Ungültig</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>i.O.</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>n.i.O.</source>
+        <translation>NOK</translation>
+    </message>
+    <message>
+        <source>Kein</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Drehmoment (+ Drehwinkel)</source>
+        <translation>Torque (+ Angle)</translation>
+    </message>
+    <message>
+        <source>Drehwinkel (+ Drehmoment)</source>
+        <translation>Angle (+ Torque)</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Peak</translation>
+    </message>
+    <message>
+        <source>Auslösend</source>
+        <translation>Releasing</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Timestamp</translation>
+    </message>
+</context>
 </TS>

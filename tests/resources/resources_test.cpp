@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "QuelvixResources.h"
+#include "support/qt_print.h"
 #include "support/temp_dir.h"
 
 namespace {
