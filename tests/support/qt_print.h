@@ -9,6 +9,11 @@
 
 #include <ostream>
 
+// Streams a QString into a failure message: EXPECT_...() << text.
+inline std::ostream& operator<<(std::ostream& out, const QString& text) {
+    return out << text.toStdString();
+}
+
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
