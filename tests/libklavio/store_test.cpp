@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,22 @@ TEST_F(InMemStore, UnknownOrNullIdsAnswerOperationFailedAndChangeNothing) {
     const TransferProfileInfoList list = currentList(store);
     EXPECT_EQ(idsAndNames(list), (std::vector<std::string>{"102 Torque Test", "101 default", "103 x"}));
     EXPECT_EQ(list[0].formatTemplate, u("Torque %t *n"));
+}
+
+std::vector<std::string> debugLines;
+
+void keepDebugLine(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtDebugMsg)
+        debugLines.push_back(text.toStdString());
+}
+
+TEST(InMemStoreConstruction, SaysItKeepsProfilesInMemory) {
+    ensureApplication();
+    debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepDebugLine);
+    { InMemProfilesPersistance store; }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(debugLines, std::vector<std::string>{"In-memory profiles persistance"});
 }
 
 TEST(TransferProfileInfo, EqualityIsByIdOnly) {
