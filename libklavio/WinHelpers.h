@@ -1,9 +1,9 @@
 #pragma once
 
-// The window-system side of the keystroke transfer: typing a reading into another
-// application's window. The input list is built here from the template, portable; the window
-// system itself is reached through a KeystrokeBackend, so the counting and batching are the
-// same whatever types the keys.
+// The window-system side of the keystroke transfer: listing the desktop's windows and typing a
+// reading into another application's window. The input list is built here from the template, portable; the
+// window system itself is reached through a KeystrokeBackend, so the counting and batching are the same
+// whatever types the keys.
 
 #include <QString>
 #include <QtGlobal>
@@ -11,12 +11,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "Common.h"
 #include "VirtualKeyboardDialog.h"
+#include "WindowHandle.h"
 
 namespace WinHelpers {
-
-// A top-level window: the X window id.
-using WindowHandle = quintptr;
 
 // One synthetic keyboard event. A key is a pair of records, key down then key up, either a
 // character (virtualKey 0, scanCode the UTF-16 unit, flags 4 then 6) or a special key
@@ -68,5 +67,12 @@ std::vector<KeyInput> buildInputList(const VirtualKeyboard::WrenchData& data, co
 // kBatchSize, writing its counts to standard output.
 void sendToWindow(const VirtualKeyboard::WrenchData& data, const QString& formatTemplate, WindowHandle target,
                   WindowHandle own);
+
+// Appends the visible, titled top-level windows, the top of the stacking order first. Without
+// an X display (or under a Qt platform other than xcb) it appends nothing and says why.
+void enumerateWindows(VirtualKeyboard::ProcessInfoList& list);
+
+// Base name of the process's executable, trimmed; empty when it cannot be read.
+QString getProcessName(unsigned long processId);
 
 }  // namespace WinHelpers
