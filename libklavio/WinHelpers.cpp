@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <limits>
+
+#include <locale.h>
+#include <string.h>
 
 #include "TemplateScanner.h"
 
@@ -107,23 +111,18 @@ private:
     std::vector<KeyInput>& inputs_;
 };
 
-// Without a window system there is nothing to type into; the transfer says so once.
-class NoWindowSystem : public KeystrokeBackend {
-public:
-    bool focusTarget(WindowHandle, WindowHandle) override {
-        std::cout << "No window system to type into: keystrokes dropped" << std::endl;
-        return false;
-    }
-    quint32 send(const KeyInput*, std::size_t) override { return 0; }
-};
-
 KeystrokeBackend* installedBackend = nullptr;
+
+// Ends the transfer on every path out of sendToWindow.
+struct TransferEnd {
+    KeystrokeBackend& backend;
+    ~TransferEnd() { backend.endTransfer(); }
+};
 
 }  // namespace
 
 KeystrokeBackend& keystrokeBackend() {
-    static NoWindowSystem builtIn;
-    return installedBackend != nullptr ? *installedBackend : builtIn;
+    return installedBackend != nullptr ? *installedBackend : x11KeystrokeBackend();
 }
 
 KeystrokeBackend* setKeystrokeBackend(KeystrokeBackend* backend) {
@@ -147,6 +146,7 @@ void sendToWindow(const VirtualKeyboard::WrenchData& data, const QString& format
     const std::vector<KeyInput> inputs = buildInputList(data, formatTemplate);
     const std::size_t count = inputs.size();
     KeystrokeBackend& backend = keystrokeBackend();
+    const TransferEnd end{backend};
 
     std::cout << "Sending " << count << " inputs \n";
     if (count <= kMaxSingleCall) {
@@ -173,6 +173,31 @@ void sendToWindow(const VirtualKeyboard::WrenchData& data, const QString& format
     }
     std::cout << "Total events sent: " << total << '\n';
     std::cout.flush();
+}
+
+void sendTextToWindow(const std::string& text, WindowHandle target) {
+    std::vector<KeyInput> inputs;
+    inputs.reserve(4 * text.size());
+    encodeKeyboardEvents(QString::fromLatin1(text.data(), static_cast<int>(text.size())), inputs);
+    KeystrokeBackend& backend = keystrokeBackend();
+    const TransferEnd end{backend};
+    quint32 sent = 0;
+    if (backend.focusTarget(target, 0))
+        sent = backend.send(inputs.data(), inputs.size());
+    else
+        std::cout << "SetForegroundWindow has returned 0 (not brought to the foreground)" << '\n';
+    std::cout << (sent != inputs.size() ? "Sending inputs has failed" : "Input sent") << std::endl;
+}
+
+std::string formatErrorMessage(unsigned long errorCode) {
+    if (errorCode > static_cast<unsigned long>(std::numeric_limits<int>::max()))
+        return std::string();
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    const std::string text = strerror_l(static_cast<int>(errorCode), cLocale);
+    // glibc names every number it has no text for "Unknown error <n>".
+    if (text.rfind("Unknown error", 0) == 0)
+        return std::string();
+    return text + "\n";
 }
 
 }  // namespace WinHelpers

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "Common.h"
@@ -46,18 +47,21 @@ constexpr std::size_t kMaxSingleCall = 1023;
 constexpr std::size_t kBatchSize = 1024;
 
 // What types the records. Before every call of send() the transfer calls focusTarget(); when
-// that answers false the rest of the transfer is dropped (the backend has said why).
+// that answers false the rest of the transfer is dropped (the backend has said why). Every
+// transfer ends with endTransfer(), also one that was dropped.
 class KeystrokeBackend {
 public:
     virtual ~KeystrokeBackend() = default;
     virtual bool focusTarget(WindowHandle target, WindowHandle own) = 0;
     // Types the records and returns how many went out.
     virtual quint32 send(const KeyInput* records, std::size_t count) = 0;
+    virtual void endTransfer() {}
 };
 
-// The backend the transfer uses. setKeystrokeBackend() puts another one in place (nullptr
-// brings back the built-in one) and returns the previous one; the caller keeps ownership.
+// The backend the transfer uses: the X11 one unless setKeystrokeBackend() put another one in
+// place (nullptr brings back the X11 one); returns the previous one, the caller keeps ownership.
 KeystrokeBackend& keystrokeBackend();
+KeystrokeBackend& x11KeystrokeBackend();
 KeystrokeBackend* setKeystrokeBackend(KeystrokeBackend* backend);
 
 // The records that typing the reading by the template produces.
@@ -67,6 +71,16 @@ std::vector<KeyInput> buildInputList(const VirtualKeyboard::WrenchData& data, co
 // kBatchSize, writing its counts to standard output.
 void sendToWindow(const VirtualKeyboard::WrenchData& data, const QString& formatTemplate, WindowHandle target,
                   WindowHandle own);
+
+// Brings a minimised window back (and waits up to 500 ms for it); a normal one gets nothing.
+void restoreWindow(WindowHandle window);
+
+// Types 8-bit (Latin-1) text without template into the target, shift levels applied; writes
+// "Input sent" or "Sending inputs has failed".
+void sendTextToWindow(const std::string& text, WindowHandle target);
+
+// The system's text for an error number (C locale) and a line end; empty for an unknown one.
+std::string formatErrorMessage(unsigned long errorCode);
 
 // Appends the visible, titled top-level windows, the top of the stacking order first. Without
 // an X display (or under a Qt platform other than xcb) it appends nothing and says why.

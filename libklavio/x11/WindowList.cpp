@@ -6,6 +6,7 @@
 
 #include <array>
 #include <iostream>
+#include <map>
 
 #include "WinHelpers.h"
 #include "x11/X11Session.h"
@@ -14,9 +15,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#ifdef KLAVIO_HAVE_XRES
-#include <X11/extensions/XRes.h>
-#endif
 
 namespace WinHelpers {
 
@@ -24,7 +22,6 @@ namespace {
 
 // Titles are read into 512 bytes with room for a terminator: at most 511 bytes of text.
 constexpr long kMaxTitleBytes = 511;
-constexpr unsigned long kIconicState = 3;  // ICCCM WM_STATE
 
 // Processes whose windows are part of the desktop itself and never a target.
 const std::array<const char*, 4> kSystemComponents{
@@ -62,24 +59,12 @@ std::vector<Window> topLevelWindows(x11::Session& x) {
     return std::vector<Window>(windows.rbegin(), windows.rend());
 }
 
-bool isIconic(x11::Session& x, Window window) {
-    const Atom wmState = x.atom("WM_STATE");
-    const std::vector<unsigned long> state = x.longsProperty(window, wmState, wmState);
-    if (!state.empty() && state.front() == kIconicState)
-        return true;
-    const Atom hidden = x.atom("_NET_WM_STATE_HIDDEN");
-    for (unsigned long s : x.longsProperty(window, x.atom("_NET_WM_STATE"), XA_ATOM))
-        if (s == hidden)
-            return true;
-    return false;
-}
-
 // Viewable, or minimised: a minimised target stays a target.
 bool isVisible(x11::Session& x, Window window) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(x.display(), window, &attributes) == 0)
         return false;
-    return attributes.map_state == IsViewable || isIconic(x, window);
+    return attributes.map_state == IsViewable || x.isIconic(window);
 }
 
 QString titleOf(x11::Session& x, Window window) {
@@ -88,45 +73,6 @@ QString titleOf(x11::Session& x, Window window) {
         bytes = x.bytesProperty(window, XA_WM_NAME, kMaxTitleBytes);
     // Invalid UTF-8 (also a sequence cut at the limit) becomes replacement characters.
     return QString::fromUtf8(bytes.data(), static_cast<int>(bytes.size()));
-}
-
-quint32 pidFromServer(x11::Session& x, Window window) {
-#ifdef KLAVIO_HAVE_XRES
-    if (!x11::serverPidLookupEnabled())
-        return 0;
-    int event = 0;
-    int error = 0;
-    int major = 0;
-    int minor = 0;
-    if (!XResQueryExtension(x.display(), &event, &error) || !XResQueryVersion(x.display(), &major, &minor) ||
-        (major < 1 || (major == 1 && minor < 2)))
-        return 0;
-    XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
-    long count = 0;
-    XResClientIdValue* values = nullptr;
-    quint32 pid = 0;
-    if (XResQueryClientIds(x.display(), 1, &spec, &count, &values) == Success) {
-        for (long i = 0; i < count && pid == 0; ++i) {
-            const pid_t found = XResGetClientPid(&values[i]);
-            if (found > 0)
-                pid = static_cast<quint32>(found);
-        }
-        XResClientIdsDestroy(count, values);
-    }
-    return pid;
-#else
-    (void)x;
-    (void)window;
-    return 0;
-#endif
-}
-
-// The window's own word first; else the server knows which client made the window.
-quint32 pidOf(x11::Session& x, Window window) {
-    const std::vector<unsigned long> pid = x.longsProperty(window, x.atom("_NET_WM_PID"), XA_CARDINAL);
-    if (!pid.empty())
-        return static_cast<quint32>(pid.front());
-    return pidFromServer(x, window);
 }
 
 }  // namespace
@@ -146,6 +92,7 @@ QString getProcessName(unsigned long processId) {
 
 void enumerateWindows(VirtualKeyboard::ProcessInfoList& list) {
     x11::Session x;
+    std::map<WindowHandle, quint32> pids;
     if (!x.isOpen()) {
         std::cout << "No window list: " << x.reason().toStdString() << std::endl;
         return;
@@ -156,12 +103,14 @@ void enumerateWindows(VirtualKeyboard::ProcessInfoList& list) {
         const QString title = titleOf(x, window);
         if (title.isEmpty())
             continue;
-        const quint32 pid = pidOf(x, window);
+        const quint32 pid = x.pidOf(window);
         const QString name = getProcessName(pid);
         if (isSystemComponent(name))
             continue;
         list.push_back(VirtualKeyboard::ProcessInfo{pid, static_cast<WindowHandle>(window), name, title});
+        pids[static_cast<WindowHandle>(window)] = pid;
     }
+    x11::rememberListedPids(std::move(pids));
     // Errors here are windows that went away while they were read; they are simply not listed.
     x.takeErrors();
 }

@@ -8,12 +8,18 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#ifdef KLAVIO_HAVE_XRES
+#include <X11/extensions/XRes.h>
+#endif
 
 namespace WinHelpers::x11 {
 
 namespace {
 
+constexpr unsigned long kIconicState = 3;  // ICCCM WM_STATE
+
 int trappedErrors = 0;
+std::map<quintptr, quint32> lastListedPids;
 XErrorHandler previousHandler = nullptr;
 bool serverPidLookup = true;
 
@@ -117,6 +123,69 @@ std::vector<unsigned long> Session::longsProperty(XWindow window, XAtom property
     if (data != nullptr)
         XFree(data);
     return values;
+}
+
+bool Session::isIconic(XWindow window) const {
+    const Atom wmState = atom("WM_STATE");
+    const std::vector<unsigned long> state = longsProperty(window, wmState, wmState);
+    if (!state.empty() && state.front() == kIconicState)
+        return true;
+    const Atom hidden = atom("_NET_WM_STATE_HIDDEN");
+    for (unsigned long s : longsProperty(window, atom("_NET_WM_STATE"), XA_ATOM))
+        if (s == hidden)
+            return true;
+    return false;
+}
+
+quint32 Session::pidOf(XWindow window) const {
+    const std::vector<unsigned long> pid = longsProperty(window, atom("_NET_WM_PID"), XA_CARDINAL);
+    if (!pid.empty())
+        return static_cast<quint32>(pid.front());
+#ifdef KLAVIO_HAVE_XRES
+    if (!serverPidLookup)
+        return 0;
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XResQueryExtension(display_, &event, &error) || !XResQueryVersion(display_, &major, &minor) ||
+        (major < 1 || (major == 1 && minor < 2)))
+        return 0;
+    XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
+    long count = 0;
+    XResClientIdValue* values = nullptr;
+    quint32 found = 0;
+    if (XResQueryClientIds(display_, 1, &spec, &count, &values) == Success) {
+        for (long i = 0; i < count && found == 0; ++i) {
+            const pid_t client = XResGetClientPid(&values[i]);
+            if (client > 0)
+                found = static_cast<quint32>(client);
+        }
+        XResClientIdsDestroy(count, values);
+    }
+    return found;
+#else
+    return 0;
+#endif
+}
+
+bool Session::windowManagerSupports(const char* hint) const {
+    const Atom wanted = atom(hint);
+    for (unsigned long supported : longsProperty(root_, atom("_NET_SUPPORTED"), XA_ATOM))
+        if (supported == wanted)
+            return true;
+    return false;
+}
+
+void rememberListedPids(std::map<quintptr, quint32> pids) {
+    lastListedPids = std::move(pids);
+}
+
+std::optional<quint32> listedPid(quintptr window) {
+    const auto it = lastListedPids.find(window);
+    if (it == lastListedPids.end())
+        return std::nullopt;
+    return it->second;
 }
 
 void setServerPidLookupEnabled(bool enabled) {

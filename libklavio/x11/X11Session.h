@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,14 @@ public:
     // Items of a 32-bit property (CARDINAL, WINDOW, ATOM, ...) of the given type.
     std::vector<unsigned long> longsProperty(XWindow window, XAtom property, XAtom type) const;
 
+    // Minimised: ICCCM WM_STATE Iconic, or hidden by the window manager.
+    bool isIconic(XWindow window) const;
+    // The pid the window names in _NET_WM_PID; else the one the server knows of the window's
+    // client (X-Resource extension); else 0.
+    quint32 pidOf(XWindow window) const;
+    // Whether the window manager offers the EWMH hint (listed in _NET_SUPPORTED).
+    bool windowManagerSupports(const char* hint) const;
+
 private:
     Display* display_ = nullptr;
     XWindow root_ = 0;
@@ -58,5 +70,10 @@ private:
 // window does not name one. On by default; tests switch it off to see the fallback.
 void setServerPidLookupEnabled(bool enabled);
 bool serverPidLookupEnabled();
+
+// The pids of the windows of the last listing: typing checks that the target window still
+// belongs to the process it was listed with.
+void rememberListedPids(std::map<quintptr, quint32> pids);
+std::optional<quint32> listedPid(quintptr window);
 
 }  // namespace WinHelpers::x11

@@ -6,11 +6,13 @@
 #include <QLocale>
 #include <QString>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "WinHelpers.h"
 #include "support/captured_stream.h"
+#include "support/scoped_env.h"
 
 namespace {
 
@@ -33,11 +35,12 @@ struct Call {
 class RecordingBackend : public WinHelpers::KeystrokeBackend {
 public:
     RecordingBackend() { previous_ = WinHelpers::setKeystrokeBackend(this); }
+    RecordingBackend(const RecordingBackend&) = delete;
+    RecordingBackend& operator=(const RecordingBackend&) = delete;
     ~RecordingBackend() override { WinHelpers::setKeystrokeBackend(previous_); }
 
-    bool focusTarget(WindowHandle target, WindowHandle own) override {
+    bool focusTarget(WindowHandle target, WindowHandle) override {
         EXPECT_EQ(target, kTarget);
-        EXPECT_EQ(own, kOwn);
         calls.push_back({Call::Focus, 0});
         return focusAnswers < 0 || focusAnswers-- > 0;
     }
@@ -247,12 +250,40 @@ TEST(Batching, RefusedFocusSendsNothingInASingleCall) {
     EXPECT_TRUE(backend.sent.empty());
 }
 
-// Without a window system the built-in backend types nothing and says why, once.
-TEST(Batching, WithoutAWindowSystemNothingIsTyped) {
-    const std::string out = type(WrenchData{}, characters(1500));
-    EXPECT_EQ(out,
+// Without an X display the built-in backend types nothing and says why, once per transfer.
+TEST(Batching, WithoutADisplayNothingIsTyped) {
+    testsupport::ScopedEnv noDisplay("DISPLAY", std::nullopt);
+    EXPECT_EQ(type(WrenchData{}, characters(1500)),
               "Sending 3000 inputs \nSending INPUTs in 3 batches\n"
-              "No window system to type into: keystrokes dropped\nTotal events sent: 0\n");
+              "No keystrokes: DISPLAY is not set\nTotal events sent: 0\n");
+    EXPECT_EQ(type(WrenchData{}, u("ab")),
+              "Sending 4 inputs \nSending all INPUTs at once\nNo keystrokes: DISPLAY is not set\n");
+}
+
+TEST(SendTextToWindow, TypesEachByteAsACharacter) {
+    RecordingBackend backend;
+    testsupport::CapturedStream out(1);
+    WinHelpers::sendTextToWindow("Ab!\xE9", kTarget);
+    EXPECT_EQ(out.text(), "Input sent\n");
+    EXPECT_EQ(keys(backend.sent), chars("Ab!é"));
+}
+
+TEST(SendTextToWindow, RefusedTargetGetsNothing) {
+    RecordingBackend backend;
+    backend.focusAnswers = 0;
+    testsupport::CapturedStream out(1);
+    WinHelpers::sendTextToWindow("Ab!", kTarget);
+    EXPECT_EQ(
+        out.text(),
+        "SetForegroundWindow has returned 0 (not brought to the foreground)\nSending inputs has failed\n");
+    EXPECT_TRUE(backend.sent.empty());
+}
+
+TEST(FormatErrorMessage, SystemTextInTheCLocale) {
+    EXPECT_EQ(WinHelpers::formatErrorMessage(ENOENT), "No such file or directory\n");
+    EXPECT_EQ(WinHelpers::formatErrorMessage(EACCES), "Permission denied\n");
+    EXPECT_EQ(WinHelpers::formatErrorMessage(99999), "");
+    EXPECT_EQ(WinHelpers::formatErrorMessage(0x100000000UL), "");
 }
 
 }  // namespace
