@@ -18,8 +18,10 @@ namespace {
 
 constexpr unsigned long kIconicState = 3;  // ICCCM WM_STATE
 
-int trappedErrors = 0;
 std::map<quintptr, quint32> lastListedPids;
+int trappedErrors = 0;
+// The trap is process-wide in Xlib; sessions may nest, the outermost one installs and removes it.
+int openSessions = 0;
 XErrorHandler previousHandler = nullptr;
 bool serverPidLookup = true;
 
@@ -53,16 +55,19 @@ Session::Session() {
         return;
     }
     root_ = DefaultRootWindow(display_);
-    trappedErrors = 0;
-    previousHandler = XSetErrorHandler(trapError);
+    if (openSessions++ == 0) {
+        trappedErrors = 0;
+        previousHandler = XSetErrorHandler(trapError);
+    }
 }
 
 Session::~Session() {
     if (display_ == nullptr)
         return;
     XSync(display_, False);
-    XSetErrorHandler(previousHandler);
     XCloseDisplay(display_);
+    if (--openSessions == 0)
+        XSetErrorHandler(previousHandler);
 }
 
 XAtom Session::atom(const char* name) const {
