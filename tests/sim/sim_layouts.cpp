@@ -572,6 +572,7 @@ Bytes presets_struct(const Settings& s) {
 
 Bytes joint_record(const Settings& s) {
     Bytes b = settings_struct(s);
+    b[settings::kFlags] &= 0xE3;  // auto tara, password on and save data belong to the presets
     put_bcd(b, settings::kProgramCode, s.program_code);
     b.insert(b.begin(), kJoint);
     return b;
