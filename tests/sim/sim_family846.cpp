@@ -35,7 +35,9 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
             return on_read(w, kReadShort, kParameter < t.payload.size() ? t.payload[kParameter] : 0);
         });
     } else {
-        wrench.set_handler(kReadLong, [this](SimWrench& w, const Telegram& t) { return on_read(w, kReadLong, t.u32_at(kParameter)); });
+        wrench.set_handler(kReadLong, [this](SimWrench& w, const Telegram& t) {
+            return on_read(w, kReadLong, t.u32_at(kParameter));
+        });
         wrench.set_handler(kSetClock, [this](SimWrench&, const Telegram& t) {
             std::lock_guard<std::mutex> lock(mutex_);
             std::uint32_t now = t.u32_at(kParameter);

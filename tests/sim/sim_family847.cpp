@@ -32,7 +32,8 @@ Bytes memory_image_847(const Scenario847& s, std::uint8_t type_code, std::uint8_
     Bytes m = w847::version_record(s.version);
     append(m, w847::timebase_record(s.timebase));
     // The 35QK2 wrench keeps its presets in a record of its own.
-    append(m, type_code == 24 ? w847::presets_35qk2_record(s.presets) : w847::presets_record(s.presets, extended));
+    append(m, type_code == 24 ? w847::presets_35qk2_record(s.presets)
+                              : w847::presets_record(s.presets, extended));
     w847::Joint direct = s.direct;
     direct.direct = true;
     append(m, w847::joint_record(direct, extended));
@@ -83,8 +84,9 @@ Family847::Family847(SimWrench& wrench, const Scenario847& scenario) : scenario_
     });
     add(wrench, kSetMessages, [this](SimWrench&, const Telegram& t) {
         std::lock_guard<std::mutex> lock(mutex_);
-        written_messages_.assign(t.payload.begin() + static_cast<std::ptrdiff_t>(std::min(kParameter, t.payload.size())),
-                                 t.payload.end());
+        written_messages_.assign(
+            t.payload.begin() + static_cast<std::ptrdiff_t>(std::min(kParameter, t.payload.size())),
+            t.payload.end());
         return SimWrench::answer(kSetMessages);
     });
     // The restart is confirmed once; then the wrench is busy restarting.
@@ -126,7 +128,8 @@ Bytes Family847::on_info(SimWrench& w, const Telegram& t) {
     Bytes p{sub_id, 0x00};
     switch (sub_id) {
         case kMainInfo:
-            append(p, w847::main_info_block(w.info().serial_number, scenario_.lower_limit, scenario_.upper_limit));
+            append(p, w847::main_info_block(w.info().serial_number, scenario_.lower_limit,
+                                            scenario_.upper_limit));
             break;
         case kLoads:
             p[1] = byte_after_parameter(t, 1);
@@ -154,7 +157,8 @@ Bytes Family847::on_read_memory(SimWrench& w, const Telegram& t) {
         end = std::min(memory_.size(), address + w847::kMaxChunk);
     Bytes chunk;
     if (address < memory_.size())
-        chunk.assign(memory_.begin() + static_cast<std::ptrdiff_t>(address), memory_.begin() + static_cast<std::ptrdiff_t>(end));
+        chunk.assign(memory_.begin() + static_cast<std::ptrdiff_t>(address),
+                     memory_.begin() + static_cast<std::ptrdiff_t>(end));
 
     if (!chunk.empty() && w.take_fault(SimWrench::Fault::RecordPastPayload, kReadMemory))
         chunk.pop_back();  // the last record now ends one byte past the payload
@@ -162,7 +166,8 @@ Bytes Family847::on_read_memory(SimWrench& w, const Telegram& t) {
         // The first CID record of the chunk gets an id no table lists; its length byte stays,
         // so the records after it are still found.
         auto records = w847::split_memory(chunk, extended_);
-        auto cid = std::find_if(records.begin(), records.end(), [](const w847::MemoryRecord& r) { return r.bytes[0] >= 0x80; });
+        auto cid = std::find_if(records.begin(), records.end(),
+                                [](const w847::MemoryRecord& r) { return r.bytes[0] >= 0x80; });
         if (cid != records.end() && w.take_fault(SimWrench::Fault::UnknownRecord, kReadMemory))
             chunk[cid->offset] = 0x84;
     }
@@ -208,7 +213,8 @@ Bytes Family847::on_set_clock(const Telegram& t) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::uint32_t now = t.u32_at(kParameter);
     // The answer tells by how many seconds the wrench's clock was moved.
-    auto moved = static_cast<std::uint32_t>(static_cast<std::int64_t>(now) - static_cast<std::int64_t>(clock_));
+    auto moved =
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(now) - static_cast<std::int64_t>(clock_));
     clock_ = now;
     Bytes p(4);
     put_u32(p, 0, moved);

@@ -39,7 +39,8 @@ Family874::Family874(SimWrench& wrench, const Scenario874& scenario) : scenario_
         put_u24(p, 0, static_cast<std::uint32_t>(scenario_.memory.size()));
         return SimWrench::answer(kMemorySize, p);
     });
-    wrench.set_handler(kReadSegment, [this](SimWrench& w, const Telegram& t) { return on_read_segment(w, t); });
+    wrench.set_handler(kReadSegment,
+                       [this](SimWrench& w, const Telegram& t) { return on_read_segment(w, t); });
     wrench.set_handler(kSetClock, [this](SimWrench&, const Telegram& t) {
         std::lock_guard<std::mutex> lock(mutex_);
         clock_ = t.u32_at(kParameter) + w874::kEpoch;
@@ -62,9 +63,10 @@ Family874::Family874(SimWrench& wrench, const Scenario874& scenario) : scenario_
 
 Bytes Family874::on_read_segment(SimWrench& w, const Telegram& t) {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::uint32_t segment = t.payload.size() >= kParameter + 2
-                                ? std::uint32_t(t.payload[kParameter]) | std::uint32_t(t.payload[kParameter + 1]) << 8
-                                : 0;
+    std::uint32_t segment =
+        t.payload.size() >= kParameter + 2
+            ? std::uint32_t(t.payload[kParameter]) | std::uint32_t(t.payload[kParameter + 1]) << 8
+            : 0;
     std::size_t from = std::min(scenario_.memory.size(), std::size_t(segment) * w874::kSegmentSize);
     std::size_t to = std::min(scenario_.memory.size(), from + w874::kSegmentSize);
     std::uint32_t answered = segment;

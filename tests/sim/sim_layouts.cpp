@@ -146,8 +146,8 @@ Bytes joint_record(const Joint& j, bool extended) {
         put_u16(r, kMultiplier, j.multiplier);
         r[kMethodBits] = static_cast<std::uint8_t>((j.method & 0x0F) | (j.tolerance_function & 3) << 4 |
                                                    (j.angle_tolerance_function & 3) << 6);
-        r[kUnitBits] = static_cast<std::uint8_t>((j.unit & 7) | (j.mode & 3) << 3 | bit(j.fixing_detection, 6) |
-                                                 bit(j.direct, 7));
+        r[kUnitBits] = static_cast<std::uint8_t>((j.unit & 7) | (j.mode & 3) << 3 |
+                                                 bit(j.fixing_detection, 6) | bit(j.direct, 7));
         r[kZero] = 0x00;
         r[kEnd] = 0xFF;
     } else {
@@ -350,7 +350,8 @@ Bytes presets_35qk2_record(const Presets& p) {
     Bytes r(presets::k35QK2Size, 0);
     r[0] = kDefaults35QK2;
     r[1] = presets::k35QK2Size;
-    r[2] = static_cast<std::uint8_t>(bit(p.auto_shutdown_minutes != 0, 0) | bit(p.save_data, 2) | bit(p.vibrator, 3));
+    r[2] = static_cast<std::uint8_t>(bit(p.auto_shutdown_minutes != 0, 0) | bit(p.save_data, 2) |
+                                     bit(p.vibrator, 3));
     r[3] = static_cast<std::uint8_t>((p.auto_tara_range & 7) | (p.calibration_monitoring & 3) << 3 |
                                      (p.unit_code & 3) << 5);
     r[6] = p.days_to_calibration;

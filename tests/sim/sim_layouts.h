@@ -70,8 +70,8 @@ std::size_t record_length(const std::uint8_t* p, bool extended);
 struct Joint {
     std::uint8_t number = 0;  // 0 for the direct-mode joint
     bool direct = false;
-    std::uint8_t attention = 80;  // pre-warning threshold, percent
-    std::int32_t torque = 0;      // thousandths of a newton metre
+    std::uint8_t attention = 80;        // pre-warning threshold, percent
+    std::int32_t torque = 0;            // thousandths of a newton metre
     std::uint16_t tolerance_upper = 0;  // 32768 = 100 %
     std::uint16_t tolerance_lower = 0;
     std::int32_t joining_torque = 0;
@@ -94,8 +94,9 @@ struct Joint {
 namespace joint {  // the 36-byte form
 constexpr std::size_t kId = 0, kLength = 1, kNumber = 2, kAttention = 3, kTorque = 4, kToleranceUpper = 8,
                       kToleranceLower = 10, kJoiningTorque = 12, kFixingTorque = 16, kAngle = 20,
-                      kAngleToleranceUpper = 22, kAngleToleranceLower = 24, kFixingAngle = 26, kExtension = 28,
-                      kMultiplier = 30, kMethodBits = 32, kUnitBits = 33, kZero = 34, kEnd = 35, kSize = 36;
+                      kAngleToleranceUpper = 22, kAngleToleranceLower = 24, kFixingAngle = 26,
+                      kExtension = 28, kMultiplier = 30, kMethodBits = 32, kUnitBits = 33, kZero = 34,
+                      kEnd = 35, kSize = 36;
 }
 namespace packed_joint {  // the 26-byte form of wrenches without the extended layouts
 constexpr std::size_t kId = 0, kLength = 1, kNumber = 2, kAttention = 3, kJoiningTorque = 4, kTorque = 8,
@@ -133,7 +134,7 @@ namespace result {
 constexpr std::size_t kSequenceNumber = 0, kJointNumber = 1, kTime = 2, kTorque = 5, kAngle = 8, kStep = 10,
                       kStatus = 11;
 constexpr std::size_t kSize = 10, kExtendedSize = 12;
-}
+}  // namespace result
 Bytes result_record(const Result& r, bool extended);
 Result decode_result(const Bytes& record);
 
@@ -142,8 +143,8 @@ Bytes timebase_record(std::uint32_t seconds);
 
 struct Presets {
     bool auto_save = true;
-    std::uint8_t lock_mode = 0;            // 0..3
-    std::uint8_t sequence_correction = 1;  // the wrench's code 0..3
+    std::uint8_t lock_mode = 0;               // 0..3
+    std::uint8_t sequence_correction = 1;     // the wrench's code 0..3
     std::uint8_t calibration_monitoring = 0;  // 1 load check, 2 date check, 3 both
     bool calibration_lock = false;
     bool save_data = true;
@@ -171,9 +172,10 @@ struct Presets {
 };
 namespace presets {
 constexpr std::size_t kId = 0, kLength = 1, kFlags1 = 2, kFlags2 = 3, kCalibrationDate = 4, kDueCount = 8,
-                      kModeMask = 12, kLoadInterval = 16, kPassword = 18, kSecondPassword = 20, kOptionCode = 22,
-                      kIdent = 24, kAutoShutdown = 40, kDaysToCalibration = 41, kLoadsSetting = 42,
-                      kEvaluationFlags = 43, kSize = 44, kPackedSize = 40, k35QK2Size = 48;
+                      kModeMask = 12, kLoadInterval = 16, kPassword = 18, kSecondPassword = 20,
+                      kOptionCode = 22, kIdent = 24, kAutoShutdown = 40, kDaysToCalibration = 41,
+                      kLoadsSetting = 42, kEvaluationFlags = 43, kSize = 44, kPackedSize = 40,
+                      k35QK2Size = 48;
 }
 // The 44-byte record, or the 40-byte packed form for wrenches without the extended layouts.
 Bytes presets_record(const Presets& p, bool extended);
@@ -193,7 +195,7 @@ Bytes messages_struct(const Messages& m);
 
 // The load struct behind the sub id and its parameter of the 0xC3 loads answer.
 struct Loads {
-    std::array<std::int32_t, 4> values{};  // thousandths
+    std::array<std::int32_t, 4> values{};                                       // thousandths
     std::array<std::uint32_t, 4> keys{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};  // 0xFFFFFF: empty
     std::int32_t counter = 0;
 };
@@ -259,9 +261,9 @@ struct Joint {
     float torque = 0, attention = 80, joining_torque = 0, angle = 0, tolerance = 0, extension = 0;
 };
 namespace joint {
-constexpr std::size_t kKind = 0, kNumber = 1, kMethod = 2, kUnit = 3, kName = 4, kNameWidth = 16, kTorque = 20,
-                      kAttention = 24, kJoiningTorque = 28, kAngle = 32, kTolerance = 36, kExtension = 40,
-                      kSize = 44;
+constexpr std::size_t kKind = 0, kNumber = 1, kMethod = 2, kUnit = 3, kName = 4, kNameWidth = 16,
+                      kTorque = 20, kAttention = 24, kJoiningTorque = 28, kAngle = 32, kTolerance = 36,
+                      kExtension = 40, kSize = 44;
 }
 Bytes joint_record(const Joint& j);
 Joint decode_joint(const Bytes& record);
@@ -285,8 +287,8 @@ struct Result {
     std::int64_t time = 0;  // only written for hardware revision 2 and above
 };
 namespace result {
-constexpr std::size_t kKind = 0, kJointNumber = 1, kSequenceNumber = 2, kTorque = 3, kAngle = 7, kTime = 11, kSize = 11,
-                      kTimedSize = 19;
+constexpr std::size_t kKind = 0, kJointNumber = 1, kSequenceNumber = 2, kTorque = 3, kAngle = 7, kTime = 11,
+                      kSize = 11, kTimedSize = 19;
 }
 Bytes result_record(const Result& r, bool with_time);
 
@@ -323,9 +325,9 @@ constexpr std::uint32_t kEpoch = 1072911600;
 struct Settings {
     std::uint16_t torque = 0;  // units of 10^-d of the unit
     std::uint16_t tolerance_upper = 0, tolerance_lower = 0;
-    std::string program_code;  // four BCD digits
-    std::string password;      // four BCD digits (presets)
-    std::string ident;         // four BCD digits (presets)
+    std::string program_code;    // four BCD digits
+    std::string password;        // four BCD digits (presets)
+    std::string ident;           // four BCD digits (presets)
     std::int16_t extension = 0;  // tenths
     std::uint8_t unit_code = 0;  // 1 ft·lb, 2 in·lb, other N·m
     bool auto_tara = false, password_on = false, save_data = true, extension_present = false;
@@ -345,7 +347,7 @@ Bytes joint_record(const Settings& s);  // 0x07 and the 18 bytes
 
 struct Result {
     std::uint8_t kind = 8;
-    std::uint32_t time = 0;  // absolute kinds: seconds since the wrench epoch; else seconds since the last
+    std::uint32_t time = 0;   // absolute kinds: seconds since the wrench epoch; else seconds since the last
     std::int16_t torque = 0;  // sign and magnitude on the wire
     std::uint16_t angle = 0;  // whole degrees, kinds 8, 9 and 10
 };

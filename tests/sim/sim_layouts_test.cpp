@@ -28,9 +28,11 @@ TEST(Sim847Layout, SequenceRecordIsPaddedToAnEvenLength) {
     s.steps = {1, 2, 3};
     s.name = "NUTS";
     // id, length 4 + 3 + 4 = 11, number, step count, steps, name, one 0xFF for the odd length
-    EXPECT_EQ(sim::w847::sequence_record(s), join({{0x82, 0x0B, 0x05, 0x03, 0x01, 0x02, 0x03}, text("NUTS"), {0xFF}}));
+    EXPECT_EQ(sim::w847::sequence_record(s),
+              join({{0x82, 0x0B, 0x05, 0x03, 0x01, 0x02, 0x03}, text("NUTS"), {0xFF}}));
     s.name = "NUTS2";
-    EXPECT_EQ(sim::w847::sequence_record(s), join({{0x82, 0x0C, 0x05, 0x03, 0x01, 0x02, 0x03}, text("NUTS2")}));
+    EXPECT_EQ(sim::w847::sequence_record(s),
+              join({{0x82, 0x0C, 0x05, 0x03, 0x01, 0x02, 0x03}, text("NUTS2")}));
 }
 
 TEST(Sim847Layout, ResultRecordInBothSizes) {
@@ -127,10 +129,9 @@ TEST(Sim847Layout, SmallRecordsAndLengthsInMemory) {
         bool extended;
         std::size_t length;
     } cases[] = {
-        {{0x80, 0x05}, true, 6},  // odd length bytes are rounded up
-        {{0x80, 0x00}, true, 2},  // 0 counts as 2
-        {{0x85, 0x04}, false, 4},
-        {{0x10, 0x01}, true, 12},  // results: by the layout
+        {{0x80, 0x05}, true, 6},                              // odd length bytes are rounded up
+        {{0x80, 0x00}, true, 2},                              // 0 counts as 2
+        {{0x85, 0x04}, false, 4},  {{0x10, 0x01}, true, 12},  // results: by the layout
         {{0x10, 0x01}, false, 10},
     };
     for (const auto& c : cases)
@@ -146,7 +147,8 @@ TEST(Sim847Layout, LayoutChoiceByTypeAndFirmware) {
         {24, 0, 9, true, false},  {96, 1, 2, true, false}, {96, 1, 3, true, true}, {21, 1, 0, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.type) + " fw " + std::to_string(c.major) + "." + std::to_string(c.minor));
+        SCOPED_TRACE(std::to_string(c.type) + " fw " + std::to_string(c.major) + "." +
+                     std::to_string(c.minor));
         EXPECT_EQ(sim::w847::extended_layout(c.type, c.major), c.extended);
         EXPECT_EQ(sim::w847::extended_loads(c.type, c.major, c.minor), c.extended_loads);
     }

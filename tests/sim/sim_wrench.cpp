@@ -84,8 +84,9 @@ void SimWrench::inject(Fault fault, int command, int telegrams) {
 
 void SimWrench::clear_fault(Fault fault) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    faults_.erase(std::remove_if(faults_.begin(), faults_.end(), [&](const ArmedFault& a) { return a.fault == fault; }),
-                  faults_.end());
+    faults_.erase(
+        std::remove_if(faults_.begin(), faults_.end(), [&](const ArmedFault& a) { return a.fault == fault; }),
+        faults_.end());
 }
 
 bool SimWrench::fault_armed(Fault fault) const {
@@ -198,7 +199,9 @@ void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
         reply.back() = static_cast<std::uint8_t>(reply.back() + 1);
     bool stale = take_fault(Fault::StaleAnswer, command);
     if (take_fault(Fault::HangUpMidAnswer, command)) {
-        line.send(Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(std::max<std::size_t>(1, reply.size() / 2))));
+        line.send(Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(
+                                                           std::max<std::size_t>(1, reply.size() / 2))));
+        line.wait_until_read(1000);
         line.hang_up();
         return;
     }
