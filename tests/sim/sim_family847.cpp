@@ -61,7 +61,7 @@ Family847::Family847(SimWrench& wrench, const Scenario847& scenario) : scenario_
     });
     add(wrench, kStartFirmware, [](SimWrench& w, const Telegram&) {
         DeviceInfo i = w.info();
-        i.mode = 1;
+        i.mode = w.firmware_mode();
         w.set_info(i);
         return SimWrench::answer(kStartFirmware);
     });

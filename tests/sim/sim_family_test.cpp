@@ -147,6 +147,42 @@ TEST(Sim847, LoadsAreFortyBytesWithoutTheExtendedLoads) {
     EXPECT_EQ(loads.size(), 46u);
 }
 
+TEST(Sim847, LayoutsFollowTypeCodeAndFirmware) {
+    // The example's memory: version (4), time base (6), then the presets and the direct-mode
+    // joint in the wrench's layouts.
+    struct Case {
+        std::uint8_t type;
+        std::array<std::uint8_t, 4> firmware;
+        Bytes presets_head;  // id, length
+        Bytes direct_head;
+    } cases[] = {
+        {20, {0, 9, 1, 0}, {0x86, 0x28}, {0x88, 0x1A}},  // packed presets and joints
+        {20, {0, 0, 2, 0}, {0x86, 0x2C}, {0x8C, 0x24}},
+        {22, {0, 4, 1, 0}, {0x86, 0x2C}, {0x8C, 0x24}},
+        {24, {0, 9, 0, 0}, {0x8E, 0x30}, {0x8C, 0x24}},  // the 35QK2 presets
+    };
+    for (const auto& c : cases) {
+        Wrench847 w(wrench_info(c.type, 1, c.firmware), sim::example_scenario_847());
+        SCOPED_TRACE("type " + std::to_string(c.type) + " firmware major " + std::to_string(c.firmware[2]));
+        Bytes memory;
+        for (int guard = 0; guard < 50; ++guard) {
+            Bytes chunk =
+                payload_of(w.program.ask(request(0x12, {static_cast<std::uint8_t>(memory.size()),
+                                                        static_cast<std::uint8_t>(memory.size() >> 8)})));
+            if (chunk.empty())
+                break;
+            memory.insert(memory.end(), chunk.begin(), chunk.end());
+        }
+        EXPECT_EQ(memory, w.family.memory());
+        ASSERT_GE(memory.size(), 12u);
+        EXPECT_EQ(Bytes(memory.begin(), memory.begin() + 2), (Bytes{0x85, 0x04}));
+        EXPECT_EQ(Bytes(memory.begin() + 10, memory.begin() + 12), c.presets_head);
+        auto direct = memory.begin() + 10 + c.presets_head[1];
+        ASSERT_GE(memory.end() - direct, 2);
+        EXPECT_EQ(Bytes(direct, direct + 2), c.direct_head);
+    }
+}
+
 TEST(Sim847, ClockLanguageLockAndTheShortCommands) {
     auto w = wrench847();
     w->family.set_clock(1000);

@@ -50,6 +50,11 @@ void SimWrench::set_firmware_mode(std::uint8_t mode) {
     firmware_mode_ = mode;
 }
 
+std::uint8_t SimWrench::firmware_mode() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return firmware_mode_;
+}
+
 void SimWrench::set_behaviour(Behaviour behaviour) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     behaviour_ = behaviour;

@@ -80,6 +80,7 @@ public:
     void set_info(const DeviceInfo& info);
     // The mode the wrench reports once it has started its firmware (1 unless set).
     void set_firmware_mode(std::uint8_t mode);
+    std::uint8_t firmware_mode() const;
 
     void set_behaviour(Behaviour behaviour);
     void set_garbage(const Bytes& bytes);
