@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace sim {
 
@@ -579,38 +580,41 @@ Bytes joint_record(const Settings& s) {
     return b;
 }
 
+namespace {
+
+// Per result kind: the width of its time field and the length of its record. Kinds from 11
+// on are laid out as kind 11.
+struct KindLayout {
+    std::size_t time_width;
+    std::size_t length;
+};
+constexpr KindLayout kKinds[] = {
+    {2, 4},  // 0
+    {4, 9},  // 1
+    {2, 7},  // 2
+    {1, 6},  // 3
+    {4, 7},  // 4
+    {2, 5},  // 5
+    {1, 4},  // 6
+    {2, 4},  // 7
+    {4, 9},  // 8: absolute time, angle
+    {2, 7},  // 9: relative time, angle
+    {1, 6},  // 10: short relative time, angle
+    {2, 4},  // 11 and above
+};
+
+const KindLayout& kind_layout(std::uint8_t kind) {
+    return kKinds[std::min<std::size_t>(kind, std::size(kKinds) - 1)];
+}
+
+}  // namespace
+
 std::size_t time_width(std::uint8_t kind) {
-    switch (kind) {
-        case 1:
-        case 4:
-        case 8:
-            return 4;
-        case 3:
-        case 6:
-        case 10:
-            return 1;
-        default:
-            return 2;
-    }
+    return kind_layout(kind).time_width;
 }
 
 std::size_t result_length(std::uint8_t kind) {
-    switch (kind) {
-        case 1:
-        case 8:
-            return 9;
-        case 2:
-        case 4:
-        case 9:
-            return 7;
-        case 3:
-        case 10:
-            return 6;
-        case 5:
-            return 5;
-        default:
-            return 4;
-    }
+    return kind_layout(kind).length;
 }
 
 std::uint16_t signed_magnitude(std::int16_t v) {
