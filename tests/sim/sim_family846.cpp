@@ -53,7 +53,7 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
         // Firmware up to major 4 puts a byte in front of its (57-byte) presets.
         Bytes p = major <= 4 ? Bytes{0x00} : Bytes{};
         Bytes s = w846::presets_struct(scenario_.presets, major);
-        p.insert(p.end(), s.begin(), s.end());
+        append(p, s);
         return SimWrench::answer(kReadPresets, p);
     });
     wrench.set_handler(kMemoryLength, [this](SimWrench&, const Telegram&) {

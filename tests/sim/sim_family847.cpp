@@ -21,10 +21,6 @@ std::uint8_t byte_after_parameter(const Telegram& t, std::size_t i) {
     return kParameter + i < t.payload.size() ? t.payload[kParameter + i] : 0;
 }
 
-void append(Bytes& to, const Bytes& from) {
-    to.insert(to.end(), from.begin(), from.end());
-}
-
 }  // namespace
 
 Bytes memory_image_847(const Scenario847& s, std::uint8_t type_code, std::uint8_t firmware_major) {

@@ -74,8 +74,8 @@ Bytes Family874::on_read_segment(SimWrench& w, const Telegram& t) {
         answered = (segment + 1) & 0xFFFF;
     std::uint8_t status = w.take_fault(SimWrench::Fault::BadStatus, kReadSegment) ? 0x01 : 0x00;
     Bytes p{static_cast<std::uint8_t>(answered), static_cast<std::uint8_t>(answered >> 8), status};
-    p.insert(p.end(), scenario_.memory.begin() + static_cast<std::ptrdiff_t>(from),
-             scenario_.memory.begin() + static_cast<std::ptrdiff_t>(to));
+    append(p, scenario_.memory.begin() + static_cast<std::ptrdiff_t>(from),
+           scenario_.memory.begin() + static_cast<std::ptrdiff_t>(to));
     return SimWrench::answer(kReadSegment, p);
 }
 

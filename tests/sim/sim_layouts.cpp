@@ -172,7 +172,7 @@ Bytes joint_record(const Joint& j, bool extended) {
         put_u16(r, kExtension, j.extension);
     }
     if (!j.direct)
-        r.insert(r.end(), j.name.begin(), j.name.end());
+        append(r, j.name.begin(), j.name.end());
     pad_to_even(r);
     return r;
 }
@@ -234,13 +234,14 @@ Joint decode_joint(const Bytes& record) {
 
 Bytes sequence_record(const Sequence& s) {
     using namespace sequence;
-    Bytes r(kSteps, 0);
+    std::size_t length = kSteps + s.steps.size() + s.name.size();
+    Bytes r(length, 0);
     r[kId] = kSequence;
-    r[kLength] = static_cast<std::uint8_t>(kSteps + s.steps.size() + s.name.size());
+    r[kLength] = static_cast<std::uint8_t>(length);
     r[kNumber] = s.number;
     r[kStepCount] = static_cast<std::uint8_t>(s.steps.size());
-    r.insert(r.end(), s.steps.begin(), s.steps.end());
-    r.insert(r.end(), s.name.begin(), s.name.end());
+    std::copy(s.steps.begin(), s.steps.end(), r.begin() + kSteps);
+    std::copy(s.name.begin(), s.name.end(), r.begin() + static_cast<std::ptrdiff_t>(kSteps + s.steps.size()));
     pad_to_even(r);
     return r;
 }
@@ -576,8 +577,9 @@ Bytes joint_record(const Settings& s) {
     Bytes b = settings_struct(s);
     b[settings::kFlags] &= 0xE3;  // auto tara, password on and save data belong to the presets
     put_bcd(b, settings::kProgramCode, s.program_code);
-    b.insert(b.begin(), kJoint);
-    return b;
+    Bytes record{kJoint};
+    append(record, b);
+    return record;
 }
 
 namespace {

@@ -105,14 +105,14 @@ Scenario874 example_scenario_874() {
     first.torque = 501;
     first.angle = 45;
     Bytes r = w874::result_record(first);
-    s.memory.insert(s.memory.end(), r.begin(), r.end());
+    append(s.memory, r);
     w874::Result next;
     next.kind = 9;
     next.time = 60;
     next.torque = 499;
     next.angle = 44;
     r = w874::result_record(next);
-    s.memory.insert(s.memory.end(), r.begin(), r.end());
+    append(s.memory, r);
     return s;
 }
 
@@ -165,7 +165,7 @@ bool scenario_874(const std::string& name, Scenario874* out) {
         r.torque = 500;
         r.angle = 45;
         Bytes one = w874::result_record(r);
-        for (int i = 0; i < 400; ++i) out->memory.insert(out->memory.end(), one.begin(), one.end());
+        for (int i = 0; i < 400; ++i) append(out->memory, one);
     } else {
         return false;
     }

@@ -8,8 +8,8 @@ namespace sim {
 
 Bytes device_info_payload(const DeviceInfo& info) {
     Bytes p{info.mode, info.type_code, info.hardware_version};
-    p.insert(p.end(), info.bootloader_version.begin(), info.bootloader_version.end());
-    p.insert(p.end(), info.firmware_version.begin(), info.firmware_version.end());
+    append(p, info.bootloader_version.begin(), info.bootloader_version.end());
+    append(p, info.firmware_version.begin(), info.firmware_version.end());
     for (int i = 0; i < 4; ++i) p.push_back(static_cast<std::uint8_t>(info.serial_number >> (8 * i)));
     p.push_back(info.extension_byte);
     for (int i = 0; i < 4; ++i) p.push_back(static_cast<std::uint8_t>(info.extension_word >> (8 * i)));
