@@ -1,4 +1,4 @@
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 #include <gtest/gtest.h>
 

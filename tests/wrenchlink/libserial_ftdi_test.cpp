@@ -13,8 +13,8 @@
 #include "support/captured_stream.h"
 #include "support/elapsed.h"
 #include "support/pty_pair.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/link_fixture.h"
 #include "wrenchlink/scripted_port.h"
 

@@ -10,8 +10,8 @@
 #include "support/elapsed.h"
 #include "support/pty_pair.h"
 #include "support/temp_dir.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_serial.h"
+#include "wrenchlink/backends/libserial_serial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/link_fixture.h"
 #include "wrenchlink/scripted_port.h"
 

@@ -9,8 +9,8 @@
 
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;

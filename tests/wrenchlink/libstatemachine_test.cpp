@@ -10,8 +10,8 @@
 #include "sim/sim_codec.h"
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/core/libstatemachine.h"
 #include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;

@@ -1,4 +1,4 @@
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 #include <fcntl.h>
 #include <time.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 namespace {
 

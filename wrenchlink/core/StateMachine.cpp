@@ -1,4 +1,4 @@
-#include "wrenchlink/StateMachine.h"
+#include "wrenchlink/core/StateMachine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 #include <mutex>
 
 #include "usb/usb_ops.h"
-#include "wrenchlink/HwChannel.h"
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_usb.h"
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/manager/HwChannel.h"
+#include "wrenchlink/port/libserial_common.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 struct ls_port;
 

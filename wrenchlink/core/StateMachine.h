@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "wrenchlink/ChannelManager.h"
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/core/libstatemachine.h"
+#include "wrenchlink/manager/ChannelManager.h"
+#include "wrenchlink/port/hardware_type.h"
 
 class StateMachine {
 public:

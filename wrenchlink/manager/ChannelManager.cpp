@@ -1,9 +1,9 @@
-#include "wrenchlink/ChannelManager.h"
+#include "wrenchlink/manager/ChannelManager.h"
 
 #include <iostream>
 
-#include "wrenchlink/ChannelController.h"
-#include "wrenchlink/HwChannel.h"
+#include "wrenchlink/manager/ChannelController.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 namespace VHT_ChannelManager {
 

@@ -6,8 +6,8 @@
 // that the next read opens one afresh. The hardware channels of the channel manager embed the
 // same structure for their own ports and lend a port to the one channel in transparent mode.
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/port/hardware_type.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 struct ls_port;
 struct channel;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "wrenchlink/HardwareConfig.h"
-#include "wrenchlink/hardware_type.h"
+#include "wrenchlink/manager/HardwareConfig.h"
+#include "wrenchlink/port/hardware_type.h"
 
 struct channel;
 

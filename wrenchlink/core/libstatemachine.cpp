@@ -1,13 +1,13 @@
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/core/libstatemachine.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "wrenchlink/devtype_catalogue.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/core/devtype_catalogue.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "wrenchlink/libserial_serial.h"
+#include "wrenchlink/backends/libserial_serial.h"
 
 #include <poll.h>
 #include <cstdio>
 #include <ctime>
 #include <new>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 using namespace win32;
 

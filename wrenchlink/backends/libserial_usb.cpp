@@ -1,12 +1,12 @@
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 namespace {
 

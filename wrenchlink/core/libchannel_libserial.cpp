@@ -1,14 +1,14 @@
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_ftdi.h"
-#include "wrenchlink/libserial_serial.h"
-#include "wrenchlink/libserial_usb.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_serial.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/core/libstatemachine.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace {
 
