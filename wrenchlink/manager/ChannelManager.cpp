@@ -166,6 +166,17 @@ void ChannelManager::onStateChanged(ChannelManagerState from, ChannelManagerStat
     }
 }
 
+void ChannelManager::dropController(int type) {
+    auto it = controllers_.find(type);
+    if (it == controllers_.end())
+        return;
+    for (const auto& slot : it->second->slots()) {
+        if (slot.get() == selectedSlot_)
+            clearSelection();
+    }
+    controllers_.erase(it);
+}
+
 void ChannelManager::resetDetectionPlan() {
     detectionPlan_.clear();
     detectionPlan_[HW_FTDI] = true;

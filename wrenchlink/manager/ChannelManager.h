@@ -55,6 +55,10 @@ public:
     void disableHardware(int type);
     bool isHardwareEnabled(int type) const;
 
+    // Closes the controller of a hardware type with its slots (the selection goes when it is one of
+    // them); the next detection that reaches the type starts it afresh.
+    void dropController(int type);
+
     void restartDetection();
     void requestDetection();
     bool isDetectionRequested() const;
