@@ -54,7 +54,7 @@ Bytes answer(uint8_t command, const Bytes& payload) {
 // then `extra` bytes (extension byte, extension word, hardware subversion).
 Bytes device_info(uint8_t mode, uint8_t type, const Bytes& extra = {}) {
     Bytes p{mode, type, 3, 1, 2, 3, 4, 5, 6, 7, 8, 0x78, 0x56, 0x34, 0x12};
-    p.insert(p.end(), extra.begin(), extra.end());
+    for (uint8_t byte : extra) p.push_back(byte);
     return answer(0xBF, p);
 }
 
