@@ -11,7 +11,7 @@
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
-#include "wrenchlink/StateMachine.h"
+#include "wrenchlink/core/StateMachine.h"
 
 class QXlib_error;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "wrenchlink/HardwareConfig.h"
+#include "wrenchlink/manager/HardwareConfig.h"
 
 namespace VHT_ChannelManager {
 

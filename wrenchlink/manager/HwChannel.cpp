@@ -1,15 +1,15 @@
-#include "wrenchlink/HwChannel.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 #include <cstdio>
 #include <iostream>
 
 #include "ftdi/ftdi_d2xx.h"
 #include "usb/usb_ops.h"
-#include "wrenchlink/ChannelConnector.h"
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_ftdi.h"
-#include "wrenchlink/libserial_serial.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_serial.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/manager/ChannelConnector.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace VHT_ChannelManager {
 

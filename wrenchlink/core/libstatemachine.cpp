@@ -1,13 +1,14 @@
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/core/libstatemachine.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "wrenchlink/devtype_catalogue.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/core/devtype_catalogue.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ lsm_machine* g_machine = nullptr;
 int g_send_decisions = 0;
 
 // Set once per process from LSM_STS_DEBUG: print every change of the target state.
-int g_sts_debug = -1;
+std::atomic<int> g_sts_debug{-1};
 
 // Family whose longer device information carries a hardware subversion.
 constexpr int kFamily847 = 847;
@@ -120,6 +121,20 @@ bool may_dispatch(const lsm_machine* m) {
     const tgm_buffer& rx = m->chan->rx;
     const uint8_t start = rx.data[TGM_START];
     return start == TGM_START_DEVICE || start == TGM_LONE_BYTE || rx.data[TGM_OWN_START] != TGM_START_HOST;
+}
+
+// An answer belongs to the request outstanding on the channel: the command of the last telegram
+// sent there, by the core or by its owner. Anything else answers an earlier request (a late answer
+// to a keep-alive, a duplicate) and must not be taken for this one. Only the lone 0xF9 and the
+// old wrench's 0x59 with first byte 10 come whatever was asked.
+bool is_stale(const lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const uint8_t command = tgm_command(&rx);
+    if (rx.data[TGM_START] == TGM_LONE_BYTE && command == TGM_LONE_COMMAND)
+        return false;
+    if (command == LSM_CMD_OLD_DEVICE && tgm_length(&rx) >= 2 && tgm_payload(&rx)[0] == kOldDeviceMarker)
+        return false;
+    return !m->chan->request_sent || command != m->chan->request_command;
 }
 
 void dispatch(lsm_machine* m) {
@@ -297,6 +312,11 @@ void lsm_step(lsm_machine* m) {
         goto idle;
 
     // A telegram was received.
+    if (is_stale(m)) {
+        trace("\tstale answer %x dropped, outstanding %x\n", tgm_command(&m->chan->rx),
+              m->chan->request_command);
+        goto idle;
+    }
     trace("\thandle received tgm %x\n", tgm_command(&m->chan->rx));
     m->awaiting_answer = false;
     m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
@@ -470,6 +490,10 @@ bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type) {
     if (m == nullptr || m->callbacks == nullptr || m->callbacks->isHardwareEnabled == nullptr)
         return true;
     return m->callbacks->isHardwareEnabled(m, hardware_type);
+}
+
+void lsm_forget_sts_debug() {
+    g_sts_debug = -1;
 }
 
 lsm_machine* lsm_current_machine() {

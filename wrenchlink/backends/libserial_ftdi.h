@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "ftdi/ftdi_d2xx.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 // The adapters' vendor id and the product ids accepted by default.
 constexpr uint32_t LS_FTDI_VENDOR = 0x0403;

@@ -1,10 +1,10 @@
-#include "wrenchlink/ChannelController.h"
+#include "wrenchlink/manager/ChannelController.h"
 
 #include <algorithm>
 #include <iostream>
 
 #include "usb/usb_ops.h"
-#include "wrenchlink/ChannelConnector.h"
+#include "wrenchlink/manager/ChannelConnector.h"
 
 namespace VHT_ChannelManager {
 

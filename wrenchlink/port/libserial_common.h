@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 struct ls_port;
 
@@ -43,6 +43,12 @@ struct ls_port {
 
 // Result of the telegram readers when there is no port or the port failed.
 constexpr int LS_PORT_ERROR = -7;
+// Result of a telegram read that gave up: bytes kept coming for longer than any answer takes
+// (LS_READ_MAX_BYTES bytes or LS_READ_MAX_MS milliseconds) without a complete telegram.
+constexpr int LS_READ_OVERRUN = -6;
+// A few of the longest telegrams (length byte 255, echo included).
+constexpr int LS_READ_MAX_BYTES = 4 * (255 + 3);
+constexpr uint32_t LS_READ_MAX_MS = 1000;
 
 // --- ports -------------------------------------------------------------------------------------
 
@@ -56,9 +62,10 @@ int ls_write(ls_port* port, const uint8_t* bytes, int count);
 
 // Reads one telegram into the receive buffer: the serial channel's entry. Resets the buffer
 // with own start byte 0xAB, then reads byte-wise or packet-wise as the port's table says.
-// Result as the parser's; -7 when the port failed.
+// Result as the parser's; -7 when the port failed; -6 when the read was given up (see above).
 int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx);
 // Byte-wise reader; only for ports whose table has full_packet_read 0. Does not reset the buffer.
+// Bounded like the packet reader.
 int ls_read_tgm(ls_port* port, tgm_buffer* rx);
 // Writes the finished telegram of a buffer (L + 3 bytes from its start byte).
 int ls_write_tgm(ls_port* port, const tgm_buffer* tgm);

@@ -1,10 +1,10 @@
-#include "wrenchlink/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
 
 #include <cstdio>
 #include <new>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "usb/usb_ops.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 constexpr uint32_t LS_USB_VENDOR = 0x2047;
 constexpr uint32_t LS_USB_PRODUCT = 0x080D;

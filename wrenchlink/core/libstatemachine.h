@@ -112,6 +112,10 @@ void lsm_handle_device_info(lsm_machine* m);
 // Entry 7 of the owner's table; every hardware type counts as enabled without a machine.
 bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type);
 
+// LSM_STS_DEBUG is read once per process, on the first change of a target state. Tests that set
+// or clear the variable call this first, so that the next change reads it again.
+void lsm_forget_sts_debug();
+
 // The machine of the one StateMachine; the serial channel asks it which kinds of port it may open.
 lsm_machine* lsm_current_machine();
 void lsm_set_current_machine(lsm_machine* m);

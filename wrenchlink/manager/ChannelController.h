@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "wrenchlink/HardwareConfig.h"
-#include "wrenchlink/HwChannel.h"
+#include "wrenchlink/manager/HardwareConfig.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 namespace VHT_ChannelManager {
 

@@ -1,12 +1,12 @@
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ usb_port* of(ls_port* port) {
 
 constexpr int kReadTimeoutMs = 20;
 constexpr int kWriteTimeoutMs = 200;
+constexpr unsigned int kPurgeTimeoutMs = 2;
+constexpr int kPurgeMaxReports = 64;
 constexpr int kDataPerReport = LS_USB_REPORT_SIZE - 1;
 constexpr int kInterface = 0;
 constexpr uint8_t kClassHid = 3;
@@ -81,7 +83,19 @@ int op_write(ls_port* port, const uint8_t* bytes, int count) {
 
 void op_set_baudrate(ls_port*, int) {}
 void op_set_data_characteristics(ls_port*, int, int, char, int, bool) {}
-void op_purge(ls_port*) {}
+// The adapter keeps reports that nobody fetched; they are fetched and dropped, so that what is read
+// next answers what is sent next. Each fetch waits briefly; the first one that times out (or fails)
+// ends the purge, and a line that keeps sending cannot hold it for longer than a bounded number.
+void op_purge(ls_port* port) {
+    usb_port* p = of(port);
+    unsigned char report[LS_USB_REPORT_SIZE];
+    for (int i = 0; i < kPurgeMaxReports; ++i) {
+        int transferred = 0;
+        if (usb().interrupt_transfer(p->handle, LS_USB_ENDPOINT_IN, report, LS_USB_REPORT_SIZE, &transferred,
+                                     kPurgeTimeoutMs) != 0)
+            return;
+    }
+}
 
 void op_close(ls_port* port) {
     usb_port* p = of(port);

@@ -1,4 +1,4 @@
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 #include <fcntl.h>
 #include <time.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 namespace {
 
@@ -157,6 +157,22 @@ bool channel_port_is_serial() {
     return ch != nullptr && ch->hardware_type == HW_SERIAL;
 }
 
+// What one telegram read may still take before it gives up: a line that keeps delivering noise
+// (or a trickle of bytes just inside the read time-out) must not keep the observer in one step.
+class ReadBudget {
+public:
+    ReadBudget() : start_(ls_millis()) {}
+    // Counts the bytes of one read; false once the read has taken too many bytes or too long.
+    bool spend(int bytes) {
+        used_ += bytes;
+        return used_ < LS_READ_MAX_BYTES && ls_millis() - start_ < LS_READ_MAX_MS;
+    }
+
+private:
+    uint32_t start_;
+    int used_ = 0;
+};
+
 [[noreturn]] void fail_packet_port_assertion() {
     std::fprintf(stderr, "libserial_common: Assertion `%s' failed.\n",
                  "!serdev->functions->full_packet_read");
@@ -238,6 +254,7 @@ int ls_write(ls_port* port, const uint8_t* bytes, int count) {
 int ls_read_tgm(ls_port* port, tgm_buffer* rx) {
     if (port->functions->full_packet_read)
         fail_packet_port_assertion();
+    ReadBudget budget;
     for (;;) {
         uint8_t byte;
         const int n = ls_read(port, &byte, 1);
@@ -251,6 +268,8 @@ int ls_read_tgm(ls_port* port, tgm_buffer* rx) {
         const int result = tgm_parse_byte(rx, byte);
         if (result != TGM_LENGTH_ACCEPTED && result != 0)
             return result;
+        if (!budget.spend(n))
+            return LS_READ_OVERRUN;
     }
 }
 
@@ -263,6 +282,7 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
     const bool serial = channel_port_is_serial();
     int request = serial ? kSerialHeaderChunk : kPacketChunk;
     uint8_t chunk[kPacketChunk];
+    ReadBudget budget;
     for (;;) {
         const int n = ls_read(port, chunk, request);
         if (n == 0)
@@ -279,6 +299,8 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
                     return TGM_BAD_LENGTH;
             }
         }
+        if (!budget.spend(n))
+            return LS_READ_OVERRUN;
     }
 }
 

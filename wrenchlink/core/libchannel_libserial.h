@@ -6,8 +6,8 @@
 // that the next read opens one afresh. The hardware channels of the channel manager embed the
 // same structure for their own ports and lend a port to the one channel in transparent mode.
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/port/hardware_type.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 struct ls_port;
 struct channel;
@@ -30,6 +30,9 @@ struct channel {
     bool shared;        // the port belongs to the channel manager; never closed here
     bool port_present;  // a port was held when the channel was last fetched
     bool owned_copy;    // a transparent copy of a slot's channel: freed although shared
+    // The request that is outstanding: command of the last telegram sent on this channel.
+    bool request_sent;
+    uint8_t request_command;
 };
 
 // The one channel of the process; null while none exists.
@@ -50,7 +53,8 @@ channel* channel_new_shared_copy(const channel* slot_channel);
 
 int channel_send(channel* ch);
 bool channel_put_byte(channel* ch, uint8_t byte);
-// Finishes the send buffer if needed and writes it; a write result of -1 drops the port.
+// Finishes the send buffer if needed and writes it; a write result of -1 drops the port. The
+// telegram's command becomes the outstanding request, whatever the write gives.
 int channel_send_tgm(channel* ch);
 bool channel_send_byte(channel* ch, uint8_t byte);
 // Reads one telegram into the receive buffer; -7 when no port can be opened or the port failed.

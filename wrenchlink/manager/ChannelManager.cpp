@@ -1,9 +1,9 @@
-#include "wrenchlink/ChannelManager.h"
+#include "wrenchlink/manager/ChannelManager.h"
 
 #include <iostream>
 
-#include "wrenchlink/ChannelController.h"
-#include "wrenchlink/HwChannel.h"
+#include "wrenchlink/manager/ChannelController.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 namespace VHT_ChannelManager {
 
@@ -164,6 +164,17 @@ void ChannelManager::onStateChanged(ChannelManagerState from, ChannelManagerStat
         default:
             break;
     }
+}
+
+void ChannelManager::dropController(int type) {
+    auto it = controllers_.find(type);
+    if (it == controllers_.end())
+        return;
+    for (const auto& slot : it->second->slots()) {
+        if (slot.get() == selectedSlot_)
+            clearSelection();
+    }
+    controllers_.erase(it);
 }
 
 void ChannelManager::resetDetectionPlan() {

@@ -1,9 +1,9 @@
-#include "wrenchlink/ChannelConnector.h"
+#include "wrenchlink/manager/ChannelConnector.h"
 
 #include <cstdlib>
 #include <iostream>
 
-#include "wrenchlink/HwChannel.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 namespace VHT_ChannelManager {
 

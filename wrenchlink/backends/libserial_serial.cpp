@@ -1,12 +1,12 @@
-#include "wrenchlink/libserial_serial.h"
+#include "wrenchlink/backends/libserial_serial.h"
 
 #include <poll.h>
 #include <cstdio>
 #include <ctime>
 #include <new>
 
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/hardware_type.h"
 
 using namespace win32;
 
@@ -28,6 +28,7 @@ constexpr int64_t kReceiveWindowSeconds = 2;
 // Pause between two tries of a failing read: a hung-up line fails at once, so without it the
 // retries would keep a core busy for the whole window.
 constexpr int kRetryPauseMs = 50;
+constexpr DWORD kWriteTimeoutMs = 2000;
 
 // Shared by all COM ports: opening another port restarts it for the first.
 int64_t g_receive_deadline = 0;
@@ -82,7 +83,9 @@ int op_read(ls_port* port, uint8_t* buffer, int max_count) {
 
 int op_write(ls_port* port, const uint8_t* bytes, int count) {
     DWORD written = 0;
-    if (!WriteFile(of(port)->handle, bytes, static_cast<DWORD>(count), &written, nullptr))
+    // A write that timed out with bytes left over failed as much as one the line refused.
+    if (!WriteFile(of(port)->handle, bytes, static_cast<DWORD>(count), &written, nullptr) ||
+        written < static_cast<DWORD>(count))
         return -1;
     return static_cast<int>(written);
 }
@@ -128,7 +131,7 @@ void op_close(ls_port* port) {
 }
 
 // Whatever is asked for, the port keeps its fixed time-outs: a read returns when its bytes are
-// there or 2 ms per byte + 300 ms have passed.
+// there or 2 ms per byte + 300 ms have passed; a write ends after at most 2 s.
 void op_set_read_timeout(ls_port* port, int /*ms*/) {
     HANDLE h = of(port)->handle;
     COMMTIMEOUTS timeouts;
@@ -136,8 +139,10 @@ void op_set_read_timeout(ls_port* port, int /*ms*/) {
     timeouts.ReadIntervalTimeout = MAXDWORD;
     timeouts.ReadTotalTimeoutMultiplier = 2;
     timeouts.ReadTotalTimeoutConstant = 300;
+    // A write that the line does not take within this time fails: a stalled line must not hold
+    // the observer.
     timeouts.WriteTotalTimeoutMultiplier = 0;
-    timeouts.WriteTotalTimeoutConstant = 0;
+    timeouts.WriteTotalTimeoutConstant = kWriteTimeoutMs;
     SetCommTimeouts(h, &timeouts);
 }
 

@@ -1,14 +1,14 @@
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_ftdi.h"
-#include "wrenchlink/libserial_serial.h"
-#include "wrenchlink/libserial_usb.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_serial.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/core/libstatemachine.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace {
 
@@ -90,6 +90,8 @@ void channel_init(channel* ch) {
     ch->shared = false;
     ch->port_present = false;
     ch->owned_copy = false;
+    ch->request_sent = false;
+    ch->request_command = 0;
 }
 
 channel* channel_new_shared_copy(const channel* slot_channel) {
@@ -110,6 +112,8 @@ bool channel_put_byte(channel* ch, uint8_t byte) {
 int channel_send_tgm(channel* ch) {
     if (tgm_length(&ch->tx) == 0)
         tgm_finish(&ch->tx);
+    ch->request_sent = true;
+    ch->request_command = tgm_command(&ch->tx);
     const int result = ls_write(ch->port, tgm_wire(&ch->tx), tgm_wire_size(&ch->tx));
     if (result == -1 && ch->port != nullptr) {
         if (!ch->shared)

@@ -1,4 +1,4 @@
-#include "wrenchlink/StateMachine.h"
+#include "wrenchlink/core/StateMachine.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 #include <mutex>
 
 #include "usb/usb_ops.h"
-#include "wrenchlink/HwChannel.h"
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_usb.h"
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/manager/HwChannel.h"
+#include "wrenchlink/port/libserial_common.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 namespace {
 
@@ -79,12 +79,19 @@ StateMachine::StateMachine(int comPort, int param2) {
     lsm_set_channel(&core_, channel_get(comPort, param2));
 }
 
-StateMachine::StateMachine(const StateMachine& other) : core_(other.core_), mode_(other.mode_), copy_(true) {
+StateMachine::StateMachine(const StateMachine& other) : copy_(true) {
+    {
+        LinkGuard lock(other.linkLock_);
+        core_ = other.core_;
+        mode_ = other.mode_;
+    }
     core_.owner = this;
     core_.callbacks = &g_copyCallbacks;
 }
 
 StateMachine::~StateMachine() {
+    LinkGuard lock(linkLock_);
+    restoreReadModes();
     lsm_deinit(&core_);
     if (!copy_) {
         releaseChannel();
@@ -100,11 +107,13 @@ void StateMachine::releaseChannel() {
 }
 
 void StateMachine::reopenChannel(int comPort, int param2) {
+    LinkGuard lock(linkLock_);
     lsm_init(&core_, this, copy_ ? &g_copyCallbacks : &g_callbacks);
     lsm_set_channel(&core_, channel_get(comPort, param2));
 }
 
 void StateMachine::reopenChannelWithImpl(int comPort, int param2, const char* impl) {
+    LinkGuard lock(linkLock_);
     if (!copy_) {
         releaseChannel();
         lsm_deinit(&core_);
@@ -115,6 +124,7 @@ void StateMachine::reopenChannelWithImpl(int comPort, int param2, const char* im
 }
 
 void StateMachine::closeChannel() {
+    LinkGuard lock(linkLock_);
     if (copy_)
         return;
     releaseChannel();
@@ -170,10 +180,12 @@ bool StateMachine::sendNextTelegram() {
 }
 
 bool StateMachine::isHardwareManaged(int type) {
+    LinkGuard lock(linkLock_);
     return channelManager_.isHardwareEnabled(type);
 }
 
 int StateMachine::disconnectDevice() {
+    LinkGuard lock(linkLock_);
     core_.device_address = 0;
     channelManager_.clearSelection();
     core_.idle_counter = core_.idle_reload_own;
@@ -183,6 +195,7 @@ int StateMachine::disconnectDevice() {
 // --- telegrams -------------------------------------------------------------------------------------
 
 void StateMachine::startTelegramNoRecord(uint8_t command) {
+    LinkGuard lock(linkLock_);
     if (core_.chan == nullptr)
         return;
     const uint32_t param = core_.device_address != 0 ? core_.device_address : core_.serial_number;
@@ -190,11 +203,13 @@ void StateMachine::startTelegramNoRecord(uint8_t command) {
 }
 
 void StateMachine::startTelegram(uint8_t command) {
+    LinkGuard lock(linkLock_);
     startTelegramNoRecord(command);
     core_.last_command = command;
 }
 
 int StateMachine::sendTelegram() {
+    LinkGuard lock(linkLock_);
     if (core_.chan == nullptr)
         return 0;
     tgm_finish(&core_.chan->tx);
@@ -202,26 +217,32 @@ int StateMachine::sendTelegram() {
 }
 
 uint8_t StateMachine::lastCommand() const {
+    LinkGuard lock(linkLock_);
     return core_.last_command;
 }
 
 void StateMachine::setMaxTelegramLength(uint8_t sendLimit, uint8_t receiveLimit) {
+    LinkGuard lock(linkLock_);
     tgm_set_limits(sendLimit, receiveLimit);
 }
 
 void StateMachine::resetMaxTelegramLength() {
+    LinkGuard lock(linkLock_);
     tgm_set_limits(TGM_DEFAULT_MAX_LENGTH, TGM_DEFAULT_MAX_LENGTH);
 }
 
 tgm_buffer* StateMachine::sendBuffer() {
+    LinkGuard lock(linkLock_);
     return core_.chan != nullptr ? &core_.chan->tx : nullptr;
 }
 
 const tgm_buffer* StateMachine::receiveBuffer() const {
+    LinkGuard lock(linkLock_);
     return core_.chan != nullptr ? &core_.chan->rx : nullptr;
 }
 
 void StateMachine::step() {
+    LinkGuard lock(linkLock_);
     if (mode_ != MODE_TRANSPARENT && channelManager_.process())
         return;
     lsm_step(&core_);
@@ -230,6 +251,7 @@ void StateMachine::step() {
 // --- hardware and modes ----------------------------------------------------------------------------
 
 bool StateMachine::manageHardware(int type, int first, int second) {
+    LinkGuard lock(linkLock_);
     channelManager_.enableHardware(type, first, second, 0);
     if (type == HW_USB && isHardwareManaged(HW_USB) && !ls_usb_initialized()) {
         libusb_context* context = nullptr;
@@ -249,8 +271,11 @@ bool StateMachine::manageHardware(int type, int first, int second) {
 }
 
 void StateMachine::unmanageHardware(int type) {
+    LinkGuard lock(linkLock_);
     channelManager_.disableHardware(type);
     if (type == HW_USB && !channelManager_.isHardwareEnabled(HW_USB) && ls_usb_initialized()) {
+        // Every handle of the context is closed before the context goes.
+        releaseUsbPorts();
         usb_ops_current().exit(ls_usb_context());
         ls_usb_set_context(nullptr, false);
         std::cerr << "unmanageHardware"
@@ -258,7 +283,20 @@ void StateMachine::unmanageHardware(int type) {
     }
 }
 
+void StateMachine::releaseUsbPorts() {
+    channel* ch = core_.chan;
+    if (ch != nullptr && ch->port != nullptr && ch->hardware_type == HW_USB) {
+        // A lent port belongs to its slot, which closes it below; the own port is closed here.
+        if (!ch->shared)
+            ls_close(ch->port);
+        ch->port = nullptr;
+        ch->port_present = false;
+    }
+    channelManager_.dropController(HW_USB);
+}
+
 bool StateMachine::enterManagedMode() {
+    LinkGuard lock(linkLock_);
     if (mode_ == MODE_MANAGED)
         return false;
     if (!copy_) {
@@ -271,9 +309,11 @@ bool StateMachine::enterManagedMode() {
 }
 
 bool StateMachine::leaveManagedMode() {
+    LinkGuard lock(linkLock_);
     if (mode_ == MODE_DIRECT)
         return false;
     channelManager_.disable();
+    restoreReadModes();
     const char* impl = std::getenv("LS_IMPL");
     const std::string implText = impl != nullptr ? impl : "";
     reopenChannelWithImpl(0, 0, impl != nullptr ? implText.c_str() : nullptr);
@@ -282,14 +322,17 @@ bool StateMachine::leaveManagedMode() {
 }
 
 void StateMachine::requestDetection() {
+    LinkGuard lock(linkLock_);
     channelManager_.requestDetection();
 }
 
 bool StateMachine::isDetecting() const {
+    LinkGuard lock(linkLock_);
     return channelManager_.isDetectionRequested();
 }
 
 std::vector<VHT_ChannelManager::KnownSN> StateMachine::getDeviceList() const {
+    LinkGuard lock(linkLock_);
     std::vector<VHT_ChannelManager::KnownSN> devices;
     if (channelManager_.isEnabled() && !channelManager_.isDetectionRequested())
         channelManager_.collectDevices(devices, 0);
@@ -297,6 +340,7 @@ std::vector<VHT_ChannelManager::KnownSN> StateMachine::getDeviceList() const {
 }
 
 bool StateMachine::connectToSN(const std::string& sn) {
+    LinkGuard lock(linkLock_);
     if (channelManager_.isConnectedTo(sn)) {
         bool isFTDI = false;
         channel* slotChannel = channelManager_.findSlot(sn, isFTDI);
@@ -332,43 +376,90 @@ bool StateMachine::connectToSN(const std::string& sn) {
 }
 
 bool StateMachine::isConnectedTransparent() const {
+    LinkGuard lock(linkLock_);
     return channelManager_.isSlotConnected() && mode_ == MODE_TRANSPARENT;
 }
 
 bool StateMachine::isDirectConnection(int deviceType) const {
+    LinkGuard lock(linkLock_);
     return channelManager_.isDirectConnection(deviceType);
 }
 
 void StateMachine::setSlotBusy(bool busy) {
+    LinkGuard lock(linkLock_);
     // The flag belongs to the back end's table: every port of that kind reads the same way.
-    if (!channelManager_.isDirectConnection(busy) && core_.chan != nullptr && core_.chan->port != nullptr)
-        core_.chan->port->functions->full_packet_read = busy ? 1 : 0;
+    if (!channelManager_.isDirectConnection(busy) && core_.chan != nullptr && core_.chan->port != nullptr) {
+        ls_port_ops* table = core_.chan->port->functions;
+        bool known = false;
+        for (const auto& entry : changedReadModes_) known = known || entry.first == table;
+        if (!known)
+            changedReadModes_.emplace_back(table, table->full_packet_read);
+        table->full_packet_read = busy ? 1 : 0;
+    }
+}
+
+void StateMachine::restoreReadModes() {
+    // The ports that direct mode opens read as their back end always did.
+    for (const auto& [table, readMode] : changedReadModes_) table->full_packet_read = readMode;
+    changedReadModes_.clear();
 }
 
 void StateMachine::resetSlot() {
+    LinkGuard lock(linkLock_);
     channelManager_.resetSlot();
 }
 
 void StateMachine::restartDetection() {
+    LinkGuard lock(linkLock_);
     channelManager_.restartDetection();
 }
 
 void StateMachine::disableChannelManager() {
+    LinkGuard lock(linkLock_);
     channelManager_.disable();
 }
 
 bool StateMachine::isChannelManagerEnabled() const {
+    LinkGuard lock(linkLock_);
     return channelManager_.isEnabled();
 }
 
 bool StateMachine::isSlotOpen() const {
+    LinkGuard lock(linkLock_);
     return channelManager_.isSlotOpen();
 }
 
 void StateMachine::setIdleCounter(int value) {
+    LinkGuard lock(linkLock_);
     core_.idle_counter = value <= 0 ? core_.idle_reload_own : value;
 }
 
+bool StateMachine::isManagedMode() const {
+    LinkGuard lock(linkLock_);
+    return mode_ == MODE_MANAGED;
+}
+
+bool StateMachine::isTransparentMode() const {
+    LinkGuard lock(linkLock_);
+    return mode_ == MODE_TRANSPARENT;
+}
+
+bool StateMachine::isLibserialMode() const {
+    LinkGuard lock(linkLock_);
+    return mode_ == MODE_DIRECT;
+}
+
+int StateMachine::mode() const {
+    LinkGuard lock(linkLock_);
+    return mode_;
+}
+
+channel* StateMachine::getChannel() const {
+    LinkGuard lock(linkLock_);
+    return core_.chan;
+}
+
 void StateMachine::setSimulation(bool on) {
+    LinkGuard lock(linkLock_);
     VHT_ChannelManager::HwChannel::setSimulation(on);
 }

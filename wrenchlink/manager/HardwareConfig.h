@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wrenchlink/hardware_type.h"
+#include "wrenchlink/port/hardware_type.h"
 
 struct libusb_device;
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "comport/comport.h"
-#include "wrenchlink/HardwareConfig.h"
-#include "wrenchlink/libchannel_libserial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/manager/HardwareConfig.h"
 
 struct libusb_device_handle;
 

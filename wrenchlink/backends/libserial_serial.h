@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "comport/comport.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 // Highest port number that a scan tries.
 constexpr int LS_SERIAL_LAST_PORT = 64;

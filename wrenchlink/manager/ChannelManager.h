@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "wrenchlink/HardwareConfig.h"
-#include "wrenchlink/hardware_type.h"
+#include "wrenchlink/manager/HardwareConfig.h"
+#include "wrenchlink/port/hardware_type.h"
 
 struct channel;
 
@@ -54,6 +54,10 @@ public:
     void enableHardware(int type, int first, int second, int third);
     void disableHardware(int type);
     bool isHardwareEnabled(int type) const;
+
+    // Closes the controller of a hardware type with its slots (the selection goes when it is one of
+    // them); the next detection that reaches the type starts it afresh.
+    void dropController(int type);
 
     void restartDetection();
     void requestDetection();

@@ -1,12 +1,12 @@
-#include "wrenchlink/HardwareConfig.h"
+#include "wrenchlink/manager/HardwareConfig.h"
 
 #include <algorithm>
 #include <iostream>
 
 #include "ftdi/ftdi_d2xx.h"
 #include "usb/usb_ops.h"
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace VHT_ChannelManager {
 

@@ -5,15 +5,26 @@
 // virtual operations that a derived class (the wrench state machine) overrides. It also builds
 // telegrams for the family drivers, switches between the direct, managed and transparent modes,
 // enables hardware (initialising libusb once) and runs one step of the whole link.
+//
+// Threads: the observer thread runs step() while the user interface asks the link for devices,
+// connects serial numbers and switches modes. One recursive mutex, the link lock, keeps them
+// apart: step() holds it for the whole step, and every public operation that touches the core,
+// the channel or the channel manager takes it. A derived class guards its own content with the
+// same lock, and a caller that needs several calls to see one state holds it around them. Code
+// that holds the lock never waits for another thread.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "wrenchlink/ChannelManager.h"
-#include "wrenchlink/hardware_type.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/core/libstatemachine.h"
+#include "wrenchlink/manager/ChannelManager.h"
+#include "wrenchlink/port/hardware_type.h"
+
+struct ls_port_ops;
 
 class StateMachine {
 public:
@@ -69,9 +80,9 @@ public:
     void unmanageHardware(int type);
     bool enterManagedMode();
     bool leaveManagedMode();
-    bool isManagedMode() const { return mode_ == MODE_MANAGED; }
-    bool isTransparentMode() const { return mode_ == MODE_TRANSPARENT; }
-    bool isLibserialMode() const { return mode_ == MODE_DIRECT; }
+    bool isManagedMode() const;
+    bool isTransparentMode() const;
+    bool isLibserialMode() const;
     void requestDetection();
     bool isDetecting() const;
     std::vector<VHT_ChannelManager::KnownSN> getDeviceList() const;
@@ -80,6 +91,8 @@ public:
     bool connectToSN(const std::string& sn);
     bool isConnectedTransparent() const;
     bool isDirectConnection(int deviceType) const;
+    // Switches the reading mode of the back end of the channel's port (every port of that kind);
+    // leaving managed mode, and the destructor, put the back ends' modes back.
     void setSlotBusy(bool busy);
     void resetSlot();
 
@@ -91,13 +104,20 @@ public:
     void setIdleCounter(int value);
     void setSimulation(bool on);
 
+    // The link lock (see above). What the accessors below hand out is read or changed only while
+    // it is held.
+    std::recursive_mutex& linkLock() const { return linkLock_; }
+
     lsm_machine* machine() { return &core_; }
     const lsm_machine* machine() const { return &core_; }
-    channel* getChannel() const { return core_.chan; }
+    channel* getChannel() const;
     VHT_ChannelManager::ChannelManager& channelManager() { return channelManager_; }
-    int mode() const { return mode_; }
+    int mode() const;
 
 protected:
+    using LinkGuard = std::lock_guard<std::recursive_mutex>;
+
+    mutable std::recursive_mutex linkLock_;
     lsm_machine core_;
     VHT_ChannelManager::ChannelManager channelManager_;
     int mode_ = MODE_DIRECT;
@@ -105,4 +125,10 @@ protected:
 
 private:
     void releaseChannel();
+    // Closes the USB port of the channel and the USB slots of the channel manager.
+    void releaseUsbPorts();
+    void restoreReadModes();
+
+    // Back-end tables whose reading mode setSlotBusy changed, with the mode they had before.
+    std::vector<std::pair<ls_port_ops*, uint8_t>> changedReadModes_;
 };
