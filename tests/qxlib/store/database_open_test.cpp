@@ -163,6 +163,12 @@ TEST_F(DatabaseOpening, RegistryValueBeyondTheBufferReadsEmpty) {
     }
 }
 
+TEST_F(DatabaseOpening, OpeningWithoutStateMachineStillLoadsTheFields) {
+    testsupport::CapturedStream out(1);
+    ASSERT_TRUE(InitDatabase(nullptr, false));
+    EXPECT_EQ(QXlib::GetJointDataExtensions().size(), 6u);
+}
+
 TEST_F(DatabaseOpening, SecondOpeningOnlyTakesTheAcceptFlag) {
     {
         testsupport::CapturedStream out(1);
