@@ -5,7 +5,7 @@ QUELVIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 QUELVIX_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqcustomplot-dev
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5 libqt5svg5-dev libqcustomplot-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql postgresql-common
   libusb-1.0-0-dev libglib2.0-dev gettext
   libgtest-dev libgmock-dev googletest libbenchmark-dev

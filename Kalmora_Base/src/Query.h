@@ -9,182 +9,19 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
+#include "ArgumentList.h"
 #include "Connection.h"
 #include "Misc/Handles"
+#include "Placeholders.h"
+#include "PreparedQuery.h"
 #include "QueryBackend.h"
+#include "Query_Row.h"
 #include "SQLerror.h"
-
-// PostgreSQL type numbers of bound arguments.
-enum ArgumentType {
-    ARG_BOOL = 16,
-    ARG_CHAR = 18,
-    ARG_INT8 = 20,
-    ARG_INT4 = 23,
-    ARG_TEXT = 25,
-    ARG_FLOAT4 = 700,
-    ARG_FLOAT8 = 701,
-    ARG_DATE = 1082,
-    ARG_TIME = 1083,
-    ARG_TIMESTAMP = 1114,
-    ARG_TIMESTAMPTZ = 1184,
-    ARG_INTERVAL = 1186,
-    ARG_TIMETZ = 1266,
-};
-
-// One bound argument. Which of text, integer and real carries the value depends on the type.
-struct ArgumentEntry {
-    int type = ARG_TEXT;
-    bool null = false;
-    std::string text;
-    long long integer = 0;
-    double real = 0.0;
-};
-
-// Arguments in binding order. A list that belongs to a statement takes exactly as many
-// arguments as the statement has placeholders; a free-standing list takes any number.
-class ArgumentList {
-public:
-    ArgumentList() = default;
-    explicit ArgumentList(int remaining) : remaining_(remaining) {}
-
-    ArgumentList& add(const std::string& text, int type);
-    ArgumentList& add(const ArgumentEntry& entry);
-    ArgumentList& add_null(int type);
-
-    // Placeholders still unbound; -1 for a free-standing list.
-    int remaining() const { return remaining_; }
-    const std::vector<ArgumentEntry>& entries() const { return entries_; }
-    std::size_t size() const { return entries_.size(); }
-
-private:
-    int remaining_ = -1;
-    std::vector<ArgumentEntry> entries_;
-};
-
-ArgumentList& operator<<(ArgumentList& list, const std::string& text);
-ArgumentList& operator<<(ArgumentList& list, const char* text);
-// A control character, DEL and the backslash travel as a backslash and three octal digits.
-ArgumentList& operator<<(ArgumentList& list, char c);
-ArgumentList& operator<<(ArgumentList& list, int value);
-ArgumentList& operator<<(ArgumentList& list, long value);
-ArgumentList& operator<<(ArgumentList& list, long long value);
-ArgumentList& operator<<(ArgumentList& list, double value);
-// Binds 0 or 1.
-ArgumentList& operator<<(ArgumentList& list, bool value);
-ArgumentList& operator<<(ArgumentList& list, const ArgumentList& more);
-
-// A text that is bound as NULL when it is empty.
-struct NullIfEmpty {
-    explicit NullIfEmpty(std::string text_) : text(std::move(text_)), null(text.empty()) {}
-    std::string text;
-    bool null;
-};
-ArgumentList& operator<<(ArgumentList& list, const NullIfEmpty& value);
-
-// A cursor on the current row of a result: the row and the next column to extract. Copies
-// share the row, which belongs to the statement and lives until its next fetch.
-class Query_Row {
-public:
-    Query_Row() = default;
-    explicit Query_Row(Kalmora::Query_result_row* row) : row_(row) {}
-
-    // A row is present and the column index is below its column count.
-    bool good() const;
-    // Non-zero when the current column is NULL; does not advance.
-    int getIndicator() const;
-    // The default for a NULL column, else the column as int; advances either way.
-    Query_Row& get_int_or_default(int& target, int default_value);
-    // Passes over the current column.
-    Query_Row& skip();
-    // End-of-row marker in an extraction chain; it checks nothing.
-    Query_Row& check_eol() { return *this; }
-    // The current column's name, "?" without a row.
-    std::string column_name() const;
-
-    int column() const { return column_; }
-    Kalmora::Query_result_row* row() const { return row_; }
-
-    // Each extraction reads the current column's text and advances by one column. A missing
-    // row, a column past the last one or an SQL NULL throws SQLerror_base: test
-    // getIndicator first where NULL is possible.
-    Query_Row& operator>>(std::string& target);
-    Query_Row& operator>>(int& target);
-    Query_Row& operator>>(long& target);
-    Query_Row& operator>>(unsigned int& target);
-    Query_Row& operator>>(unsigned long& target);
-    // True when the text begins with T, t or 1.
-    Query_Row& operator>>(bool& target);
-    // The single character; a longer text throws -215 "data too long".
-    Query_Row& operator>>(char& target);
-    // Read with a decimal point whatever the program's numeric locale is.
-    Query_Row& operator>>(double& target);
-    Query_Row& operator>>(float& target);
-
-private:
-    friend Query_Row make_fake_row(const std::string& text, bool null);
-    // Throws, naming context, unless a row is present and the column lies within it.
-    void require_column(const char* context) const;
-    const char* take_text(const char* context);
-
-    Kalmora::Query_result_row* row_ = nullptr;
-    int column_ = 0;
-    // Keeps a stand-alone row alive (make_fake_row); statement rows belong to their result.
-    std::shared_ptr<Kalmora::Query_result_row> owned_;
-};
-
-// A row of one text column that is not read from a database.
-class FakeDatabaseRow : public Kalmora::Query_result_row {
-public:
-    FakeDatabaseRow(std::string text, bool null) : text_(std::move(text)), null_(null) {}
-    int columns() const override { return 1; }
-    int is_null(int) const override { return null_ ? -1 : 0; }
-    const char* text(int) const override { return text_.c_str(); }
-    const char* column_name(int) const override { return "fake"; }
-    int type(int) const override { return ARG_TEXT; }
-    double number(int) const override;
-    long long integer(int) const override;
-
-private:
-    std::string text_;
-    bool null_;
-};
-
-// A row over one FakeDatabaseRow, at column 0.
-Query_Row make_fake_row(const std::string& text, bool null);
-
-// The position of the next '?' placeholder at or after from (npos when none). A backslash
-// hides the character after it; a '?' between single quotes does not count; double quotes
-// are not special.
-std::size_t next_placeholder(const std::string& sql, std::size_t from = 0);
-int count_placeholders(const std::string& sql);
-
-// A statement prepared once on the default connection and run by any number of Queries.
-class PreparedQuery {
-public:
-    explicit PreparedQuery(const std::string& sql);
-    PreparedQuery(const PreparedQuery& other);
-    PreparedQuery& operator=(const PreparedQuery& other);
-    ~PreparedQuery();
-
-    const std::string& sql() const { return sql_; }
-    int placeholders() const { return placeholders_; }
-    const Handle<Kalmora::Connection_base>& connection() const { return connection_; }
-    // Null when the back end gave no statement.
-    Kalmora::Prepared_Statement_base* statement() const { return statement_.get(); }
-
-private:
-    void prepare();
-
-    std::string sql_;
-    Handle<Kalmora::Connection_base> connection_;
-    std::unique_ptr<Kalmora::Prepared_Statement_base> statement_;
-    int placeholders_ = 0;
-};
 
 class Query {
 public:

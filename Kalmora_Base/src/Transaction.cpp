@@ -35,7 +35,14 @@ OpenTransactions& open_transactions() {
     return list;
 }
 
-const char kFile[] = "Transaction_sqlite";
+// Where the assertion reports of this file say they stopped. Crash reports from the field are
+// read against these numbers, so they stay fixed whatever the layout of this file.
+namespace report {
+constexpr char kFile[] = "Transaction_sqlite";
+constexpr unsigned kOpenWhileOwner = 48;
+constexpr unsigned kOpenExclusiveWhileOwner = 74;
+constexpr unsigned kCloseWithoutConnection = 103;
+}  // namespace report
 
 }  // namespace
 
@@ -86,7 +93,9 @@ Handle<Kalmora::Connection_base> Transaction::named(const std::string& connectio
 
 void Transaction::begin(const Handle<Kalmora::Connection_base>& connection, bool exclusive) {
     if (owner_)
-        klq_assert_report("!owner", kFile, exclusive ? 74 : 48, __PRETTY_FUNCTION__);
+        klq_assert_report("!owner", report::kFile,
+                          exclusive ? report::kOpenExclusiveWhileOwner : report::kOpenWhileOwner,
+                          __PRETTY_FUNCTION__);
     if (connection)
         connection_ = connection;
     if (!connection_)
@@ -121,12 +130,35 @@ void Transaction::rollback() {
 
 void Transaction::close() {
     if (!connection_)
-        klq_assert_report("!!connection", kFile, 103, __PRETTY_FUNCTION__);
+        klq_assert_report("!!connection", report::kFile, report::kCloseWithoutConnection,
+                          __PRETTY_FUNCTION__);
     {
         std::lock_guard<std::recursive_mutex> lock(connection_->statement_lock());
-        connection_->execute_statement(commit_ ? "commit transaction" : "rollback transaction");
-        open_transactions().remove(connection_);
+        if (commit_) {
+            try {
+                connection_->execute_statement("commit transaction");
+            } catch (const SQLerror_base&) {
+                // SQLite stays inside the transaction when COMMIT fails (a deferred foreign
+                // key, for one): every later statement on the connection would run in it and
+                // be lost. The work of this transaction is undone and the failure reported.
+                commit_ = false;
+                try {
+                    connection_->execute_statement("rollback transaction");
+                    ended();
+                } catch (const SQLerror_base&) {
+                    // Still owner: the destructor tries the rollback once more.
+                }
+                throw;
+            }
+        } else {
+            connection_->execute_statement("rollback transaction");
+        }
     }
+    ended();
+}
+
+void Transaction::ended() {
+    open_transactions().remove(connection_);
     owner_ = false;
     if (hold_.owns_lock())
         hold_.unlock();

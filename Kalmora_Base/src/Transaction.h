@@ -36,7 +36,8 @@ public:
     void commit();
     // Clears the commit mark and, when this object began it, rolls it back.
     void rollback();
-    // Commits (when marked) or rolls back the connection's transaction.
+    // Commits (when marked) or rolls back the connection's transaction. A failed commit is
+    // rolled back before its error is thrown, so the connection is back in autocommit.
     void close();
 
     // This object began the database transaction and must end it.
@@ -47,6 +48,8 @@ private:
     // A null handle for an empty name: the connection the object holds stays.
     static Handle<Kalmora::Connection_base> named(const std::string& connection_name);
     void begin(const Handle<Kalmora::Connection_base>& connection, bool exclusive);
+    // The database transaction is over: the connection leaves the list, the lock goes.
+    void ended();
 
     bool owner_ = false;
     bool commit_ = false;

@@ -1,6 +1,8 @@
 #include <strings.h>
 
+#include <atomic>
 #include <iostream>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,14 @@
 #include "SQLiteBackend.h"
 
 namespace {
+
+// Where the assertion reports of this file say they stopped. Crash reports from the field are
+// read against these numbers, so they stay fixed whatever the layout of this file.
+namespace report {
+constexpr char kFile[] = "dbconnect_sqlite3";
+constexpr unsigned kStepWithoutStatement = 241;
+constexpr unsigned kParameterCountMismatch = 300;
+}  // namespace report
 
 bool tracing() {
     return SQLOptions::print_errors();
@@ -79,7 +89,10 @@ public:
     int columns() const override { return column_count; }
     int is_null(int column) const override { return cell(column) == nullptr ? -1 : 0; }
     const char* text(int column) const override { return cell(column); }
-    const char* column_name(int column) const override { return table[column]; }
+    // The header row holds the names; past the last column there is none.
+    const char* column_name(int column) const override {
+        return column >= 0 && column < column_count ? table[column] : "";
+    }
 
 private:
     const char* cell(int column) const { return table[row * column_count + column]; }
@@ -149,24 +162,44 @@ public:
     const char* column_name(int column) const override { return sqlite3_column_origin_name(stmt, column); }
 };
 
+// A compiled SQLite statement, finalised by its last owner: a prepared statement and the
+// execution reading it may end in either order. One execution at a time may use the
+// statement of a prepared statement (in_use); binding and stepping it for a second one would
+// take the first one's rows away.
+struct SharedStatement {
+    explicit SharedStatement(sqlite3_stmt* compiled) : stmt(compiled) {}
+    ~SharedStatement() { sqlite3_finalize(stmt); }
+    SharedStatement(const SharedStatement&) = delete;
+    SharedStatement& operator=(const SharedStatement&) = delete;
+
+    sqlite3_stmt* const stmt;
+    std::atomic<bool> in_use{false};
+};
+
 class resultsSQ_params : public Kalmora::Query_result_base {
 public:
-    // owns_statement: finalised with the result (one-shot), else only reset (an execution of
-    // a prepared statement).
-    resultsSQ_params(sqliteConnection* connection, std::string sql, sqlite3_stmt* stmt, int expected,
-                     bool owns_statement)
-        : connection_(connection),
+    // leased: the statement is a prepared statement's, lent to this execution and handed back
+    // (reset, no longer in use) when the result goes. keep holds the connection of a prepared
+    // statement for as long as its execution is read.
+    resultsSQ_params(sqliteConnection* connection, std::string sql,
+                     std::shared_ptr<SharedStatement> statement, int expected, bool leased,
+                     Handle<Kalmora::Connection_base> keep = {})
+        : keep_(std::move(keep)),
+          connection_(connection),
           sql_(std::move(sql)),
           remaining_(expected),
-          owns_statement_(owns_statement) {
-        row_.stmt = stmt;
+          statement_(std::move(statement)),
+          leased_(leased) {
+        row_.stmt = statement_->stmt;
     }
     ~resultsSQ_params() override {
-        if (owns_statement_)
-            sqlite3_finalize(row_.stmt);
-        else if (row_.stmt != nullptr)
-            sqlite3_reset(row_.stmt);  // a half-read select would keep its read lock
+        if (leased_) {
+            sqlite3_reset(statement_->stmt);  // a half-read select would keep its read lock
+            statement_->in_use = false;
+        }
     }
+    resultsSQ_params(const resultsSQ_params&) = delete;
+    resultsSQ_params& operator=(const resultsSQ_params&) = delete;
 
     int lines() const override { return lines_; }
     Kalmora::Query_result_row* next_row() override;
@@ -178,21 +211,24 @@ public:
 
     // Binds the collected arguments and steps to the first row.
     void run();
+    sqlite3_stmt* statement() const { return statement_->stmt; }
 
 private:
     void bind_all();
     void step();
 
+    Handle<Kalmora::Connection_base> keep_;
     sqliteConnection* connection_;
     std::string sql_;
     int remaining_;
+    std::shared_ptr<SharedStatement> statement_;
+    bool leased_;
     std::vector<ArgumentEntry> arguments_;  // they own the texts SQLite reads
     bool row_pending_ = false;
     // The statement has reported SQLITE_DONE: stepping again would run it once more.
     bool done_ = false;
     rowSQ_step row_;
     int lines_ = 0;
-    bool owns_statement_;
 };
 
 void resultsSQ_params::bind(const ArgumentEntry& argument) {
@@ -212,8 +248,8 @@ void resultsSQ_params::bind_all() {
     sqlite3_stmt* stmt = row_.stmt;
     const int psize = static_cast<int>(arguments_.size());
     if (sqlite3_bind_parameter_count(stmt) != psize)
-        klq_assert_report("sqlite3_bind_parameter_count(step.stmt)==psize", "dbconnect_sqlite3", 300,
-                      __PRETTY_FUNCTION__);
+        klq_assert_report("sqlite3_bind_parameter_count(step.stmt)==psize", report::kFile,
+                          report::kParameterCountMismatch, __PRETTY_FUNCTION__);
     for (int i = 0; i < psize; ++i) {
         const ArgumentEntry& a = arguments_[i];
         const int p = i + 1;
@@ -254,7 +290,15 @@ void resultsSQ_params::bind_all() {
 
 void resultsSQ_params::step() {
     if (row_.stmt == nullptr)
-        klq_assert_report("step.stmt", "dbconnect_sqlite3", 241, __PRETTY_FUNCTION__);
+        klq_assert_report("step.stmt", report::kFile, report::kStepWithoutStatement, __PRETTY_FUNCTION__);
+    // A closed database must not be stepped, nor asked for its changes: the execution fails.
+    sqlite3* db = connection_->native();
+    if (db == nullptr) {
+        row_pending_ = false;
+        remaining_ = -1;
+        done_ = true;
+        connection_->require_open(sql_);
+    }
     const int rc = sqlite3_step(row_.stmt);
     if (rc == SQLITE_ROW) {
         connection_->set_sqlcode(0);
@@ -274,7 +318,7 @@ void resultsSQ_params::step() {
         done_ = true;
         if (!begins_with_select(sql_)) {
             connection_->set_sqlcode(0);
-            lines_ = sqlite3_changes(connection_->native());
+            lines_ = sqlite3_changes(db);
             row_pending_ = true;
             if (tracing())
                 std::cerr << "changed lines: " << lines_ << '\n';
@@ -310,29 +354,60 @@ Kalmora::Query_result_row* resultsSQ_params::next_row() {
 
 class SQ_Prepared_Statement : public Kalmora::Prepared_Statement_base {
 public:
-    SQ_Prepared_Statement(std::string name, std::string sql, sqlite3_stmt* stmt, sqliteConnection* connection)
-        : name_(std::move(name)), sql_(std::move(sql)), stmt_(stmt), connection_(connection) {}
-    ~SQ_Prepared_Statement() override { sqlite3_finalize(stmt_); }
+    SQ_Prepared_Statement(std::string name, std::string sql, int n, sqlite3_stmt* stmt,
+                          sqliteConnection* connection)
+        : name_(std::move(name)),
+          sql_(std::move(sql)),
+          n_(n),
+          connection_(connection),
+          handle_(connection),
+          statement_(std::make_shared<SharedStatement>(stmt)) {}
 
     std::unique_ptr<Kalmora::Query_result_base> execute() override {
-        const int expected = sqlite3_bind_parameter_count(stmt_);
-        sqlite3_reset(stmt_);
-        auto result = std::make_unique<resultsSQ_params>(connection_, sql_, stmt_, expected, false);
+        sqlite3* db = connection_->require_open(sql_);
+        std::unique_ptr<resultsSQ_params> result;
+        bool free = false;
+        if (statement_->in_use.compare_exchange_strong(free, true)) {
+            sqlite3_reset(statement_->stmt);
+            result = std::make_unique<resultsSQ_params>(
+                connection_, sql_, statement_, sqlite3_bind_parameter_count(statement_->stmt), true, handle_);
+        } else {
+            // An earlier execution is still being read: this one gets a statement of its own.
+            auto own = std::make_shared<SharedStatement>(compile(connection_, db, sql_, n_));
+            const int expected = sqlite3_bind_parameter_count(own->stmt);
+            result = std::make_unique<resultsSQ_params>(connection_, sql_, std::move(own), expected, false,
+                                                        handle_);
+        }
         connection_->set_sqlcode(0);
         // Without arguments nothing would ever run it: run it now, as binding the last
         // argument would.
-        if (expected == 0)
+        if (sqlite3_bind_parameter_count(result->statement()) == 0)
             result->run();
         return result;
     }
-    // The statement belongs to one SQLite database; nothing to do.
-    int attach(const Handle<Kalmora::Connection_base>&) override { return 0; }
+
+    // The statement runs on the database it was prepared on while that is open. Once that
+    // one is closed, it is prepared again on the open connection a query brings.
+    int attach(const Handle<Kalmora::Connection_base>& connection) override {
+        if (connection_->native() != nullptr)
+            return 0;
+        auto* target = dynamic_cast<sqliteConnection*>(connection.get());
+        if (target == nullptr || target->native() == nullptr)
+            return 0;  // execute() reports the closed connection
+        statement_ = std::make_shared<SharedStatement>(compile(target, target->native(), sql_, n_));
+        connection_ = target;
+        handle_ = connection;
+        return 1;
+    }
 
 private:
     std::string name_;
     std::string sql_;
-    sqlite3_stmt* stmt_;
+    int n_;
     sqliteConnection* connection_;
+    // Keeps the connection object (not its database) alive while the statement may run.
+    Handle<Kalmora::Connection_base> handle_;
+    std::shared_ptr<SharedStatement> statement_;
 };
 
 }  // namespace
@@ -410,7 +485,7 @@ std::unique_ptr<Kalmora::Query_result_base> sqliteConnection::execute_params(con
     sqlite3_stmt* stmt = compile(this, require_open(sql), sql, n);
     if (tracing())
         std::cerr << "sqlite3_prepare_v2: " << sql << " with " << n << " params\n";
-    return std::make_unique<resultsSQ_params>(this, sql, stmt, n, true);
+    return std::make_unique<resultsSQ_params>(this, sql, std::make_shared<SharedStatement>(stmt), n, false);
 }
 
 std::unique_ptr<Kalmora::Query_result_base> sqliteConnection::open_cursor(const std::string&,
@@ -425,7 +500,7 @@ std::unique_ptr<Kalmora::Prepared_Statement_base> sqliteConnection::prepare(cons
     if (tracing())
         std::cerr << "prepare(" << (name != nullptr ? name : "") << "," << sql << "," << n << ")\n";
     sqlite3_stmt* stmt = compile(this, db, sql, n);
-    return std::make_unique<SQ_Prepared_Statement>(name != nullptr ? name : "", sql, stmt, this);
+    return std::make_unique<SQ_Prepared_Statement>(name != nullptr ? name : "", sql, n, stmt, this);
 }
 
 Handle<Kalmora::Connection_base> dbconnect_sqlite3(const Kalmora::Connection& parameters) {

@@ -13,8 +13,6 @@ namespace QXlib {
 class QXlib_BaseDevAdapter : public QXlib_BaseDevice {
 public:
     static constexpr size_t kMaxStructLen = 70;
-    // Marks a number of received bytes that nobody checked: the record's own length is trusted.
-    static constexpr size_t kUnknownLength = static_cast<size_t>(-1);
 
     // Takes the identity block of the device and at most 70 bytes of the struct.
     QXlib_BaseDevAdapter(const void* raw, size_t length, const QXlib_BaseDevice& device);

@@ -8,20 +8,18 @@
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_error.h"
 #include "records/Rounding.h"
+#include "records/StructLayouts.h"
 
 namespace QXlib {
 
 namespace {
 
-// Record ids and lengths of the presets structs.
+constexpr const char kConstructorSignature[] =
+    "QXlib::QXlib_DevicePresets::QXlib_DevicePresets(const QXlib::QXlib_BaseDevice&, const void*)";
+
+// Record ids of the 847 presets structs.
 constexpr unsigned char kIdDefaults = 0x86;       // 847 standard struct
 constexpr unsigned char kIdDefaults35QK2 = 0x8E;  // 847 type 24
-constexpr size_t kLen847 = 44;
-constexpr size_t kLen847Packed = 40;
-constexpr size_t kLen35QK2 = 48;
-constexpr size_t kLen874 = 18;
-constexpr size_t kLen846Old = 57;
-constexpr size_t kLen846 = 62;
 
 // Wrenches count calibration dates from 1 January 2015 (local midnight at UTC+1); older dates
 // cannot be shown and are raised to it.
@@ -37,6 +35,12 @@ uint16_t password_value(const std::string& text) {
 
 std::string password_text(uint16_t value) {
     return itos0(value, 4);
+}
+
+// The wrench counts the automatic shutdown in seconds, 16 bits wide: the low 16 bits of the
+// minutes times 60, computed without a signed overflow for any number of minutes.
+uint32_t shutdown_seconds(int32_t minutes) {
+    return static_cast<uint32_t>(minutes) * 60u;
 }
 
 // Sequence correction: the wrench codes 0..3 stand for the settings 1, 0, 3, 2.
@@ -62,8 +66,11 @@ unsigned correction_to_code(int setting) {
 
 QXlib_DevicePresets::QXlib_DevicePresets() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
 
-QXlib_DevicePresets::QXlib_DevicePresets(const QXlib_BaseDevice& device, const void* raw)
-    : QXlib_BaseDevAdapter(raw, DevStructSize(device), device) {
+QXlib_DevicePresets::QXlib_DevicePresets(const QXlib_BaseDevice& device, ByteView raw)
+    : QXlib_BaseDevAdapter(raw.data(), std::min(DevStructSize(device), raw.size()), device) {
+    if (!raw.holds(DevStructSize(device))) {
+        throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
+    }
     vibrator = true;
     const unsigned char* s = get_DevStruct();
     switch (get_ModelFamily()) {
@@ -90,11 +97,11 @@ QXlib_DevicePresets::~QXlib_DevicePresets() = default;
 size_t QXlib_DevicePresets::DevStructSize(const QXlib_BaseDevice& device) {
     switch (device.get_ModelFamily()) {
         case 847:
-            return device.get_TypeCode() == 24 ? kLen35QK2 : kLen847;
+            return device.get_TypeCode() == 24 ? presets35qk2::kSize : presets847::kSize;
         case 874:
-            return kLen874;
+            return presets874::kSize;
         case 846:
-            return device.get_FirmwareMainVersion() < 5 ? kLen846Old : kLen846;
+            return device.get_FirmwareMainVersion() < 5 ? presets846::kSizeShort : presets846::kSize;
         default:
             throw QXlib_error(
                 QXLIB_ERR_UNKNOWN_DEVICE,
@@ -105,82 +112,85 @@ size_t QXlib_DevicePresets::DevStructSize(const QXlib_BaseDevice& device) {
 // ---- reading ---------------------------------------------------------------------------------
 
 void QXlib_DevicePresets::read_847(const unsigned char* s) {
-    auto_save = GetBit(s[2], 0);
-    wrench_lock_mode = static_cast<int32_t>(GetBits(s[2], 1, 2));
-    sequence_correction = correction_from_code(GetBits(s[2], 3, 2));
-    calibration_monitoring = static_cast<int32_t>(GetBits(s[2], 5, 2));
+    using namespace presets847;
+    auto_save = GetBit(s[kFlags], 0);
+    wrench_lock_mode = static_cast<int32_t>(GetBits(s[kFlags], 1, 2));
+    sequence_correction = correction_from_code(GetBits(s[kFlags], 3, 2));
+    calibration_monitoring = static_cast<int32_t>(GetBits(s[kFlags], 5, 2));
     load_check_on = calibration_monitoring == 1 || calibration_monitoring == 3;
     date_check_on = calibration_monitoring == 2 || calibration_monitoring == 3;
-    calibration_lock = GetBit(s[2], 7);
-    save_data = GetBit(s[3], 0);
-    password_on = GetBit(s[3], 1);
-    vibrator = GetBit(s[3], 2);
-    auto_tara_range = static_cast<int32_t>(GetBits(s[3], 3, 3));
-    spare_flag = GetBit(s[3], 6);
-    overload_lock = GetBit(s[3], 7);
-    const uint32_t date = GetLE32(s + 4);
+    calibration_lock = GetBit(s[kFlags], 7);
+    save_data = GetBit(s[kFlags2], 0);
+    password_on = GetBit(s[kFlags2], 1);
+    vibrator = GetBit(s[kFlags2], 2);
+    auto_tara_range = static_cast<int32_t>(GetBits(s[kFlags2], 3, 3));
+    spare_flag = GetBit(s[kFlags2], 6);
+    overload_lock = GetBit(s[kFlags2], 7);
+    const uint32_t date = GetLE32(s + kCalibrationDate);
     calibration_date = date == 0 ? kEarliestCalibrationDate : date;
-    calibration_due_count = GetLE32(s + 8);
-    mode_visibility_mask = GetLE32(s + 12);
-    calibration_load_interval = GetLE16(s + 16);
-    password = password_text(GetLE16(s + 18));
-    second_password = password_text(GetLE16(s + 20));
-    option_code = static_cast<int32_t>(GetBits(s[22], 0, 4));
-    FieldToString(ident_number, s + 24, 16);
-    auto_shutdown_minutes = s[40];
-    days_to_calibration = s[41];
-    calibration_loads_setting = s[42];
-    sequence_evaluation = GetBit(s[43], 0);
-    confirm_nok_extended = GetBit(s[43], 1);
-    confirm_nok = GetBit(s[43], 2);
-    flexible_nok_confirmation = GetBit(s[43], 5);
-    switch_header_row = GetBit(s[43], 7);
+    calibration_due_count = GetLE32(s + kDueCount);
+    mode_visibility_mask = GetLE32(s + kModeMask);
+    calibration_load_interval = GetLE16(s + kLoadInterval);
+    password = password_text(GetLE16(s + kPassword));
+    second_password = password_text(GetLE16(s + kSecondPassword));
+    option_code = static_cast<int32_t>(GetBits(s[kOptionCode], 0, 4));
+    FieldToString(ident_number, s + kIdent, kIdentWidth);
+    auto_shutdown_minutes = s[kAutoShutdown];
+    days_to_calibration = s[kDaysToCalibration];
+    calibration_loads_setting = s[kCalibrationLoads];
+    sequence_evaluation = GetBit(s[kFlags3], 0);
+    confirm_nok_extended = GetBit(s[kFlags3], 1);
+    confirm_nok = GetBit(s[kFlags3], 2);
+    flexible_nok_confirmation = GetBit(s[kFlags3], 5);
+    switch_header_row = GetBit(s[kFlags3], 7);
 }
 
 void QXlib_DevicePresets::read_35qk2(const unsigned char* s) {
-    auto_save = GetBit(s[2], 0);
-    auto_power_save = GetBit(s[2], 1);
-    save_data = GetBit(s[2], 2);
-    vibrator = GetBit(s[2], 3);
-    buzzer = GetBit(s[2], 4);
-    auto_tara = GetBit(s[2], 5);
-    zero_force = GetBit(s[2], 6);
-    li_ion_battery = GetBit(s[2], 7);
-    auto_tara_range = static_cast<int32_t>(GetBits(s[3], 0, 3));
-    calibration_monitoring = static_cast<int32_t>(GetBits(s[3], 3, 2));
+    using namespace presets35qk2;
+    auto_save = GetBit(s[kFlags], 0);
+    auto_power_save = GetBit(s[kFlags], 1);
+    save_data = GetBit(s[kFlags], 2);
+    vibrator = GetBit(s[kFlags], 3);
+    buzzer = GetBit(s[kFlags], 4);
+    auto_tara = GetBit(s[kFlags], 5);
+    zero_force = GetBit(s[kFlags], 6);
+    li_ion_battery = GetBit(s[kFlags], 7);
+    auto_tara_range = static_cast<int32_t>(GetBits(s[kFlags2], 0, 3));
+    calibration_monitoring = static_cast<int32_t>(GetBits(s[kFlags2], 3, 2));
     load_check_on = calibration_monitoring == 1 || calibration_monitoring == 3;
     date_check_on = calibration_monitoring == 2 || calibration_monitoring == 3;
     static const int kUnitOfCode[] = {0, 4, 1, 2};  // N·m, cN·m, in·lb, ft·lb
-    unit = kUnitOfCode[GetBits(s[3], 5, 2)];
-    default_unit_on = GetBit(s[3], 7);
-    unit_bits = static_cast<unsigned char>(GetBits(s[4], 0, 4));
-    days_to_calibration = s[6];
-    calibration_loads_setting = s[7];
-    FieldToString(ident_number, s + 8, 16);
-    const uint32_t date = GetLE32(s + 24);
+    unit = kUnitOfCode[GetBits(s[kFlags2], 5, 2)];
+    default_unit_on = GetBit(s[kFlags2], 7);
+    unit_bits = static_cast<unsigned char>(GetBits(s[kUnitBits], 0, 4));
+    days_to_calibration = s[kDaysToCalibration];
+    calibration_loads_setting = s[kCalibrationLoads];
+    FieldToString(ident_number, s + kIdent, kIdentWidth);
+    const uint32_t date = GetLE32(s + kCalibrationDate);
     calibration_date = date == 0 ? kEarliestCalibrationDate : date;
-    calibration_due_count = GetLE32(s + 28);
-    mode_visibility_mask = GetLE32(s + 32);
-    calibration_load_interval = GetLE16(s + 36);
-    auto_power_save_time = GetLE16(s + 38);
-    auto_shutdown_minutes = GetLE16(s + 40) / 60;  // the wrench counts seconds
-    peak_display_time = s[42];
+    calibration_due_count = GetLE32(s + kDueCount);
+    mode_visibility_mask = GetLE32(s + kModeMask);
+    calibration_load_interval = GetLE16(s + kLoadInterval);
+    auto_power_save_time = GetLE16(s + kPowerSaveTime);
+    auto_shutdown_minutes = GetLE16(s + kAutoShutdown) / 60;  // the wrench counts seconds
+    peak_display_time = s[kPeakDisplayTime];
 }
 
 void QXlib_DevicePresets::read_846(const unsigned char* s) {
-    FieldToString(ident_number, s, 16);
-    FieldToString(second_password, s + 16, 16);
-    FieldToString(password, s + 32, 16);
+    using namespace presets846;
+    FieldToString(ident_number, s + kIdent, kTextWidth);
+    FieldToString(second_password, s + kSecondPassword, kTextWidth);
+    FieldToString(password, s + kPassword, kTextWidth);
     password_on = !password.empty();
-    auto_shutdown_minutes = GetLE16(s + 48) / 60;
+    auto_shutdown_minutes = GetLE16(s + kAutoShutdown) / 60;
     auto_save = auto_shutdown_minutes != 0;
-    extension = GetFloatLE(s + 50);
-    unit = SwapUnitCode(s[54]);
-    const bool long_struct = get_DevStructLen() == kLen846;
+    extension = GetFloatLE(s + kExtension);
+    unit = SwapUnitCode(s[kUnit]);
+    const bool long_struct = get_DevStructLen() == kSize;
     if (!long_struct) {
-        option_byte = s[55];
+        option_byte = s[kOptionByte];
     }
-    switch (s[56]) {
+    switch (s[kOptionCode]) {
         case 1:
             option_code = 2;
             break;
@@ -198,19 +208,20 @@ void QXlib_DevicePresets::read_846(const unsigned char* s) {
             break;
     }
     if (long_struct) {
-        calibration_date = GetLE32(s + 58);
+        calibration_date = GetLE32(s + kCalibrationDate);
     }
 }
 
 void QXlib_DevicePresets::read_874(const unsigned char* s) {
-    password = BcdToString(GetLE16(s + 6));
-    ident_number = BcdToString(GetLE16(s + 8));
-    auto_tara = GetBit(s[12], 2);
-    password_on = GetBit(s[12], 3);
+    using namespace presets874;
+    password = BcdToString(GetLE16(s + kPassword));
+    ident_number = BcdToString(GetLE16(s + kIdent));
+    auto_tara = GetBit(s[kFlags], 2);
+    password_on = GetBit(s[kFlags], 3);
     if (!password_on) {
         password.clear();
     }
-    save_data = GetBit(s[12], 4);
+    save_data = GetBit(s[kFlags], 4);
 }
 
 // ---- writing ---------------------------------------------------------------------------------
@@ -245,174 +256,181 @@ void QXlib_DevicePresets::write_calibration_date(unsigned char* field) {
 }
 
 void QXlib_DevicePresets::write_847(std::string& buffer) {
+    using namespace presets847;
     unsigned char* s = raw();
-    s[0] = kIdDefaults;
-    s[1] = static_cast<unsigned char>(kLen847);
-    PutBit(s[2], 0, auto_save);
-    PutBits(s[2], 1, 2, get_TypeCode() == 22 ? static_cast<unsigned>(wrench_lock_mode) : 0u);
-    PutBits(s[2], 3, 2, correction_to_code(sequence_correction));
+    s[kRecordId] = kIdDefaults;
+    s[kRecordLength] = static_cast<unsigned char>(kSize);
+    PutBit(s[kFlags], 0, auto_save);
+    PutBits(s[kFlags], 1, 2, get_TypeCode() == 22 ? static_cast<unsigned>(wrench_lock_mode) : 0u);
+    PutBits(s[kFlags], 3, 2, correction_to_code(sequence_correction));
     calibration_monitoring = date_check_on && load_check_on ? 3 : date_check_on ? 2 : load_check_on ? 1 : 0;
-    PutBits(s[2], 5, 2, static_cast<unsigned>(calibration_monitoring));
-    PutBit(s[2], 7, calibration_lock);
-    PutBit(s[3], 0, save_data);
-    PutBit(s[3], 1, password_on);
-    PutBit(s[3], 2, vibrator);
-    PutBit(s[3], 6, spare_flag);
-    PutBit(s[3], 7, overload_lock);
-    write_calibration_date(s + 4);
+    PutBits(s[kFlags], 5, 2, static_cast<unsigned>(calibration_monitoring));
+    PutBit(s[kFlags], 7, calibration_lock);
+    PutBit(s[kFlags2], 0, save_data);
+    PutBit(s[kFlags2], 1, password_on);
+    PutBit(s[kFlags2], 2, vibrator);
+    PutBit(s[kFlags2], 6, spare_flag);
+    PutBit(s[kFlags2], 7, overload_lock);
+    write_calibration_date(s + kCalibrationDate);
     if (load_check_on && restart_load_counting) {
-        PutLE32(s + 8, 0);
-        PutLE16(s + 16, static_cast<uint32_t>(calibration_load_interval));
+        PutLE32(s + kDueCount, 0);
+        PutLE16(s + kLoadInterval, static_cast<uint32_t>(calibration_load_interval));
         restart_load_counting = false;
     }
-    PutLE32(s + 12, mode_visibility_mask);
-    PutLE16(s + 18, password_value(password));
-    PutLE16(s + 20, password_value(second_password));
-    PutBits(s[22], 0, 4, static_cast<unsigned>(option_code));
-    StringToField(ident_number, s + 24, 16);
-    s[40] = static_cast<unsigned char>(auto_shutdown_minutes);
-    s[41] = static_cast<unsigned char>(days_to_calibration);
-    s[42] = static_cast<unsigned char>(calibration_loads_setting);
-    PutBit(s[43], 0, sequence_evaluation);
-    PutBit(s[43], 1, confirm_nok_extended);
-    PutBit(s[43], 2, confirm_nok);
-    PutBit(s[43], 5, flexible_nok_confirmation);
-    PutBit(s[43], 7, switch_header_row);
+    PutLE32(s + kModeMask, mode_visibility_mask);
+    PutLE16(s + kPassword, password_value(password));
+    PutLE16(s + kSecondPassword, password_value(second_password));
+    PutBits(s[kOptionCode], 0, 4, static_cast<unsigned>(option_code));
+    StringToField(ident_number, s + kIdent, kIdentWidth);
+    s[kAutoShutdown] = static_cast<unsigned char>(auto_shutdown_minutes);
+    s[kDaysToCalibration] = static_cast<unsigned char>(days_to_calibration);
+    s[kCalibrationLoads] = static_cast<unsigned char>(calibration_loads_setting);
+    PutBit(s[kFlags3], 0, sequence_evaluation);
+    PutBit(s[kFlags3], 1, confirm_nok_extended);
+    PutBit(s[kFlags3], 2, confirm_nok);
+    PutBit(s[kFlags3], 5, flexible_nok_confirmation);
+    PutBit(s[kFlags3], 7, switch_header_row);
     if (get_Capability(1) != 0) {
-        buffer.append(reinterpret_cast<const char*>(s), kLen847);
+        buffer.append(reinterpret_cast<const char*>(s), kSize);
     } else {
-        unsigned char packed[kLen847Packed];
+        unsigned char packed[presets847packed::kSize];
         PackPresetsStruct(packed, s);
-        buffer.append(reinterpret_cast<const char*>(packed), kLen847Packed);
+        buffer.append(reinterpret_cast<const char*>(packed), presets847packed::kSize);
     }
 }
 
 void QXlib_DevicePresets::write_35qk2(std::string& buffer) {
+    using namespace presets35qk2;
     unsigned char* s = raw();
-    s[0] = kIdDefaults35QK2;
-    s[1] = static_cast<unsigned char>(kLen35QK2);
-    PutBit(s[2], 0, auto_save);
-    PutBit(s[2], 1, auto_power_save);
-    PutBit(s[2], 2, save_data);
-    PutBit(s[2], 3, vibrator);
-    PutBit(s[2], 4, buzzer);
-    PutBit(s[2], 5, auto_tara);
-    PutBit(s[2], 6, zero_force);
-    PutBit(s[2], 7, li_ion_battery);
+    s[kRecordId] = kIdDefaults35QK2;
+    s[kRecordLength] = static_cast<unsigned char>(kSize);
+    PutBit(s[kFlags], 0, auto_save);
+    PutBit(s[kFlags], 1, auto_power_save);
+    PutBit(s[kFlags], 2, save_data);
+    PutBit(s[kFlags], 3, vibrator);
+    PutBit(s[kFlags], 4, buzzer);
+    PutBit(s[kFlags], 5, auto_tara);
+    PutBit(s[kFlags], 6, zero_force);
+    PutBit(s[kFlags], 7, li_ion_battery);
     calibration_monitoring = date_check_on && load_check_on ? 3 : date_check_on ? 2 : load_check_on ? 1 : 0;
-    PutBits(s[3], 3, 2, static_cast<unsigned>(calibration_monitoring));
+    PutBits(s[kFlags2], 3, 2, static_cast<unsigned>(calibration_monitoring));
     const unsigned unit_code = unit == 2 ? 3 : unit == 4 ? 1 : unit == 1 ? 2 : 0;
-    PutBits(s[3], 5, 2, unit_code);
-    PutBit(s[3], 7, default_unit_on);
-    PutBits(s[4], 0, 4, unit_bits);
-    s[5] = 0;
-    s[6] = static_cast<unsigned char>(days_to_calibration);
-    s[7] = static_cast<unsigned char>(calibration_loads_setting);
-    StringToField(ident_number, s + 8, 16);
-    write_calibration_date(s + 24);
+    PutBits(s[kFlags2], 5, 2, unit_code);
+    PutBit(s[kFlags2], 7, default_unit_on);
+    PutBits(s[kUnitBits], 0, 4, unit_bits);
+    s[kZero] = 0;
+    s[kDaysToCalibration] = static_cast<unsigned char>(days_to_calibration);
+    s[kCalibrationLoads] = static_cast<unsigned char>(calibration_loads_setting);
+    StringToField(ident_number, s + kIdent, kIdentWidth);
+    write_calibration_date(s + kCalibrationDate);
     const bool restart = restart_load_counting;
     if (restart) {
-        PutLE32(s + 28, 0);
+        PutLE32(s + kDueCount, 0);
     }
     if (restart || load_check_on) {
-        PutLE16(s + 36, static_cast<uint32_t>(calibration_load_interval));
+        PutLE16(s + kLoadInterval, static_cast<uint32_t>(calibration_load_interval));
         restart_load_counting = false;
     }
-    PutLE32(s + 32, mode_visibility_mask);
-    PutLE16(s + 38, static_cast<uint32_t>(auto_power_save_time));
-    PutLE16(s + 40, static_cast<uint32_t>(auto_shutdown_minutes * 60));
-    s[42] = static_cast<unsigned char>(peak_display_time);
-    s[43] = 0;
-    PutLE32(s + 44, 0);
-    buffer.append(reinterpret_cast<const char*>(s), kLen35QK2);
+    PutLE32(s + kModeMask, mode_visibility_mask);
+    PutLE16(s + kPowerSaveTime, static_cast<uint32_t>(auto_power_save_time));
+    PutLE16(s + kAutoShutdown, shutdown_seconds(auto_shutdown_minutes));
+    s[kPeakDisplayTime] = static_cast<unsigned char>(peak_display_time);
+    s[kZero2] = 0;
+    PutLE32(s + kTail, 0);
+    buffer.append(reinterpret_cast<const char*>(s), kSize);
 }
 
 void QXlib_DevicePresets::write_846(std::string& buffer) {
+    using namespace presets846;
     unsigned char* s = raw();
     if (!password_on) {
         password.clear();
         second_password.clear();
     }
-    StringToField(ident_number, s, 16);
-    StringToField(second_password, s + 16, 16);
-    StringToField(password, s + 32, 16);
-    PutLE16(s + 48, static_cast<uint32_t>(auto_shutdown_minutes * 60));
-    PutFloatLE(s + 50, extension);
-    s[54] = static_cast<unsigned char>(SwapUnitCode(unit));
-    const bool long_struct = get_DevStructLen() == kLen846;
+    StringToField(ident_number, s + kIdent, kTextWidth);
+    StringToField(second_password, s + kSecondPassword, kTextWidth);
+    StringToField(password, s + kPassword, kTextWidth);
+    PutLE16(s + kAutoShutdown, shutdown_seconds(auto_shutdown_minutes));
+    PutFloatLE(s + kExtension, extension);
+    s[kUnit] = static_cast<unsigned char>(SwapUnitCode(unit));
+    const bool long_struct = get_DevStructLen() == kSize;
     if (!long_struct) {
-        s[55] = static_cast<unsigned char>(option_byte);
+        s[kOptionByte] = static_cast<unsigned char>(option_byte);
     }
     switch (option_code) {
         case 4:
-            s[56] = 4;
+            s[kOptionCode] = 4;
             break;
         case 2:
-            s[56] = 1;
+            s[kOptionCode] = 1;
             break;
         case 3:
-            s[56] = 2;
+            s[kOptionCode] = 2;
             break;
         case 5:
-            s[56] = 3;
+            s[kOptionCode] = 3;
             break;
         default:
-            s[56] = 0;
+            s[kOptionCode] = 0;
             break;
     }
     if (long_struct) {
-        PutLE32(s + 58, static_cast<uint32_t>(calibration_date));
+        PutLE32(s + kCalibrationDate, static_cast<uint32_t>(calibration_date));
     }
     buffer.append(reinterpret_cast<const char*>(s), get_DevStructLen());
 }
 
 void QXlib_DevicePresets::write_874(std::string& buffer) {
+    using namespace presets874;
     unsigned char* s = raw();
-    PutLE16(s + 6, StringToBcd(password));
-    PutLE16(s + 8, StringToBcd(ident_number));
-    PutLE16(s + 10, static_cast<uint16_t>(static_cast<int16_t>(TruncToInt(extension * 10.0))));
-    PutBit(s[12], 2, auto_tara);
-    PutBit(s[12], 3, password_on);
-    PutBit(s[12], 4, save_data);
-    PutBit(s[12], 5, extension != get_BaseDevice().get_DefaultExtension());
-    buffer.append(reinterpret_cast<const char*>(s), kLen874);
+    PutLE16(s + kPassword, StringToBcd(password));
+    PutLE16(s + kIdent, StringToBcd(ident_number));
+    PutLE16(s + kExtension, static_cast<uint16_t>(static_cast<int16_t>(TruncToInt(extension * 10.0))));
+    PutBit(s[kFlags], 2, auto_tara);
+    PutBit(s[kFlags], 3, password_on);
+    PutBit(s[kFlags], 4, save_data);
+    PutBit(s[kFlags], 5, extension != get_BaseDevice().get_DefaultExtension());
+    buffer.append(reinterpret_cast<const char*>(s), kSize);
 }
 
 void PackPresetsStruct(unsigned char* out, const unsigned char* in) {
-    std::memset(out, 0, kLen847Packed);
-    out[0] = in[0];
-    out[1] = static_cast<unsigned char>(kLen847Packed);
+    namespace to = presets847packed;
+    namespace from = presets847;
+    std::memset(out, 0, to::kSize);
+    out[to::kRecordId] = in[from::kRecordId];
+    out[to::kRecordLength] = static_cast<unsigned char>(to::kSize);
     // wrench lock mode and sequence correction stay in bits 1-4, the calibration lock moves to bit 5
-    out[2] = static_cast<unsigned char>((in[2] & 0x1E) | (GetBit(in[2], 7) ? 0x20 : 0));
-    out[3] = static_cast<unsigned char>(GetBits(in[3], 3, 3));
-    out[4] = 0;
-    out[5] = in[40];
-    std::memcpy(out + 6, in + 16, 2);
-    std::memcpy(out + 8, in + 8, 4);
-    std::memcpy(out + 12, in + 4, 4);
-    const unsigned monitoring = GetBits(in[2], 5, 2);
+    out[to::kFlags] =
+        static_cast<unsigned char>((in[from::kFlags] & 0x1E) | (GetBit(in[from::kFlags], 7) ? 0x20 : 0));
+    out[to::kAutoTaraRange] = static_cast<unsigned char>(GetBits(in[from::kFlags2], 3, 3));
+    out[to::kZero] = 0;
+    out[to::kAutoShutdown] = in[from::kAutoShutdown];
+    std::memcpy(out + to::kLoadInterval, in + from::kLoadInterval, 2);
+    std::memcpy(out + to::kDueCount, in + from::kDueCount, 4);
+    std::memcpy(out + to::kCalibrationDate, in + from::kCalibrationDate, 4);
+    const unsigned monitoring = GetBits(in[from::kFlags], 5, 2);
     uint32_t flags = 1u << 2;
     if (monitoring == 1 || monitoring == 3) {
         flags |= 1u << 1;
     }
-    if (GetBit(in[3], 0)) {
+    if (GetBit(in[from::kFlags2], 0)) {
         flags |= 1u << 4;
     }
-    if (GetBit(in[3], 1)) {
+    if (GetBit(in[from::kFlags2], 1)) {
         flags |= 1u << 5;
     }
     if (monitoring == 2 || monitoring == 3) {
         flags |= 1u << 11;
     }
-    if (GetBit(in[3], 2)) {
+    if (GetBit(in[from::kFlags2], 2)) {
         flags |= 1u << 12;
     }
-    PutLE16(out + 16, flags);
-    const uint32_t mask = GetLE32(in + 12);
-    PutLE16(out + 18, (mask & 0x3u) | (((mask >> 7) & 0x7FFu) << 2));
-    std::memcpy(out + 20, in + 24, 16);
-    std::memcpy(out + 36, in + 18, 2);
-    std::memcpy(out + 38, in + 20, 2);
+    PutLE16(out + to::kFlagWord, flags);
+    const uint32_t mask = GetLE32(in + from::kModeMask);
+    PutLE16(out + to::kModeMask, (mask & 0x3u) | (((mask >> 7) & 0x7FFu) << 2));
+    std::memcpy(out + to::kIdent, in + from::kIdent, from::kIdentWidth);
+    std::memcpy(out + to::kPassword, in + from::kPassword, 2);
+    std::memcpy(out + to::kSecondPassword, in + from::kSecondPassword, 2);
 }
 
 // ---- factory defaults and the direct-mode joint ---------------------------------------------
@@ -500,44 +518,48 @@ void QXlib_DevicePresets::merge_with_DirectJoint(const QXlib_Joint& joint) {
     if (family != 874) {
         return;
     }
+    using namespace presets874;
     unit = joint.unit;
     extension = joint.extension;
-    resize_raw(kLen874);
+    resize_raw(kSize);
     unsigned char* s = raw();
     const unsigned unit_code = static_cast<unsigned>(SwapUnitCode(joint.unit));
-    PutBits(s[12], 0, 2, unit_code);
+    PutBits(s[kFlags], 0, 2, unit_code);
     const int size_index = SizeIndex874(get_DeviceType());
     if (size_index < 0) {
         throw QXlib_error(
             QXLIB_ERR_UNKNOWN_DEVICE,
             "void QXlib::QXlib_DevicePresets::merge_with_DirectJoint(const QXlib::QXlib_Joint&)");
     }
-    const int factor = Decimals874(size_index, static_cast<int>(unit_code)) == 1 ? 10 : 1;
-    PutBit(s[12], 6, false);
-    std::memset(s + 2, 0, 4);
-    std::memset(s + 16, 0, 2);
+    const int64_t factor = Decimals874(size_index, static_cast<int>(unit_code)) == 1 ? 10 : 1;
+    // Tenths rounded to whole units (integer division as the wrench software does it), in 64
+    // bits so that no value of the joint overflows; the fields take the low bits.
+    auto tenths_to_units = [](int64_t tenths) { return static_cast<uint32_t>((tenths + 5) / 10); };
+    PutBit(s[kFlags], 6, false);
+    std::memset(s + kTolUpper, 0, 4);
+    std::memset(s + kTolUpperAngle, 0, 2);
     if (joint.method == 2) {
-        s[13] = static_cast<unsigned char>(s[13] | 0xC0);
-        PutLE16(s + 14, static_cast<uint32_t>((joint.angle + 5) / 10));
-        PutLE16(s + 0, static_cast<uint32_t>(TruncToInt(joint.joining_torque * 0.01 * factor)));
+        s[kMethod] = static_cast<unsigned char>(s[kMethod] | 0xC0);
+        PutLE16(s + kAngle, tenths_to_units(joint.angle));
+        PutLE16(s + kTorque, static_cast<uint32_t>(TruncToInt(joint.joining_torque * 0.01 * factor)));
         if (joint.tolerance_fun_angle == 2) {
-            PutBit(s[12], 6, true);
-            s[16] = static_cast<unsigned char>((joint.tol_upper_angle + 5) / 10);
-            s[17] = static_cast<unsigned char>((joint.tol_lower_angle + 5) / 10);
+            PutBit(s[kFlags], 6, true);
+            s[kTolUpperAngle] = static_cast<unsigned char>(tenths_to_units(joint.tol_upper_angle));
+            s[kTolLowerAngle] = static_cast<unsigned char>(tenths_to_units(joint.tol_lower_angle));
         }
     } else {
-        s[13] = static_cast<unsigned char>(s[13] & 0x3F);
-        PutLE16(s + 14, 0);
-        const double v = joint.torque * 0.01 * factor;
-        const int w = TruncToInt(v * 100 + (v > 0 ? 0.5 : -0.5));
-        PutLE16(s + 0, static_cast<uint32_t>((w + 50) / 100));
+        s[kMethod] = static_cast<unsigned char>(s[kMethod] & 0x3F);
+        PutLE16(s + kAngle, 0);
+        const double v = joint.torque * 0.01 * static_cast<double>(factor);
+        const int64_t w = TruncToInt(v * 100 + (v > 0 ? 0.5 : -0.5));
+        PutLE16(s + kTorque, static_cast<uint32_t>((w + 50) / 100));
         if (joint.tolerance_fun == 2) {
-            PutBit(s[12], 6, true);
-            PutLE16(s + 2, static_cast<uint32_t>((joint.tol_upper * factor + 5) / 10));
-            PutLE16(s + 4, static_cast<uint32_t>((joint.tol_lower * factor + 5) / 10));
+            PutBit(s[kFlags], 6, true);
+            PutLE16(s + kTolUpper, tenths_to_units(joint.tol_upper * factor));
+            PutLE16(s + kTolLower, tenths_to_units(joint.tol_lower * factor));
         }
     }
-    PutBit(s[12], 7, joint.mode == 3);
+    PutBit(s[kFlags], 7, joint.mode == 3);
 }
 
 // ---- queries of the pages ----------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/ByteView.h"
 #include "records/QXlib_BaseDevAdapter.h"
 
 namespace QXlib {
@@ -17,8 +18,9 @@ class QXlib_Joint;
 class QXlib_DevicePresets : private QXlib_BaseDevAdapter {
 public:
     QXlib_DevicePresets();
-    // Reads the family's struct; the 847 standard struct must be in its 44-byte form.
-    QXlib_DevicePresets(const QXlib_BaseDevice& device, const void* raw);
+    // Reads the family's struct; the 847 standard struct must be in its 44-byte form. Fewer
+    // bytes than the family's struct length are refused with code 9.
+    QXlib_DevicePresets(const QXlib_BaseDevice& device, ByteView raw);
     QXlib_DevicePresets(const QXlib_DevicePresets&) = default;
     QXlib_DevicePresets& operator=(const QXlib_DevicePresets&) = default;
     ~QXlib_DevicePresets() override;

@@ -65,7 +65,14 @@ bool has_angle_874(unsigned kind) {
     return kind == 8 || kind == 9 || kind == 10;
 }
 
-int64_t g_last_time_874 = 0;
+}  // namespace
+
+namespace {
+
+// Bytes of the record a family keeps, from the bytes that arrived (874: by the kind byte).
+size_t record_length(const QXlib_BaseDevice& device, ByteView data) {
+    return QXlib_Fastenerdata::DevStructSize(device, data.empty() ? nullptr : data.data());
+}
 
 }  // namespace
 
@@ -82,33 +89,23 @@ size_t QXlib_Fastenerdata::DevStructSize(const QXlib_BaseDevice& device, const v
     }
 }
 
-int64_t QXlib_Fastenerdata::LastTime874() {
-    return g_last_time_874;
-}
-
-void QXlib_Fastenerdata::set_LastTime874(int64_t time) {
-    g_last_time_874 = time;
-}
-
 QXlib_Fastenerdata::QXlib_Fastenerdata() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
 
-QXlib_Fastenerdata::QXlib_Fastenerdata(const QXlib_Device& device, const void* data,
-                                       const QXlib_Joint& matched, size_t available)
-    : QXlib_BaseDevAdapter(data, std::min(DevStructSize(device, data), available), device) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+QXlib_Fastenerdata::QXlib_Fastenerdata(const QXlib_Device& device, ByteView data, const QXlib_Joint& matched)
+    : QXlib_BaseDevAdapter(data.data(), std::min(record_length(device, data), data.size()), device) {
     const int family = get_ModelFamily();
     if (family != 847 && family != 846 && family != 874) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kConstructorSignature);
     }
-    if (bytes == nullptr || available < DevStructSize(device, data)) {
+    if (data.empty() || !data.holds(record_length(device, data))) {
         throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
     }
     if (family == 847) {
         read_847(device, get_DevStruct());
     } else if (family == 846) {
-        read_846(device, bytes, available);
+        read_846(device, data);
     } else {
-        read_874(device, bytes, matched, available);
+        read_874(device, data, matched);
     }
 }
 
@@ -140,16 +137,17 @@ void QXlib_Fastenerdata::read_847(const QXlib_Device& device, const unsigned cha
     }
 }
 
-void QXlib_Fastenerdata::read_846(const QXlib_Device& device, const unsigned char* data, size_t available) {
+void QXlib_Fastenerdata::read_846(const QXlib_Device& device, ByteView data) {
     const unsigned char* s = get_DevStruct();
     if (QXlib_Device::get_HardwareVersion() < 2) {
         time = std::time(nullptr);  // older wrenches keep no clock
     } else {
-        if (available < kLen846 + kLen846Time) {
+        if (!data.holds(kLen846 + kLen846Time)) {
             throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
         }
-        time = static_cast<int64_t>(static_cast<uint64_t>(GetLE32(data + kLen846)) |
-                                    (static_cast<uint64_t>(GetLE32(data + kLen846 + 4)) << 32));
+        const unsigned char* clock = data.data() + kLen846;
+        time = static_cast<int64_t>(static_cast<uint64_t>(GetLE32(clock)) |
+                                    (static_cast<uint64_t>(GetLE32(clock + 4)) << 32));
     }
     max_torque = RoundToInt(GetFloatLE(s + 3) * 1000.0);
     max_angle = RoundToInt(GetFloatLE(s + 7) * 10.0);
@@ -165,8 +163,7 @@ void QXlib_Fastenerdata::read_846(const QXlib_Device& device, const unsigned cha
     result = 2 - (IsOk() ? 1 : 0);
 }
 
-void QXlib_Fastenerdata::read_874(const QXlib_Device& device, const unsigned char* data,
-                                  const QXlib_Joint& matched, size_t available) {
+void QXlib_Fastenerdata::read_874(const QXlib_Device& device, ByteView view, const QXlib_Joint& matched) {
     if (matched.device_joint_id == 0) {
         throw QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kConstructorSignature);
     }
@@ -177,12 +174,13 @@ void QXlib_Fastenerdata::read_874(const QXlib_Device& device, const unsigned cha
     if (size_index < 0) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kConstructorSignature);
     }
+    const unsigned char* data = view.data();
     const unsigned kind = data[0];
     const size_t width = time_width_874(kind);
     // Torque behind the time, angle behind the torque; some kinds decode past their record
     // length, so the bytes actually received are what limits the reading.
     const size_t needed = 1 + width + 2 + (has_angle_874(kind) ? 2 : 0);
-    if (available < needed) {
+    if (!view.holds(needed)) {
         throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
     }
     const int unit_code = SwapUnitCode(matched.unit);
@@ -194,14 +192,20 @@ void QXlib_Fastenerdata::read_874(const QXlib_Device& device, const unsigned cha
     max_angle = has_angle_874(kind) ? GetLE16(data + 3 + width) * 10 : 0;
     device_joint_id = matched.device_joint_id;
     device_seq_id = 0;
+    // Relative times count from the previous result of the same image; the state machine that
+    // reads the image keeps that time.
+    QuelvStateMachine* machine = DeviceTablesStateMachine();
+    const int64_t previous = machine != nullptr ? machine->LastTime874() : 0;
     if (width == 4) {
         time = static_cast<int64_t>(GetLE32(data + 1) & 0x7FFFFFFFu) + kEpoch874;
     } else if (width == 2) {
-        time = g_last_time_874 + GetLE16(data + 1);
+        time = previous + GetLE16(data + 1);
     } else {
-        time = g_last_time_874 + data[1];
+        time = previous + data[1];
     }
-    g_last_time_874 = time;
+    if (machine != nullptr) {
+        machine->set_LastTime874(time);
+    }
     result = 2 - (IsOk() ? 1 : 0);
 }
 

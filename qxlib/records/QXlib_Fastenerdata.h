@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "records/ByteView.h"
 #include "records/QXlib_BaseDevAdapter.h"
 #include "records/QXlib_Joint.h"
 #include "store/QXlib_StoreAdapter.h"
@@ -26,10 +27,10 @@ public:
 
     QXlib_Fastenerdata();
     // Reads a result record. `joint` is the joint the driver matched to the record (874).
-    // `available` is the number of bytes that arrived from the wrench at `data` (846 reads
-    // the time behind the record); a record that needs more is refused.
-    QXlib_Fastenerdata(const QXlib_Device& device, const void* data, const QXlib_Joint& joint,
-                       size_t available = kUnknownLength);
+    // A record that needs more bytes than arrived (846 reads the time behind the record) is
+    // refused with code 9. The relative times of 874 results count from the previous 874
+    // result that the state machine's image reader took.
+    QXlib_Fastenerdata(const QXlib_Device& device, ByteView data, const QXlib_Joint& joint);
     QXlib_Fastenerdata(const QXlib_Fastenerdata&) = default;
     QXlib_Fastenerdata& operator=(const QXlib_Fastenerdata&) = default;
     ~QXlib_Fastenerdata() override;
@@ -50,10 +51,6 @@ public:
     QXlib_StoreAdapter& get_StoreAdapter();
     const QXlib_StoreAdapter& get_StoreAdapter() const;
 
-    // Time of the last 874 result read: the base of the following relative times.
-    static int64_t LastTime874();
-    static void set_LastTime874(int64_t time);
-
     std::string sequence_name;
     int device_joint_id = 0;
     int device_seq_id = 0;
@@ -70,9 +67,8 @@ public:
 
 private:
     void read_847(const QXlib_Device& device, const unsigned char* s);
-    void read_846(const QXlib_Device& device, const unsigned char* data, size_t available);
-    void read_874(const QXlib_Device& device, const unsigned char* data, const QXlib_Joint& matched,
-                  size_t available);
+    void read_846(const QXlib_Device& device, ByteView data);
+    void read_874(const QXlib_Device& device, ByteView data, const QXlib_Joint& matched);
     // The joint the evaluation uses: the wrench's joint of the result, else the embedded one.
     const QXlib_Joint& evaluated_joint() const;
 

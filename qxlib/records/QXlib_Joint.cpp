@@ -12,6 +12,8 @@
 #include "records/QXlib_Device.h"
 #include "records/QXlib_error.h"
 #include "records/Rounding.h"
+#include "records/StringFormat.h"
+#include "records/StructLayouts.h"
 #include "records/Translate.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "store/CurrentDevice.h"
@@ -25,6 +27,8 @@ constexpr const char kConstructorSignature[] =
     "QXlib::QXlib_Joint::QXlib_Joint(const QXlib::QXlib_BaseDevice&, const void*, std::string)";
 constexpr const char kSupportedSignature[] =
     "bool QXlib::QXlib_Joint::Supported(const QXlib::QXlib_BaseDevice&) const";
+constexpr const char kAppendSignature[] =
+    "virtual void QXlib::QXlib_Joint::AppendToBuffer(std::string&, unsigned char)";
 
 // Record ids of the 847 joint structs.
 constexpr unsigned char kIdJoint = 0x8B;         // joint of the list, 36-byte form
@@ -34,17 +38,19 @@ constexpr unsigned char kIdDirectPacked = 0x88;  // direct-mode joint, 26-byte f
 constexpr unsigned char kId846Joint = 0xE0;
 constexpr unsigned char kDirectId = 0xFF;  // AppendToBuffer's id of the direct-mode joint
 
-constexpr size_t kLen846 = 44;
-constexpr size_t kLen847 = 36;
-constexpr size_t kLen847Packed = 26;
-constexpr size_t kLen874 = 18;
+// The 847 record length is one byte: struct and name together must stay below 256.
+constexpr size_t kLargestRecord = 0xFF;
 
 // Tolerance fields of the 847 struct: 32768 stands for 100 %. Reading uses the wrench
 // software's rounded factor, writing the exact one.
 constexpr double kPercentPerStepRead = 0.0030517578;
 constexpr double kPercentPerStepWrite = 0.0030517578125;
 
-// Decimals of the 874 torque fields; rows by size index, columns N·m, ft·lb, in·lb.
+// Decimals of the 874 torque fields; rows by size index, columns N·m, ft·lb, in·lb. The joint
+// records and the presets merge read this one table, so a direct-mode target written through
+// the presets reads back as it was written. The largest size (45) counts N·m in whole units and
+// ft·lb and in·lb with one decimal; the other reading found for that size, whole units in every
+// column, is not used.
 constexpr int kDecimals874[7][3] = {
     {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0},  // sizes 39 to 43
     {0, 0, 0},                                              // 44
@@ -106,11 +112,11 @@ int Decimals874(int size_index, int unit_code) {
 size_t QXlib_Joint::DevStructSize(int family) {
     switch (family) {
         case 846:
-            return kLen846;
+            return joint846::kSize;
         case 847:
-            return kLen847;
+            return joint847::kSize;
         case 874:
-            return kLen874;
+            return joint874::kSize;
         default:
             return 0;
     }
@@ -118,20 +124,19 @@ size_t QXlib_Joint::DevStructSize(int family) {
 
 QXlib_Joint::QXlib_Joint() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
 
-QXlib_Joint::QXlib_Joint(const QXlib_BaseDevice& device, const void* data, std::string name_argument,
-                         size_t available)
-    : QXlib_BaseDevAdapter(data, std::min(DevStructSize(device.get_ModelFamily()), available), device) {
+QXlib_Joint::QXlib_Joint(const QXlib_BaseDevice& device, ByteView data, std::string name_argument)
+    : QXlib_BaseDevAdapter(data.data(), std::min(DevStructSize(device.get_ModelFamily()), data.size()),
+                           device) {
     const size_t length = DevStructSize(get_ModelFamily());
     if (length == 0) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kConstructorSignature);
     }
-    if (available < length) {
+    if (!data.holds(length)) {
         throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
     }
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
     switch (get_ModelFamily()) {
         case 847:
-            read_847(bytes, name_argument, available);
+            read_847(data, name_argument);
             break;
         case 846:
             read_846(get_DevStruct(), name_argument);
@@ -144,62 +149,64 @@ QXlib_Joint::QXlib_Joint(const QXlib_BaseDevice& device, const void* data, std::
 
 QXlib_Joint::~QXlib_Joint() = default;
 
-void QXlib_Joint::read_847(const unsigned char* data, const std::string& name_argument, size_t available) {
+void QXlib_Joint::read_847(ByteView data, const std::string& name_argument) {
+    using namespace joint847;
     const unsigned char* s = get_DevStruct();
     if (!name_argument.empty()) {
         name = name_argument;
     } else {
-        const size_t record_length = s[1];
-        if ((s[0] != kIdJoint && s[0] != kIdDirect) || record_length < kLen847) {
+        const size_t record_length = s[kRecordLength];
+        if ((s[kRecordId] != kIdJoint && s[kRecordId] != kIdDirect) || record_length < kSize) {
             throw QXlib_error(QXLIB_ERR_INVALID_DEVICE_STRUCT, "");
         }
-        if (record_length > available) {
+        if (!data.holds(record_length)) {
             throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
         }
         // The name follows the struct up to the end of the record.
         set_DeviceName(QuelvStateMachine::StripNul(
-            std::string(reinterpret_cast<const char*>(data) + kLen847, record_length - kLen847)));
+            std::string(reinterpret_cast<const char*>(data.data()) + kSize, record_length - kSize)));
     }
-    mode = (s[33] >> 3) & 0x03;
-    is_direct = GetBit(s[33], 7);
-    unit = s[33] & 0x07;
-    fixing_detection = GetBit(s[33], 6);
-    device_joint_id = s[2];
-    method = s[32] & 0x0F;
-    tolerance_fun = (s[32] >> 4) & 0x03;
-    tolerance_fun_angle = (s[32] >> 6) & 0x03;
-    attention = s[3];
+    mode = static_cast<int>(GetBits(s[kUnitBits], 3, 2));
+    is_direct = GetBit(s[kUnitBits], 7);
+    unit = static_cast<int>(GetBits(s[kUnitBits], 0, 3));
+    fixing_detection = GetBit(s[kUnitBits], 6);
+    device_joint_id = s[kJointId];
+    method = static_cast<int>(GetBits(s[kMethodBits], 0, 4));
+    tolerance_fun = static_cast<int>(GetBits(s[kMethodBits], 4, 2));
+    tolerance_fun_angle = static_cast<int>(GetBits(s[kMethodBits], 6, 2));
+    attention = s[kAttention];
     const double factor = UnitFactor(static_cast<unsigned char>(unit));
-    torque = RoundToInt(100 * factor * get_s32(s + 4) * 0.001);
-    joining_torque = RoundToInt(100 * factor * get_s32(s + 12) * 0.001);
-    fix_detection_torque = RoundToInt(100 * factor * get_s32(s + 16) * 0.001);
-    angle = RoundToInt(10 * get_s16(s + 20) * 0.1);
-    fix_detection_angle = RoundToInt(10 * get_s16(s + 26) * 0.1);
-    torque_multiplier = static_cast<float>(GetLE16(s + 30) / 100.0);
-    extension = static_cast<float>(GetLE16(s + 28) * 0.1);
-    tol_upper = tolerance_from_field(GetLE16(s + 8), tolerance_fun, torque / 100.0);
-    tol_lower = tolerance_from_field(GetLE16(s + 10), tolerance_fun, torque / 100.0);
-    tol_upper_angle = tolerance_from_field(GetLE16(s + 22), tolerance_fun_angle, angle / 10.0);
-    tol_lower_angle = tolerance_from_field(GetLE16(s + 24), tolerance_fun_angle, angle / 10.0);
+    torque = RoundToInt(100 * factor * get_s32(s + kTorque) * 0.001);
+    joining_torque = RoundToInt(100 * factor * get_s32(s + kJoiningTorque) * 0.001);
+    fix_detection_torque = RoundToInt(100 * factor * get_s32(s + kFixTorque) * 0.001);
+    angle = RoundToInt(10 * get_s16(s + kAngle) * 0.1);
+    fix_detection_angle = RoundToInt(10 * get_s16(s + kFixAngle) * 0.1);
+    torque_multiplier = static_cast<float>(GetLE16(s + kMultiplier) / 100.0);
+    extension = static_cast<float>(GetLE16(s + kExtension) * 0.1);
+    tol_upper = tolerance_from_field(GetLE16(s + kTolUpper), tolerance_fun, torque / 100.0);
+    tol_lower = tolerance_from_field(GetLE16(s + kTolLower), tolerance_fun, torque / 100.0);
+    tol_upper_angle = tolerance_from_field(GetLE16(s + kTolUpperAngle), tolerance_fun_angle, angle / 10.0);
+    tol_lower_angle = tolerance_from_field(GetLE16(s + kTolLowerAngle), tolerance_fun_angle, angle / 10.0);
 }
 
 void QXlib_Joint::read_846(const unsigned char* s, const std::string& name_argument) {
+    using namespace joint846;
     if (!name_argument.empty()) {
         name = name_argument;
     } else {
-        FieldToString(name, s + 4, 16);
+        FieldToString(name, s + kName, kNameWidth);
     }
-    device_joint_id = s[1];
-    unit = SwapUnitCode(s[3]);
+    device_joint_id = s[kJointId];
+    unit = SwapUnitCode(s[kUnit]);
     mode = 2;
-    method = s[2] == 1 ? 2 : 1;
-    torque = RoundToInt(GetFloatLE(s + 20) * 100.0);
-    angle = RoundToInt(GetFloatLE(s + 32) * 10.0);
-    joining_torque = RoundToInt(GetFloatLE(s + 28) * 100.0);
-    extension = GetFloatLE(s + 40);
-    attention = TruncToInt(GetFloatLE(s + 24));
+    method = s[kMethod] == 1 ? 2 : 1;
+    torque = RoundToInt(GetFloatLE(s + kTorque) * 100.0);
+    angle = RoundToInt(GetFloatLE(s + kAngle) * 10.0);
+    joining_torque = RoundToInt(GetFloatLE(s + kJoiningTorque) * 100.0);
+    extension = GetFloatLE(s + kExtension);
+    attention = TruncToInt(GetFloatLE(s + kAttention));
     // One symmetric tolerance for the measured quantity.
-    const int tolerance = RoundToInt(GetFloatLE(s + 36) * 10.0);
+    const int tolerance = RoundToInt(GetFloatLE(s + kTolerance) * 10.0);
     if (method == 1) {
         tolerance_fun = 2;
         tolerance_fun_angle = 0;
@@ -214,31 +221,33 @@ void QXlib_Joint::read_846(const unsigned char* s, const std::string& name_argum
 }
 
 void QXlib_Joint::read_874(const unsigned char* s) {
+    using namespace joint874;
     is_direct = true;
-    extension = GetBit(s[12], 5) ? static_cast<float>(GetLE16(s + 10) / 10.0) : get_DefaultExtension();
-    const int unit_code = s[12] & 0x03;
+    extension =
+        GetBit(s[kFlags], 5) ? static_cast<float>(GetLE16(s + kExtension) / 10.0) : get_DefaultExtension();
+    const int unit_code = static_cast<int>(GetBits(s[kFlags], 0, 2));
     unit = SwapUnitCode(unit_code);
-    method = (s[13] & 0xC0) == 0xC0 ? 2 : 1;
+    method = (s[kMethod] & 0xC0) == 0xC0 ? 2 : 1;
     name = method == 2 ? "Drehwinkel" : "Drehmoment";
-    mode = GetBit(s[12], 7) ? 3 : 1;
+    mode = GetBit(s[kFlags], 7) ? 3 : 1;
     const int size_index = SizeIndex874(get_DeviceType());
     if (size_index < 0) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kConstructorSignature);
     }
     const double divisor = Decimals874(size_index, unit_code) == 1 ? 10.0 : 1.0;
-    torque = RoundToInt(100 * RoundToInt(GetLE16(s) * 100.0) * 0.01 / divisor);
-    angle = GetLE16(s + 14) * 10;
+    torque = RoundToInt(100 * RoundToInt(GetLE16(s + kTorque) * 100.0) * 0.01 / divisor);
+    angle = GetLE16(s + kAngle) * 10;
     if (method == 2) {
         joining_torque = torque;
     }
-    if (GetBit(s[12], 6)) {
+    if (GetBit(s[kFlags], 6)) {
         (method == 2 ? tolerance_fun_angle : tolerance_fun) = 2;
     }
-    tol_upper = RoundToInt(GetLE16(s + 2) / divisor * 10);
-    tol_lower = RoundToInt(GetLE16(s + 4) / divisor * 10);
-    tol_upper_angle = s[16] * 10;
-    tol_lower_angle = s[17] * 10;
-    program_code = BcdToString(GetLE16(s + 8));
+    tol_upper = RoundToInt(GetLE16(s + kTolUpper) / divisor * 10);
+    tol_lower = RoundToInt(GetLE16(s + kTolLower) / divisor * 10);
+    tol_upper_angle = s[kTolUpperAngle] * 10;
+    tol_lower_angle = s[kTolLowerAngle] * 10;
+    program_code = BcdToString(GetLE16(s + kProgramCode));
     attention = 0;
 }
 
@@ -253,114 +262,154 @@ std::string QXlib_Joint::get_DeviceName() const {
 // ---- writing -----------------------------------------------------------------------------------
 
 void QXlib_Joint::AppendToBuffer(std::string& buffer, unsigned char id) {
-    AssignConnectedDevice();
-    switch (get_ModelFamily()) {
-        case 846:
-            write_846(buffer, id);
-            break;
-        case 847:
-            write_847(buffer, id);
-            break;
-        default:
-            throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE,
-                              "virtual void QXlib::QXlib_Joint::AppendToBuffer(std::string&, unsigned char)");
+    // The write happens on a copy: a refusal must leave the record as the caller had it.
+    QXlib_Joint written(*this);
+    written.AssignConnectedDevice();
+    std::string bytes;
+    std::string why;
+    const int refusal = written.build_written_form(bytes, id, why);
+    if (refusal != 0) {
+        ReportOrThrow(QXlib_error(refusal, why));
+        return;
+    }
+    *this = std::move(written);
+    buffer += bytes;
+}
+
+bool QXlib_Joint::CanWrite(unsigned char id, std::string& why) const {
+    QXlib_Joint written(*this);
+    written.AssignConnectedDevice();
+    std::string bytes;
+    try {
+        return written.build_written_form(bytes, id, why) == 0;
+    } catch (const QXlib_error& error) {
+        why = error.get_Message();
+        return false;
     }
 }
 
-void QXlib_Joint::write_846(std::string& buffer, unsigned char id) {
-    set_raw_length(kLen846);
-    unsigned char* s = raw();
-    s[0] = kId846Joint;
-    s[1] = id;
-    s[2] = method == 2 ? 1 : 0;
-    s[3] = static_cast<unsigned char>(SwapUnitCode(unit));
-    StringToField(name, s + 4, 16);
-    PutFloatLE(s + 20, static_cast<float>(torque / 100.0));
-    PutFloatLE(s + 24, static_cast<float>(attention));
-    PutFloatLE(s + 28, static_cast<float>(joining_torque / 100.0));
-    PutFloatLE(s + 32, static_cast<float>(angle / 10.0));
-    PutFloatLE(s + 36, static_cast<float>((method == 2 ? tol_lower_angle : tol_lower) / 10.0));
-    PutFloatLE(s + 40, extension);
-    buffer.append(reinterpret_cast<const char*>(s), kLen846);
+bool QXlib_Joint::CanWrite(std::string& why) const {
+    return CanWrite(is_direct ? kDirectId : device_joint_id, why);
 }
 
-void QXlib_Joint::write_847(std::string& buffer, unsigned char id) {
-    set_raw_length(kLen847);
+int QXlib_Joint::build_written_form(std::string& bytes, unsigned char id, std::string& why) {
+    switch (get_ModelFamily()) {
+        case 846:
+            write_846(bytes, id);
+            return 0;
+        case 847:
+            return write_847(bytes, id, why);
+        default:
+            throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kAppendSignature);
+    }
+}
+
+void QXlib_Joint::write_846(std::string& bytes, unsigned char id) {
+    using namespace joint846;
+    set_raw_length(kSize);
     unsigned char* s = raw();
-    const bool direct_bit_before = GetBit(s[33], 7);
+    s[kRecordKind] = kId846Joint;
+    s[kJointId] = id;
+    s[kMethod] = method == 2 ? 1 : 0;
+    s[kUnit] = static_cast<unsigned char>(SwapUnitCode(unit));
+    StringToField(name, s + kName, kNameWidth);
+    PutFloatLE(s + kTorque, static_cast<float>(torque / 100.0));
+    PutFloatLE(s + kAttention, static_cast<float>(attention));
+    PutFloatLE(s + kJoiningTorque, static_cast<float>(joining_torque / 100.0));
+    PutFloatLE(s + kAngle, static_cast<float>(angle / 10.0));
+    PutFloatLE(s + kTolerance, static_cast<float>((method == 2 ? tol_lower_angle : tol_lower) / 10.0));
+    PutFloatLE(s + kExtension, extension);
+    bytes.append(reinterpret_cast<const char*>(s), kSize);
+}
+
+int QXlib_Joint::write_847(std::string& bytes, unsigned char id, std::string& why) {
+    using namespace joint847;
+    set_raw_length(kSize);
+    unsigned char* s = raw();
+    const bool direct_bit_before = GetBit(s[kUnitBits], 7);
 
     is_direct = id == kDirectId;
-    s[0] = is_direct ? kIdDirect : kIdJoint;
-    s[2] = is_direct ? 0 : id;
-    s[1] = static_cast<unsigned char>(kLen847);
-    PutBit(s[33], 7, is_direct);
-    s[33] = static_cast<unsigned char>((s[33] & ~0x07) | (unit & 0x07));
+    s[kRecordId] = is_direct ? kIdDirect : kIdJoint;
+    s[kJointId] = is_direct ? 0 : id;
+    s[kRecordLength] = static_cast<unsigned char>(kSize);
+    PutBit(s[kUnitBits], 7, is_direct);
+    PutBits(s[kUnitBits], 0, 3, static_cast<unsigned>(unit));
 
     // Torques in thousandths of N·m, angles in tenths of a degree.
     const double factor = UnitFactor(static_cast<unsigned char>(unit));
-    PutLE32(s + 4, static_cast<uint32_t>(RoundToInt(torque / 100.0 / factor / 0.001)));
-    PutLE32(s + 12, static_cast<uint32_t>(RoundToInt(joining_torque / 100.0 / factor / 0.001)));
-    PutLE32(s + 16, static_cast<uint32_t>(RoundToInt(fix_detection_torque / 100.0 / factor / 0.001)));
-    PutLE16(s + 20, static_cast<uint32_t>(RoundToInt(angle / 10.0 / 0.1)));
-    PutLE16(s + 26, static_cast<uint32_t>(RoundToInt(fix_detection_angle / 10.0 / 0.1)));
-    s[3] = static_cast<unsigned char>(attention);
+    PutLE32(s + kTorque, static_cast<uint32_t>(RoundToInt(torque / 100.0 / factor / 0.001)));
+    PutLE32(s + kJoiningTorque, static_cast<uint32_t>(RoundToInt(joining_torque / 100.0 / factor / 0.001)));
+    PutLE32(s + kFixTorque, static_cast<uint32_t>(RoundToInt(fix_detection_torque / 100.0 / factor / 0.001)));
+    PutLE16(s + kAngle, static_cast<uint32_t>(RoundToInt(angle / 10.0 / 0.1)));
+    PutLE16(s + kFixAngle, static_cast<uint32_t>(RoundToInt(fix_detection_angle / 10.0 / 0.1)));
+    s[kAttention] = static_cast<unsigned char>(attention);
 
-    uint32_t word = GetLE16(s + 32);
+    // Method byte and unit byte as one 16-bit word; the unit bits and the direct flag set above
+    // are kept.
+    uint32_t word = GetLE16(s + kMethodBits);
     word = (word & 0xA700u) | (method & 0x0F) | ((tolerance_fun & 0x03) << 4) |
            ((tolerance_fun_angle & 0x03) << 6) | ((mode & 0x03) << 11) | (fixing_detection ? 0x4000u : 0u);
-    word &= ~0x2000u;  // bit 5 of byte 33 is always written as 0
-    PutLE16(s + 32, word);
-    put_u16_saturated(s + 30, RoundToInt(torque_multiplier * 100.0));
-    s[34] = 0x00;
-    s[35] = 0xFF;
+    word &= ~0x2000u;  // bit 5 of the unit byte is always written as 0
+    PutLE16(s + kMethodBits, word);
+    put_u16_saturated(s + kMultiplier, RoundToInt(torque_multiplier * 100.0));
+    s[kPad] = 0x00;
+    s[kEnd] = 0xFF;
 
-    std::string refusal;
-    if (!CheckTargetsInRange(s, refusal) && !is_direct) {
+    if (!CheckTargetsInRange(s, why) && !is_direct) {
         // A joint of the list outside the measuring range is not written.
-        ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, refusal));
-        return;
+        return QXLIB_UNSUPPORTED;
     }
 
-    put_u16_saturated(s + 10, tolerance_to_field(tol_lower, tolerance_fun, torque / 100.0));
-    put_u16_saturated(s + 8, tolerance_to_field(tol_upper, tolerance_fun, torque / 100.0));
-    put_u16_saturated(s + 24, tolerance_to_field(tol_lower_angle, tolerance_fun_angle, angle / 10.0));
-    put_u16_saturated(s + 22, tolerance_to_field(tol_upper_angle, tolerance_fun_angle, angle / 10.0));
-    put_u16_saturated(s + 28, RoundToInt(extension / 0.1));
+    put_u16_saturated(s + kTolLower, tolerance_to_field(tol_lower, tolerance_fun, torque / 100.0));
+    put_u16_saturated(s + kTolUpper, tolerance_to_field(tol_upper, tolerance_fun, torque / 100.0));
+    put_u16_saturated(s + kTolLowerAngle,
+                      tolerance_to_field(tol_lower_angle, tolerance_fun_angle, angle / 10.0));
+    put_u16_saturated(s + kTolUpperAngle,
+                      tolerance_to_field(tol_upper_angle, tolerance_fun_angle, angle / 10.0));
+    put_u16_saturated(s + kExtension, RoundToInt(extension / 0.1));
 
-    const std::string device_name = get_DeviceName();
-    unsigned char record_length;
-    if (get_Capability(1) != 0) {
-        record_length = static_cast<unsigned char>(is_direct ? kLen847 : kLen847 + device_name.size());
-        s[1] = record_length;
+    const bool extended = get_Capability(1) != 0;
+    const std::string device_name = is_direct ? std::string() : get_DeviceName();
+    const size_t record_length = (extended ? kSize : joint847packed::kSize) + device_name.size();
+    if (record_length > kLargestRecord) {
+        StringFormat text(
+            Translate("The joint '%1' cannot be written: its record of %2 bytes does not fit the wrench's "
+                      "length byte."));
+        text.Append(name).Append(static_cast<unsigned>(record_length));
+        why = text.str();
+        return QXLIB_UNSUPPORTED;
+    }
+    if (extended) {
+        s[kRecordLength] = static_cast<unsigned char>(record_length);
         if (is_direct && get_TypeCode() == 24) {
-            PutBit(s[33], 7, direct_bit_before);
+            PutBit(s[kUnitBits], 7, direct_bit_before);
         }
-        buffer.append(reinterpret_cast<const char*>(s), kLen847);
+        bytes.append(reinterpret_cast<const char*>(s), kSize);
     } else {
-        unsigned char packed[kLen847Packed];
+        unsigned char packed[joint847packed::kSize];
         PackJointStruct(packed, s);
-        record_length =
-            static_cast<unsigned char>(is_direct ? kLen847Packed : kLen847Packed + device_name.size());
-        packed[1] = record_length;
-        s[1] = record_length;
-        buffer.append(reinterpret_cast<const char*>(packed), kLen847Packed);
+        packed[joint847packed::kRecordLength] = static_cast<unsigned char>(record_length);
+        s[kRecordLength] = static_cast<unsigned char>(record_length);
+        bytes.append(reinterpret_cast<const char*>(packed), joint847packed::kSize);
     }
     if (!is_direct) {
-        buffer += device_name;
-        if (record_length & 1) {
-            buffer += static_cast<char>(0xFF);  // records stay even-sized
+        bytes += device_name;
+        if (record_length % 2 != 0) {
+            bytes += static_cast<char>(0xFF);  // records stay even-sized
         }
     }
+    return 0;
 }
 
 bool QXlib_Joint::CheckTargetsInRange(unsigned char* s, std::string& text) const {
+    using namespace joint847;
     const Device_Type type = QXlib_Device::GetTypeFromMA(*this, get_DeviceType());
     const TorqueRange range = LookupTorqueRange(type, unit);
     const double factor = UnitFactor(static_cast<unsigned char>(unit));
     int64_t low = RoundToInt(range.first / factor * 1000);
     const int64_t high = RoundToInt(range.second / factor * 1000);
-    int64_t target = get_s32(s + 4);
-    int64_t joining = get_s32(s + 12);
+    int64_t target = get_s32(s + kTorque);
+    int64_t joining = get_s32(s + kJoiningTorque);
     std::cout << "SAVE torque, joining_torq in    range: min, max " << target << ", " << joining << " in "
               << low << ", " << high << std::endl;
 
@@ -370,15 +419,15 @@ bool QXlib_Joint::CheckTargetsInRange(unsigned char* s, std::string& text) const
         }
         target = std::min(std::max(target, low), high);
         joining = std::min(std::max(joining, low), high);
-        PutLE32(s + 4, static_cast<uint32_t>(target));
-        PutLE32(s + 12, static_cast<uint32_t>(joining));
+        PutLE32(s + kTorque, static_cast<uint32_t>(target));
+        PutLE32(s + kJoiningTorque, static_cast<uint32_t>(joining));
         std::cout << "KORR: SAVE torque, joining_torq in    range: min, max " << target << ", " << joining
                   << " in " << low << ", " << high << std::endl;
         return true;
     }
 
-    const int measuring_method = s[32] & 0x0F;
-    const int measuring_mode = (s[33] >> 3) & 0x03;
+    const int measuring_method = static_cast<int>(GetBits(s[kMethodBits], 0, 4));
+    const int measuring_mode = static_cast<int>(GetBits(s[kUnitBits], 3, 2));
     const bool target_in = in_range(std::llabs(target), low, high);
     const bool joining_in = in_range(std::llabs(joining), low, high);
     const bool ok = target_in ? (joining_in || measuring_method == 1) : (measuring_method == 2 && joining_in);
@@ -687,23 +736,30 @@ void DecodeModeBits(unsigned char bits, int& method, int& mode) {
 }
 
 void PackJointStruct(unsigned char* out, const unsigned char* in) {
-    std::memset(out, 0, kLen847Packed);
-    out[0] = in[0] == kIdDirect ? kIdDirectPacked : kIdJointPacked;
-    out[1] = static_cast<unsigned char>(kLen847Packed);
-    out[2] = in[2];
-    out[3] = in[3];
-    std::memcpy(out + 4, in + 12, 4);  // joining torque
-    std::memcpy(out + 8, in + 4, 4);   // target torque
+    namespace to = joint847packed;
+    namespace from = joint847;
+    std::memset(out, 0, to::kSize);
+    out[to::kRecordId] = in[from::kRecordId] == kIdDirect ? kIdDirectPacked : kIdJointPacked;
+    out[to::kRecordLength] = static_cast<unsigned char>(to::kSize);
+    out[to::kJointId] = in[from::kJointId];
+    out[to::kAttention] = in[from::kAttention];
+    std::memcpy(out + to::kJoiningTorque, in + from::kJoiningTorque, 4);
+    std::memcpy(out + to::kTorque, in + from::kTorque, 4);
+    const unsigned char method_bits = in[from::kMethodBits];
+    const unsigned char unit_bits = in[from::kUnitBits];
     unsigned char nibble = 0;
-    EncodeModeBits(nibble, in[32] & 0x0F, (in[33] >> 3) & 0x03);
-    const uint32_t word = nibble | (in[32] & 0xF0u) | ((in[33] & 0x07u) << 8) | ((in[33] & 0x80u) << 8);
-    PutLE16(out + 12, word);
-    std::memcpy(out + 14, in + 20, 2);  // target angle
-    std::memcpy(out + 16, in + 8, 2);   // torque tolerances
-    std::memcpy(out + 18, in + 10, 2);
-    std::memcpy(out + 20, in + 22, 2);  // angle tolerances
-    std::memcpy(out + 22, in + 24, 2);
-    std::memcpy(out + 24, in + 28, 2);  // extension
+    EncodeModeBits(nibble, static_cast<int>(GetBits(method_bits, 0, 4)),
+                   static_cast<int>(GetBits(unit_bits, 3, 2)));
+    // nibble, the two tolerance functions, the unit in bits 8-10 and the direct flag in bit 15
+    const uint32_t word =
+        nibble | (method_bits & 0xF0u) | ((unit_bits & 0x07u) << 8) | ((unit_bits & 0x80u) << 8);
+    PutLE16(out + to::kFlags, word);
+    std::memcpy(out + to::kAngle, in + from::kAngle, 2);
+    std::memcpy(out + to::kTolUpper, in + from::kTolUpper, 2);
+    std::memcpy(out + to::kTolLower, in + from::kTolLower, 2);
+    std::memcpy(out + to::kTolUpperAngle, in + from::kTolUpperAngle, 2);
+    std::memcpy(out + to::kTolLowerAngle, in + from::kTolLowerAngle, 2);
+    std::memcpy(out + to::kExtension, in + from::kExtension, 2);
 }
 
 }  // namespace QXlib

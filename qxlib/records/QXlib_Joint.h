@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "records/ByteView.h"
 #include "records/QXlib_BaseDevAdapter.h"
 #include "store/QXlib_StoreAdapter.h"
 
@@ -22,10 +23,8 @@ public:
     QXlib_Joint();
     // Reads a joint struct of wrench memory. An empty name takes the name from the wrench data
     // (847: the bytes behind the 36-byte struct up to the record length; 846: the name field).
-    // `available` is the number of bytes that arrived from the wrench at `data`; a record
-    // that claims more is refused.
-    QXlib_Joint(const QXlib_BaseDevice& device, const void* data, std::string name,
-                size_t available = kUnknownLength);
+    // A struct or record longer than the bytes that arrived is refused with code 9.
+    QXlib_Joint(const QXlib_BaseDevice& device, ByteView data, std::string name);
     QXlib_Joint(const QXlib_Joint&) = default;
     QXlib_Joint& operator=(const QXlib_Joint&) = default;
     ~QXlib_Joint() override;
@@ -33,8 +32,19 @@ public:
     // 847 names come in the wrench character set.
     void set_DeviceName(const std::string& text) override;
     std::string get_DeviceName() const;
-    // Appends the wrench form of the joint; id 0xFF writes the direct-mode joint.
+    // Appends the wrench form of the joint; id 0xFF writes the direct-mode joint. The joint
+    // takes the connected wrench's identity and keeps the struct it wrote. A joint that cannot
+    // be written (a list joint outside the measuring range, a record too long for its length
+    // byte) is refused with code 45 through the error slot, thrown without one; the joint and
+    // the buffer then stay exactly as they were.
     void AppendToBuffer(std::string& buffer, unsigned char id) override;
+    // Whether AppendToBuffer with this id would write the joint to the connected wrench;
+    // `why` explains a refusal. Changes nothing and reports nothing, so a writer can check
+    // every record before it erases anything.
+    bool CanWrite(unsigned char id, std::string& why) const;
+    // The same for the id the joint is written with: 0xFF for the direct-mode joint, else its
+    // number on the wrench.
+    bool CanWrite(std::string& why) const;
 
     // Whether the joint can be written to the device; renews the violation map. A failing
     // check goes to the state machine's error slot and is thrown unless the slot takes it.
@@ -90,11 +100,15 @@ private:
     // A one-step sequence takes the identity of its joint's store part.
     friend class QXlib_Seq;
 
-    void read_847(const unsigned char* data, const std::string& name_argument, size_t available);
+    void read_847(ByteView data, const std::string& name_argument);
     void read_846(const unsigned char* data, const std::string& name_argument);
     void read_874(const unsigned char* data);
-    void write_846(std::string& buffer, unsigned char id);
-    void write_847(std::string& buffer, unsigned char id);
+    // Builds the wrench form into `bytes`, changing this record as the write does. Answers 0,
+    // or the code of a refusal with its text in `why`; used on a copy of the record, so that
+    // a refusal leaves the record itself untouched.
+    int build_written_form(std::string& bytes, unsigned char id, std::string& why);
+    void write_846(std::string& bytes, unsigned char id);
+    int write_847(std::string& bytes, unsigned char id, std::string& why);
 
     QXlib_JointStoreAdapter store_;
 };

@@ -1,5 +1,7 @@
 #include "records/QXlib_Loads.h"
 
+#include <algorithm>
+
 #include "records/QXlib_error.h"
 #include "records/Rounding.h"
 
@@ -27,10 +29,14 @@ size_t QXlib_Loads::DevStructSize(const QXlib_BaseDevice& device) {
 
 QXlib_Loads::QXlib_Loads() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
 
-QXlib_Loads::QXlib_Loads(const QXlib_BaseDevice& device, const void* raw)
-    : QXlib_BaseDevAdapter(raw, DevStructSize(device), device) {
+QXlib_Loads::QXlib_Loads(const QXlib_BaseDevice& device, ByteView raw)
+    : QXlib_BaseDevAdapter(raw.data(), std::min(DevStructSize(device), raw.size()), device) {
     if (get_ModelFamily() != 847) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, "");
+    }
+    if (!raw.holds(DevStructSize(device))) {
+        throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH,
+                          "QXlib::QXlib_Loads::QXlib_Loads(const QXlib::QXlib_BaseDevice&, const void*)");
     }
     const unsigned char* s = get_DevStruct();
     load_counter = static_cast<int32_t>(GetLE32(s + kCounter));

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "records/ByteView.h"
 #include "records/QXlib_BaseDevAdapter.h"
 
 namespace QXlib {
@@ -17,7 +18,8 @@ public:
     static size_t DevStructSize(const QXlib_BaseDevice& device);
 
     QXlib_Loads();
-    QXlib_Loads(const QXlib_BaseDevice& device, const void* raw);
+    // Reads the load struct; fewer bytes than its length are refused with code 9.
+    QXlib_Loads(const QXlib_BaseDevice& device, ByteView raw);
     QXlib_Loads(const QXlib_Loads&) = default;
     QXlib_Loads& operator=(const QXlib_Loads&) = default;
     ~QXlib_Loads() override;

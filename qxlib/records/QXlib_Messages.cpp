@@ -1,5 +1,6 @@
 #include "records/QXlib_Messages.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "records/QXlib_error.h"
@@ -88,10 +89,16 @@ std::string QXlib_Messages::get_MessageDescription(int index) {
 
 QXlib_Messages::QXlib_Messages() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
 
-QXlib_Messages::QXlib_Messages(const QXlib_BaseDevice& device, const void* raw)
-    : QXlib_BaseDevAdapter(raw, kStructLen, device) {
+QXlib_Messages::QXlib_Messages(const QXlib_BaseDevice& device, ByteView raw)
+    : QXlib_BaseDevAdapter(raw.data(), std::min(kStructLen, raw.size()), device) {
     if (get_ModelFamily() != 847) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, "");
+    }
+    // Bytes 70 and 71 are neither read nor kept; everything before them must have arrived.
+    if (!raw.holds(kMaxStructLen)) {
+        throw QXlib_error(
+            QXLIB_ERR_DGM_INVALID_LENGTH,
+            "QXlib::QXlib_Messages::QXlib_Messages(const QXlib::QXlib_BaseDevice&, const void*)");
     }
     const unsigned char* s = get_DevStruct();
     const uint32_t active_mask = GetLE16(s + kActiveMask);

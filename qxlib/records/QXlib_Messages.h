@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "records/ByteView.h"
 #include "records/QXlib_BaseDevAdapter.h"
 
 namespace QXlib {
@@ -23,7 +24,9 @@ public:
     };
 
     QXlib_Messages();
-    QXlib_Messages(const QXlib_BaseDevice& device, const void* raw);
+    // Reads the message struct; fewer than the 70 bytes the record keeps are refused with
+    // code 9.
+    QXlib_Messages(const QXlib_BaseDevice& device, ByteView raw);
     QXlib_Messages(const QXlib_Messages&) = default;
     QXlib_Messages& operator=(const QXlib_Messages&) = default;
     ~QXlib_Messages() override;

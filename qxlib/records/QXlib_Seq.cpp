@@ -42,16 +42,16 @@ bool starts_with_marker(const std::string& name) {
     return name.compare(0, kOneStepMarker.size(), kOneStepMarker) == 0;
 }
 
+// The 847 record length and step count are one byte each.
+constexpr size_t kLargestRecord847 = 0xFF;
+
 // Bytes of the struct the record keeps: 846 the fixed struct, 847 the record's own length.
-size_t struct_length(int family, const unsigned char* data, size_t available) {
+size_t struct_length(int family, ByteView data) {
     switch (family) {
         case 846:
-            return std::min(kLen846, available);
+            return std::min(kLen846, data.size());
         case 847:
-            if (data == nullptr) {
-                return kHeader847;
-            }
-            return available >= 2 ? std::min<size_t>(data[1], available) : available;
+            return data.holds(2) ? std::min<size_t>(data[1], data.size()) : data.size();
         default:
             return 0;
     }
@@ -66,17 +66,14 @@ void report_step(size_t place, int joint) {
 
 QXlib_Seq::QXlib_Seq() : QXlib_BaseDevAdapter(nullptr, 0, QXlib_BaseDevice()) {}
 
-QXlib_Seq::QXlib_Seq(const QXlib_Device& device, const void* data, size_t available)
-    : QXlib_BaseDevAdapter(
-          data, struct_length(device.get_ModelFamily(), static_cast<const unsigned char*>(data), available),
-          device) {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+QXlib_Seq::QXlib_Seq(const QXlib_Device& device, ByteView data)
+    : QXlib_BaseDevAdapter(data.data(), struct_length(device.get_ModelFamily(), data), device) {
     switch (get_ModelFamily()) {
         case 847:
-            read_847(bytes, available);
+            read_847(data);
             break;
         case 846:
-            if (bytes == nullptr || available < kLen846) {
+            if (!data.holds(kLen846)) {
                 throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
             }
             read_846(get_DevStruct());
@@ -86,17 +83,17 @@ QXlib_Seq::QXlib_Seq(const QXlib_Device& device, const void* data, size_t availa
     }
 }
 
-void QXlib_Seq::read_847(const unsigned char* data, size_t available) {
-    if (data != nullptr && available < kHeader847) {
+void QXlib_Seq::read_847(ByteView data) {
+    if (!data.holds(kHeader847)) {
         throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
     }
     const unsigned char* s = get_DevStruct();
     device_seq_id = s[2];
     const size_t record_length = s[1];
-    if (data == nullptr || s[0] != kIdSequence847 || record_length <= kHeader847) {
+    if (s[0] != kIdSequence847 || record_length <= kHeader847) {
         throw QXlib_error(QXLIB_ERR_INVALID_DEVICE_STRUCT, "");
     }
-    if (record_length > available) {
+    if (!data.holds(record_length)) {
         throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);
     }
     const size_t steps = s[3];
@@ -104,7 +101,7 @@ void QXlib_Seq::read_847(const unsigned char* data, size_t available) {
         // More steps than the record holds: the name would be read as steps and beyond.
         throw QXlib_error(QXLIB_ERR_INVALID_DEVICE_STRUCT, "");
     }
-    const char* text = reinterpret_cast<const char*>(data);
+    const char* text = reinterpret_cast<const char*>(data.data());
     set_DeviceName(QuelvStateMachine::StripNul(
         std::string(text + kHeader847 + steps, record_length - kHeader847 - steps)));
     one_step = starts_with_marker(seq_name);
@@ -165,8 +162,9 @@ void QXlib_Seq::StripNameMarker(std::string& text) const {
 // ---- writing -------------------------------------------------------------------------------------
 
 bool QXlib_Seq::StepsWritten(std::string& text) const {
+    const QuelvStateMachine* machine = DeviceTablesStateMachine();
     for (size_t i = 0; i < device_joint_ids.size(); ++i) {
-        if (QuelvStateMachine::LookupDeviceJointId(device_joint_ids[i]) == -1) {
+        if (machine == nullptr || machine->LookupDeviceJointId(device_joint_ids[i]) == -1) {
             StringFormat format(
                 Translate("The sequence '%1' cannot be written: its step %2 refers to a joint that is not "
                           "written to the "
@@ -179,16 +177,68 @@ bool QXlib_Seq::StepsWritten(std::string& text) const {
     return true;
 }
 
-void QXlib_Seq::AppendToBuffer(std::string& buffer, unsigned char id) {
+// The name as the 847 wrench stores it: a one-step sequence carries the marker in the bytes
+// written, while the record keeps its name as it is.
+std::string QXlib_Seq::written_name_847() const {
+    const std::string written =
+        one_step && !starts_with_marker(seq_name) ? kOneStepMarker + seq_name : seq_name;
+    return Utf8ToDeviceText(written);
+}
+
+int QXlib_Seq::refusal(std::string& why) const {
     const int family = get_ModelFamily();
+    const size_t steps = device_joint_ids.size();
     if (family == 846) {
-        if (device_joint_ids.size() > kSteps846) {
-            ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED,
-                               Format(Translate("The sequence '%1' has to many steps. Only %2 steps allowed"),
-                                      seq_name, static_cast<unsigned>(kSteps846)) +
-                                   "\n"));
-            return;
+        if (steps > kSteps846) {
+            why = Format(Translate("The sequence '%1' has to many steps. Only %2 steps allowed"), seq_name,
+                         static_cast<unsigned>(kSteps846)) +
+                  "\n";
+            return QXLIB_UNSUPPORTED;
         }
+        return 0;
+    }
+    if (family != 847) {
+        why = kAppendSignature;
+        return QXLIB_ERR_UNKNOWN_DEVICE;
+    }
+    // A step must never be written as 0xFF: the wrench would read the sequence as corrupted.
+    if (!StepsWritten(why)) {
+        return QXLIB_ERR_DATA_CONSISTENCY;
+    }
+    const size_t record_length = kHeader847 + steps + written_name_847().size();
+    if (steps > kLargestRecord847) {
+        StringFormat text(Translate(
+            "The sequence '%1' cannot be written: its %2 steps do not fit the wrench's step count byte."));
+        text.Append(seq_name).Append(static_cast<unsigned>(steps));
+        why = text.str();
+        return QXLIB_UNSUPPORTED;
+    }
+    if (record_length > kLargestRecord847) {
+        StringFormat text(Translate(
+            "The sequence '%1' cannot be written: its record of %2 bytes does not fit the wrench's length "
+            "byte."));
+        text.Append(seq_name).Append(static_cast<unsigned>(record_length));
+        why = text.str();
+        return QXLIB_UNSUPPORTED;
+    }
+    return 0;
+}
+
+bool QXlib_Seq::CanWrite(std::string& why) const {
+    return refusal(why) == 0;
+}
+
+void QXlib_Seq::AppendToBuffer(std::string& buffer, unsigned char id) {
+    std::string why;
+    const int code = refusal(why);
+    if (code == QXLIB_ERR_UNKNOWN_DEVICE) {
+        throw QXlib_error(code, why);
+    }
+    if (code != 0) {
+        ReportOrThrow(QXlib_error(code, why));
+        return;
+    }
+    if (get_ModelFamily() == 846) {
         set_raw_length(kLen846);
         unsigned char* s = raw();
         s[0] = kIdSequence846;
@@ -202,19 +252,7 @@ void QXlib_Seq::AppendToBuffer(std::string& buffer, unsigned char id) {
         buffer.append(reinterpret_cast<const char*>(s), kLen846);
         return;
     }
-    if (family != 847) {
-        throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kAppendSignature);
-    }
-    // A step must never be written as 0xFF: the wrench would read the sequence as corrupted.
-    std::string refusal;
-    if (!StepsWritten(refusal)) {
-        ReportOrThrow(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, refusal));
-        return;
-    }
-    // The marker goes into the bytes written; the record keeps its name as it is.
-    const std::string written_name =
-        one_step && !starts_with_marker(seq_name) ? kOneStepMarker + seq_name : seq_name;
-    const std::string device_name = Utf8ToDeviceText(written_name);
+    const std::string device_name = written_name_847();
     const size_t steps = device_joint_ids.size();
     if (get_DevStructLen() < kHeader847) {
         set_raw_length(kHeader847);

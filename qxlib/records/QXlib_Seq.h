@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/ByteView.h"
 #include "records/QXlib_BaseDevAdapter.h"
 #include "store/QXlib_StoreAdapter.h"
 
@@ -22,9 +23,9 @@ public:
     static constexpr int kOneStepIdBase = 10000;
 
     QXlib_Seq();
-    // Reads a sequence record of wrench memory. `available` is the number of bytes that
-    // arrived from the wrench at `data`; a record that claims more is refused.
-    QXlib_Seq(const QXlib_Device& device, const void* data, size_t available = kUnknownLength);
+    // Reads a sequence record of wrench memory; a record longer than the bytes that arrived is
+    // refused with code 9.
+    QXlib_Seq(const QXlib_Device& device, ByteView data);
     // A one-step sequence around a joint.
     explicit QXlib_Seq(const QXlib_Joint& joint);
     QXlib_Seq(const QXlib_Seq&) = default;
@@ -35,8 +36,14 @@ public:
 
     void set_DeviceName(const std::string& text) override;
     std::string get_DeviceName() const;
-    // Appends the wrench form; the byte is the sequence's number on the wrench.
+    // Appends the wrench form; the byte is the sequence's number on the wrench. A sequence
+    // that cannot be written is refused through the error slot (thrown without one) and
+    // nothing of it is appended: code 12 for a step whose joint is not written, code 45 for
+    // more steps than the family takes or a record too long for its length byte.
     void AppendToBuffer(std::string& buffer, unsigned char id) override;
+    // Whether AppendToBuffer would write the sequence; `why` explains a refusal. Changes
+    // nothing and reports nothing, so a writer can check every record before it erases anything.
+    bool CanWrite(std::string& why) const;
 
     // Whether the device can take the sequence (name, step count, every joint); `max_steps`
     // receives the device's step limit. A failing check goes to the state machine's error
@@ -68,8 +75,11 @@ public:
     bool one_step = false;
 
 private:
-    void read_847(const unsigned char* data, size_t available);
+    void read_847(ByteView data);
     void read_846(const unsigned char* s);
+    // 0 when the sequence can be written, else the code of the refusal with its text in `why`.
+    int refusal(std::string& why) const;
+    std::string written_name_847() const;
 
     QXlib_SeqStoreAdapter store_;
 };

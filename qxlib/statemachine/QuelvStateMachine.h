@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,12 @@ public:
     // name or a target torque and is a step of some sequence, once, in image order.
     void RebuildJointIdsInUse();
     // The id when it is among the joint numbers being written, else -1.
-    static int LookupDeviceJointId(int id);
+    int LookupDeviceJointId(int id) const;
+
+    // Time of the last 874 result read from this machine's wrench (0 before the first): the
+    // base of the following results' relative times.
+    int64_t LastTime874() const;
+    void set_LastTime874(int64_t time);
 
     // Callback slot: a library error before it is thrown; true = handled.
     ErrorSlot cb_Error = nullptr;
@@ -89,6 +96,17 @@ public:
 
 private:
     static std::map<int, NameFilter>& name_filters();
+
+    // The write state below is set by the thread that reads and writes the wrench and read
+    // from the user-interface thread. Every access goes through this one lock; it is a leaf:
+    // nothing is called while it is held. When the link lock of the base class exists, it is
+    // the lock to take here instead.
+    std::unique_lock<std::mutex> lock_write_state() const {
+        return std::unique_lock<std::mutex>(write_state_mutex_);
+    }
+    mutable std::mutex write_state_mutex_;
+    std::vector<int> joint_ids_in_use_;  // joint numbers of the write under way
+    int64_t last_time_874_ = 0;
 
     QXlib_Device device_;
     std::array<unsigned char, kMainInformationSize> main_information_{};

@@ -10,12 +10,6 @@ namespace QXlib {
 
 namespace {
 
-// Joint numbers in use by the write under way; rebuilt before an image is built.
-std::vector<int>& joint_ids_in_use() {
-    static std::vector<int> ids;
-    return ids;
-}
-
 bool family_with_driver(int family) {
     return family == 846 || family == 847 || family == 874;
 }
@@ -49,8 +43,7 @@ QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) {
 }
 
 void QuelvStateMachine::RebuildJointIdsInUse() {
-    std::vector<int>& ids = joint_ids_in_use();
-    ids.clear();
+    std::vector<int> ids;
     for (const QXlib_Joint& joint : joints_) {
         if (joint.name.empty() && joint.torque <= 0) {
             continue;
@@ -64,11 +57,24 @@ void QuelvStateMachine::RebuildJointIdsInUse() {
             ids.push_back(id);
         }
     }
+    const auto lock = lock_write_state();
+    joint_ids_in_use_.swap(ids);
 }
 
-int QuelvStateMachine::LookupDeviceJointId(int id) {
-    const std::vector<int>& ids = joint_ids_in_use();
+int QuelvStateMachine::LookupDeviceJointId(int id) const {
+    const auto lock = lock_write_state();
+    const std::vector<int>& ids = joint_ids_in_use_;
     return std::find(ids.begin(), ids.end(), id) != ids.end() ? id : -1;
+}
+
+int64_t QuelvStateMachine::LastTime874() const {
+    const auto lock = lock_write_state();
+    return last_time_874_;
+}
+
+void QuelvStateMachine::set_LastTime874(int64_t time) {
+    const auto lock = lock_write_state();
+    last_time_874_ = time;
 }
 
 }  // namespace QXlib

@@ -1,4 +1,5 @@
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,9 +93,10 @@ TEST(Handle, NeverDeleteFlagKeepsTheObject) {
 
 TEST(Handle, DroppingAtCountZeroLeavesTheObjectAlone) {
     int deletions = 0;
-    Counted object(&deletions);
-    object.drop_reference();
-    EXPECT_EQ(object.reference_count(), 0u);
+    // On the heap: the compiler cannot see that the count of 0 keeps the delete from running.
+    auto object = std::make_unique<Counted>(&deletions);
+    object->drop_reference();
+    EXPECT_EQ(object->reference_count(), 0u);
     EXPECT_EQ(deletions, 0);
 }
 

@@ -1,5 +1,6 @@
 #include <clocale>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 #include "Query.h"
 #include "SQLOptions.h"
 #include "recording_backend.h"
-#include "support/captured_stream.h"
 #include "sql_error_expect.h"
+#include "support/captured_stream.h"
 
 using testsupport::Cell;
 using testsupport::RecordingConnection;
@@ -368,6 +369,42 @@ TEST(QueryRow, IntegersReadTheLeadingNumber) {
     }
     EXPECT_EQ(extract<unsigned>("4000000000"), 4000000000u);
     EXPECT_EQ(extract<unsigned long>("12x"), 12ul);
+}
+
+// A number that does not fit the target is an error, not another number.
+TEST(QueryRow, NumbersOutsideTheTargetRangeAreErrors) {
+    struct Case {
+        const char* text;
+        std::function<void(Query_Row&)> extract;
+        const char* context;
+    };
+    const auto into = [](auto target) { return [target](Query_Row& row) mutable { row >> target; }; };
+    const Case cases[] = {
+        {"99999999999", into(0), "Query_Row>>int&"},
+        {"2147483648", into(0), "Query_Row>>int&"},
+        {"-2147483649", into(0), "Query_Row>>int&"},
+        {"9223372036854775808", into(0L), "Query_Row>>long&"},
+        {"-9223372036854775809", into(0L), "Query_Row>>long&"},
+        {"4294967296", into(0U), "Query_Row>>unsigned&"},
+        {"-1", into(0U), "Query_Row>>unsigned&"},
+        {"18446744073709551616", into(0UL), "Query_Row>>unsigned long&"},
+        {"-1", into(0UL), "Query_Row>>unsigned long&"},
+        {"1e300", into(0.0f), "Query_Row>>float&"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.context) + " " + c.text);
+        Query_Row row = make_fake_row(c.text, false);
+        EXPECT_SQLERROR(c.extract(row), c.context, -204, "value out of range");
+        EXPECT_EQ(row.column(), 0);
+    }
+    // The ends of each range still fit.
+    EXPECT_EQ(extract<int>("2147483647"), 2147483647);
+    EXPECT_EQ(extract<int>("-2147483648"), -2147483647 - 1);
+    EXPECT_EQ(extract<long>("9223372036854775807"), 9223372036854775807L);
+    EXPECT_EQ(extract<unsigned>("4294967295"), 4294967295U);
+    EXPECT_EQ(extract<unsigned>("-0"), 0U);
+    EXPECT_EQ(extract<unsigned long>("18446744073709551615"), 18446744073709551615UL);
+    EXPECT_EQ(extract<float>("3.4e38"), 3.4e38f);
 }
 
 TEST(QueryRow, BoolIsTrueForTOrOne) {

@@ -11,6 +11,7 @@
 #include "Transaction.h"
 #include "death_regex.h"
 #include "select_one.h"
+#include "sql_error_expect.h"
 #include "sqlite_fixture.h"
 #include "support/captured_stream.h"
 
@@ -158,7 +159,10 @@ TEST_F(Transactions, AFailedBeginLeavesNothingOpen) {
     EXPECT_TRUE(t.owner());
 }
 
-TEST_F(Transactions, AFailedCommitKeepsOwnershipAndTheDestructorReports) {
+// A deferred foreign key fails only at COMMIT, and SQLite then stays inside the
+// transaction: unless it is rolled back, every later statement on the connection would run
+// in it and be lost when the database is closed.
+TEST_F(Transactions, AFailedCommitRollsBackAndLaterWritesAreKept) {
     Query::Execute_statement("create table parent (id integer primary key)");
     Query::Execute_statement(
         "create table child (p integer references parent(id) deferrable initially deferred)");
@@ -167,17 +171,19 @@ TEST_F(Transactions, AFailedCommitKeepsOwnershipAndTheDestructorReports) {
     {
         Transaction t("", true);
         Query("insert into child values (5)");
-        EXPECT_THROW(t.commit(), SQLerror_base);
-        EXPECT_TRUE(t.owner());
+        EXPECT_SQLERROR(t.commit(), "commit transaction", 19, "FOREIGN KEY constraint failed");
+        EXPECT_FALSE(t.owner());
     }
-    EXPECT_EQ(err.text(), "SQLerror Code19 Msg FOREIGN KEY constraint failed Ctx commit transaction\n");
-    EXPECT_EQ(commits(), 2);
-    // The connection is not left marked as inside a transaction: the next one begins anew
-    // (and says plainly that the database still has one open).
-    Transaction next("", false);
-    EXPECT_THROW(next.open(""), SQLerror_base);
-    Query::Execute_statement("rollback");
-    next.open("");
+    EXPECT_EQ(err.text(), "");  // the failure was reported once, by the throw
+    EXPECT_EQ(commits(), 1);
+    EXPECT_EQ(rollbacks(), 1);
+
+    Query("insert into parent values (7)");
+    dbdisconnect("main");
+    const auto reopened = connect("reopened", "test.db");
+    EXPECT_EQ(testsupport::select_one<int>(reopened, "select count(*) from parent"), 1);
+    EXPECT_EQ(testsupport::select_one<int>(reopened, "select count(*) from child"), 0);
+    Transaction next(reopened, true);
     EXPECT_TRUE(next.owner());
 }
 

@@ -163,6 +163,15 @@ void Datum::store(int day, int month, int year) {
             (static_cast<std::uint32_t>(month) & 0x0F) << 16 | (static_cast<std::uint32_t>(day) & 0x1F) << 11;
 }
 
+Datum Datum::computed(int day, int month, long long year) {
+    if (year < kFirstYear || year > kLastYear) {
+        throw Datumsfehler(Datumsfehler::year_bit, "");
+    }
+    Datum result;
+    result.store(day, month, static_cast<int>(year));
+    return result;
+}
+
 void Datum::check() const {
     int bits = error_bits(day(), month(), year());
     if (bits != 0) {
@@ -226,7 +235,7 @@ Datum& Datum::operator++() {
         m = 1;
         ++y;
     }
-    store(d, m, y);
+    *this = computed(d, m, y);
     return *this;
 }
 
@@ -249,7 +258,7 @@ Datum& Datum::operator--() {
         d = 31;
         --y;
     }
-    store(d, m, y);
+    *this = computed(d, m, y);
     return *this;
 }
 
@@ -272,31 +281,27 @@ Datum Datum::operator-(int days) const {
 Datum Datum::later_by(long long days) const {
     long long n = day() + days;
     int m = month(), y = year();
-    while (n > days_in_month(m, y)) {
+    while (n > days_in_month(m, y) && y <= kLastYear) {
         n -= days_in_month(m, y);
         if (++m > 12) {
             m = 1;
             ++y;
         }
     }
-    Datum result;
-    result.store(static_cast<int>(n), m, y);
-    return result;
+    return computed(static_cast<int>(n), m, y);
 }
 
 Datum Datum::earlier_by(long long days) const {
     long long e = day() - days;
     int m = month(), y = year();
-    while (e <= 0) {
+    while (e <= 0 && y >= kFirstYear) {
         if (--m < 1) {
             m = 12;
             --y;
         }
         e += days_in_month(m, y);
     }
-    Datum result;
-    result.store(static_cast<int>(e), m, y);
-    return result;
+    return computed(static_cast<int>(e), m, y);
 }
 
 Datum Datum::add_months(int months) const {
@@ -318,9 +323,7 @@ Datum Datum::add_months(int months) const {
             ++y;
         }
     }
-    Datum result;
-    result.store(d, m, y);
-    return result;
+    return computed(d, m, y);
 }
 
 Datum Datum::add_years(int years) const {
@@ -332,9 +335,7 @@ Datum Datum::add_years(int years) const {
     if (d == 29 && month() == 2 && is_leap(year())) {
         d = 28;
     }
-    Datum result;
-    result.store(d, month(), year() + years);
-    return result;
+    return computed(d, month(), static_cast<long long>(year()) + years);
 }
 
 Datum Datum::first_of_year() const {

@@ -141,6 +141,9 @@ private:
     // Error bits of a day, month and year taken as plain numbers, before packing.
     static int error_bits(int day, int month, int year);
     void store(int day, int month, int year);
+    // A date computed from this one: a year outside the date range is a date error (the
+    // twelve bits of the year would wrap into another valid date).
+    static Datum computed(int day, int month, long long year);
     Datum later_by(long long days) const;
     Datum earlier_by(long long days) const;
     int cached_week() const { return static_cast<int>(bits_ & 0x3F); }

@@ -343,8 +343,46 @@ bool Zeitpunkt_new::operator<(const Zeitpunkt_new& other) const {
     return difference64(other, comparison_unit(precision_, other.precision_)) < 0;
 }
 
+namespace {
+
+bool checks(const Kalmora::Datum& date) {
+    try {
+        date.check();
+        return true;
+    } catch (const Kalmora::Datumsfehler&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 bool Zeitpunkt_new::operator==(const Zeitpunkt_new& other) const {
-    return difference64(other, comparison_unit(precision_, other.precision_)) == 0;
+    const Precision p = comparison_unit(precision_, other.precision_);
+    if (checks(date_) && checks(other.date_)) {
+        return difference64(other, p) == 0;
+    }
+    // An unset point (a NULL column) has no date to count days with: the fields are
+    // compared as they stand, the hours and minutes shifted by the difference of the offsets.
+    const int delta = other.offset_ - offset_;
+    if (!(date_ == other.date_)) {
+        return false;
+    }
+    if (p == days) {
+        return true;
+    }
+    if (hour_ != other.hour_ - delta / 60) {
+        return false;
+    }
+    if (p == hours) {
+        return true;
+    }
+    if (minute_ != other.minute_ - delta % 60) {
+        return false;
+    }
+    if (p == minutes) {
+        return true;
+    }
+    return second_ == other.second_ && (p == seconds || microsecond_ == other.microsecond_);
 }
 
 Zeitpunkt_new Zeitpunkt_new::plus_days(int n) const {

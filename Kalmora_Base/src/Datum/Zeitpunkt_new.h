@@ -45,6 +45,8 @@ public:
     // Compare the instants down to the coarser of the two precisions (milliseconds
     // compare the whole microsecond field). At precision days the dates compare as
     // they are written.
+    // Equality never throws: points whose dates fail the date check (the unset point of
+    // a NULL column) compare field by field.
     bool operator<(const Zeitpunkt_new& other) const;
     bool operator==(const Zeitpunkt_new& other) const;
 

@@ -1,6 +1,8 @@
 #include "Misc/EntryValueIntString.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "Misc/itos.h"
@@ -13,7 +15,11 @@ EntryValueIntString::EntryValueIntString(const std::string& text) : text_(text),
         ++i;
     }
     if (i < text_.size() && text_[i] >= '0' && text_[i] <= '9') {
-        value_ = static_cast<int>(std::strtol(text_.c_str() + i, nullptr, 10));
+        // A digit run beyond 32 bits is no number here either: -1, the text kept.
+        errno = 0;
+        const long long value = std::strtoll(text_.c_str() + i, nullptr, 10);
+        if (errno != ERANGE && value <= INT_MAX)
+            value_ = static_cast<int>(value);
     }
 }
 

@@ -11,7 +11,7 @@ public:
     explicit EntryValueIntString(int value);
     // The text unchanged; the number is read from it when its first character after
     // leading white space is a digit (as atoi reads it), else -1. A sign is no digit,
-    // so "-5" holds no number.
+    // so "-5" holds no number; neither does a digit run beyond the 32-bit range.
     explicit EntryValueIntString(const std::string& text);
 
     std::string text() const override;

@@ -1,4 +1,6 @@
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -183,6 +185,37 @@ TEST(Datum, AddYearsAndFirstOfYear) {
     EXPECT_EQ(dmy(Datum(28, 2, 2023).add_years(1)), "28.2.2024");
     EXPECT_EQ(dmy(Datum(5, 3, 2024).first_of_year()), "1.1.2024");
     EXPECT_THROW(Datum(1, 1, 2024).add_years(-1), std::invalid_argument);
+}
+
+// The year has twelve bits: a result past them would wrap into another valid date.
+TEST(Datum, ResultsOutsideTheYearRangeAreDateErrors) {
+    struct Case {
+        const char* what;
+        std::function<Datum()> result;
+    };
+    const Case cases[] = {
+        {"5.3.2024 plus 4096 years", [] { return Datum(5, 3, 2024).add_years(4096); }},
+        {"5.3.2024 plus 976 years", [] { return Datum(5, 3, 2024).add_years(976); }},
+        {"5.3.2024 plus 12000 months", [] { return Datum(5, 3, 2024).add_months(12000); }},
+        {"5.3.2024 plus 1500000 days", [] { return Datum(5, 3, 2024) + 1500000; }},
+        {"5.3.2024 plus the most days", [] { return Datum(5, 3, 2024) + INT_MAX; }},
+        {"5.3.2024 minus the most days", [] { return Datum(5, 3, 2024) - INT_MAX; }},
+        {"31.12.2999 plus one day", [] { return Datum(31, 12, 2999) + 1; }},
+        {"1.1.1800 minus one day", [] { return Datum(1, 1, 1800) - 1; }},
+        {"the day after 31.12.2999", [] { return ++Datum(31, 12, 2999); }},
+        {"the day before 1.1.1800", [] { return --Datum(1, 1, 1800); }},
+    };
+    for (const Case& c : cases) {
+        try {
+            const Datum d = c.result();
+            ADD_FAILURE() << c.what << " gave " << d;
+        } catch (const Datumsfehler& e) {
+            EXPECT_EQ(e.bits(), Datumsfehler::year_bit) << c.what;
+        }
+    }
+    EXPECT_EQ(dmy(Datum(5, 3, 2024).add_years(975)), "5.3.2999");
+    EXPECT_EQ(dmy(Datum(31, 12, 2998) + 365), "31.12.2999");
+    EXPECT_EQ(dmy(Datum(1, 1, 1801) - 366), "1.1.1800");  // 1800 is a leap year here
 }
 
 // Changed dates carry no cached week of the date they came from.

@@ -230,6 +230,13 @@ TEST(Zeitpunkt, ComparisonTakesTheOffsetsIntoAccount) {
     EXPECT_TRUE(point("2024-03-05 23:59:59+00") < day_only);
 }
 
+// The point of a NULL column has no date to check: it compares by its fields.
+TEST(Zeitpunkt, UnsetPointsCompareByTheirFields) {
+    EXPECT_TRUE(Zeitpunkt_new() == Zeitpunkt_new());
+    EXPECT_FALSE(Zeitpunkt_new() == point("2024-03-05 12:00:00+01"));
+    EXPECT_FALSE(point("2024-03-05 12:00:00+01") == Zeitpunkt_new());
+}
+
 TEST(Zeitpunkt, WriteForms) {
     const std::pair<const char*, const char*> cases[] = {
         {"2024-03-05 12:30:00.5+01", "2024-3-5 12:30:00.5+1"},

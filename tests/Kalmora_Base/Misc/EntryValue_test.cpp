@@ -42,6 +42,9 @@ TEST(EntryValue, IntStringViews) {
         {text("abc"), "abc", -1, true},
         {text(""), "", -1, false},
         {text("   "), "   ", -1, true},
+        {text("2147483647"), "2147483647", 2147483647, true},
+        {text("3000000000"), "3000000000", -1, true},  // no 32-bit number
+        {text("99999999999999999999"), "99999999999999999999", -1, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.cell->text(), c.text);

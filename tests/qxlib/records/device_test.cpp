@@ -155,10 +155,10 @@ TEST_F(ConnectedDevice, ResetKeepsLoadsAndMessages) {
     d.get_Presets().ident_number = "SN";
     d.get_DirectJoint().torque = 1234;
     const Bytes loads(40, 0);
-    d.get_Loads() = QXlib_Loads(d, loads.data());
+    d.get_Loads() = QXlib_Loads(d, ByteView(loads));
     d.get_Loads().load_counter = 99;
     Bytes messages(72, 0);
-    d.get_Messages() = QXlib_Messages(d, messages.data());
+    d.get_Messages() = QXlib_Messages(d, ByteView(messages));
     d.get_Messages().clear_request = true;
 
     d.Reset();

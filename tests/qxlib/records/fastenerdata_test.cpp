@@ -36,7 +36,7 @@ protected:
 TEST_F(ResultTest, Reads847ResultWithEvaluation) {
     machine.connect(make_identity(20, 847, 5));
     QXlib_Device device = device_of(20, 847, 5);
-    const QXlib_Fastenerdata r(device, kResult847.data(), QXlib_Joint());
+    const QXlib_Fastenerdata r(device, ByteView(kResult847), QXlib_Joint());
     EXPECT_EQ(r.get_DevStructLen(), 12u);
     EXPECT_EQ(r.device_seq_id, 3);
     EXPECT_EQ(r.device_joint_id, 5);
@@ -52,7 +52,7 @@ TEST_F(ResultTest, Reads847ResultWithoutEvaluation) {
     machine.connect(make_identity(20, 847, 5));
     QXlib_Device device = device_of(20, 847, 5, 0);
     device.resultsCarryEvaluation = false;
-    const QXlib_Fastenerdata r(device, kResult847.data(), QXlib_Joint());
+    const QXlib_Fastenerdata r(device, ByteView(kResult847), QXlib_Joint());
     EXPECT_EQ(r.get_DevStructLen(), 10u);
     EXPECT_EQ(r.max_angle, 100) << "the angle's sign is turned";
     EXPECT_EQ(r.result, 0) << "the store evaluates it";
@@ -63,7 +63,7 @@ TEST_F(ResultTest, Reads847ResultWithoutEvaluation) {
 TEST_F(ResultTest, TimeOffsetIsAnUnsignedSumWithTheTimeBase) {
     machine.timebase = -1;  // 0xFFFFFFFF
     QXlib_Device device = device_of(20, 847, 5);
-    const QXlib_Fastenerdata r(device, kResult847.data(), QXlib_Joint());
+    const QXlib_Fastenerdata r(device, ByteView(kResult847), QXlib_Joint());
     EXPECT_EQ(r.time, 69135);
 }
 
@@ -71,7 +71,7 @@ TEST_F(ResultTest, Reads846ResultWithTheWrenchClock) {
     machine.connect(make_identity(19, 846, 34));
     machine.machine()->hardware_version = 2;
     QXlib_Device device = device_of(19, 846, 34, 0);
-    const QXlib_Fastenerdata r(device, kResult846.data(), QXlib_Joint(), kResult846.size());
+    const QXlib_Fastenerdata r(device, ByteView(kResult846), QXlib_Joint());
     EXPECT_EQ(r.get_DevStructLen(), 11u);
     EXPECT_EQ(r.time, 1700000000);
     EXPECT_EQ(r.max_torque, 12500);
@@ -89,7 +89,7 @@ TEST_F(ResultTest, Reads846ResultWithoutClock) {
     raw[1] = 0;  // no joint, no sequence
     raw[2] = 0;
     const std::time_t before = std::time(nullptr);
-    const QXlib_Fastenerdata r(device, raw.data(), QXlib_Joint(), raw.size());
+    const QXlib_Fastenerdata r(device, ByteView(raw), QXlib_Joint());
     const std::time_t after = std::time(nullptr);
     EXPECT_GE(r.time, before);
     EXPECT_LE(r.time, after);
@@ -102,14 +102,74 @@ TEST_F(ResultTest, The846ClockMustHaveArrived) {
     machine.machine()->hardware_version = 2;
     QXlib_Device device = device_of(19, 846, 34, 0);
     try {
-        QXlib_Fastenerdata r(device, kResult846.data(), QXlib_Joint(), 11);
+        QXlib_Fastenerdata r(device, ByteView(kResult846.data(), 11), QXlib_Joint());
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH);
     }
 }
 
+TEST_F(ResultTest, ShortRecordsAreRefused) {
+    machine.machine()->hardware_version = 1;
+    QXlib_Joint matched;
+    matched.device_joint_id = 5;
+    struct Case {
+        const char* what;
+        QXlib_Device device;
+        Bytes raw;
+    };
+    const Case cases[] = {
+        {"847 12-byte form, 11 arrived", device_of(20, 847, 5, 1),
+         Bytes(kResult847.begin(), kResult847.end() - 1)},
+        {"847 10-byte form, 9 arrived", device_of(20, 847, 5, 0),
+         Bytes(kResult847.begin(), kResult847.begin() + 9)},
+        {"846 record of 10 bytes", device_of(19, 846, 34, 0),
+         Bytes(kResult846.begin(), kResult846.begin() + 10)},
+        {"874 kind 8 of 8 bytes", device_of(3, 874, 39, 0),
+         bytes({0x08, 0x00, 0x00, 0x00, 0x80, 0x0A, 0x80, 0x5A})},
+        {"nothing arrived", device_of(20, 847, 5, 1), Bytes()},
+    };
+    for (const Case& c : cases) {
+        try {
+            QXlib_Fastenerdata r(c.device, ByteView(c.raw), matched);
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(
+                e.get_Message(),
+                "QXlib::QXlib_Fastenerdata::QXlib_Fastenerdata(const QXlib::QXlib_Device&, const void*, "
+                "const QXlib::QXlib_Joint&)")
+                << c.what;
+        }
+    }
+}
+
 // ---- 874 ----------------------------------------------------------------------------------------
+
+// The relative times of 874 results count from the previous result read by the same state
+// machine; a state machine built later starts again from 0.
+TEST(Result874Time, CountsFromTheStateMachinesOwnPreviousResult) {
+    QXlib_Joint matched;
+    matched.device_joint_id = 1;
+    const QXlib_Device device = device_of(3, 874, 39, 0);
+    const Bytes kind8 =
+        bytes({0x08, 0x10, 0x0E, 0x00, 0x00, 0x0A, 0x00, 0x5A, 0x00});      // 3600 s after the epoch
+    const Bytes kind9 = bytes({0x09, 0x3C, 0x00, 0x0A, 0x00, 0x2D, 0x00});  // 60 s after the previous
+    {
+        RecordingStateMachine first{true};
+        first.connect(make_identity(3, 874, 39));
+        first.get_Joints().push_back(matched);
+        EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind8), matched).time, 1072915200);
+        EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind9), matched).time, 1072915260);
+        EXPECT_EQ(first.LastTime874(), 1072915260);
+    }
+    RecordingStateMachine second{true};
+    second.connect(make_identity(3, 874, 39));
+    second.get_Joints().push_back(matched);
+    EXPECT_EQ(second.LastTime874(), 0);
+    EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind9), matched).time, 60);
+    EXPECT_EQ(second.LastTime874(), 60);
+}
 
 class Result874 : public ::testing::Test {
 protected:
@@ -118,7 +178,6 @@ protected:
         matched.device_joint_id = 1;
         matched.unit = 0;
         machine.get_Joints().push_back(matched);
-        QXlib_Fastenerdata::set_LastTime874(0);
     }
     RecordingStateMachine machine{true};
     QXlib_Device device = device_of(3, 874, 39, 0);
@@ -128,7 +187,7 @@ protected:
 TEST_F(Result874, AbsoluteAndRelativeTimes) {
     // kind 8: absolute time with bit 31 set (ignored), -1.0 N·m (sign and magnitude), 90°
     const Bytes kind8 = bytes({0x08, 0x00, 0x00, 0x00, 0x80, 0x0A, 0x80, 0x5A, 0x00});
-    const QXlib_Fastenerdata a(device, kind8.data(), matched, kind8.size());
+    const QXlib_Fastenerdata a(device, ByteView(kind8), matched);
     EXPECT_EQ(a.get_DevStructLen(), 9u);
     EXPECT_EQ(a.time, 1072911600);
     EXPECT_EQ(a.max_torque, -1000);
@@ -136,11 +195,11 @@ TEST_F(Result874, AbsoluteAndRelativeTimes) {
     EXPECT_EQ(a.device_joint_id, 1);
     EXPECT_EQ(a.device_seq_id, 0);
     EXPECT_EQ(a.result, 1);
-    EXPECT_EQ(QXlib_Fastenerdata::LastTime874(), 1072911600);
+    EXPECT_EQ(machine.LastTime874(), 1072911600);
 
     // kind 9: 60 s later (two bytes), 12.3 N·m, 45°
     const Bytes kind9 = bytes({0x09, 0x3C, 0x00, 0x7B, 0x00, 0x2D, 0x00});
-    const QXlib_Fastenerdata b(device, kind9.data(), matched, kind9.size());
+    const QXlib_Fastenerdata b(device, ByteView(kind9), matched);
     EXPECT_EQ(b.get_DevStructLen(), 7u);
     EXPECT_EQ(b.time, 1072911660);
     EXPECT_EQ(b.max_torque, 12300);
@@ -148,21 +207,21 @@ TEST_F(Result874, AbsoluteAndRelativeTimes) {
 
     // kind 10: 5 s later (one byte), 10.0 N·m, 16°
     const Bytes kind10 = bytes({0x0A, 0x05, 0x64, 0x00, 0x10, 0x00});
-    const QXlib_Fastenerdata c(device, kind10.data(), matched, kind10.size());
+    const QXlib_Fastenerdata c(device, ByteView(kind10), matched);
     EXPECT_EQ(c.get_DevStructLen(), 6u);
     EXPECT_EQ(c.time, 1072911665);
     EXPECT_EQ(c.max_angle, 160);
 
     // kind 2: 10 s later, no angle
     const Bytes kind2 = bytes({0x02, 0x0A, 0x00, 0xC8, 0x00, 0xEE, 0xEE});
-    const QXlib_Fastenerdata d(device, kind2.data(), matched, kind2.size());
+    const QXlib_Fastenerdata d(device, ByteView(kind2), matched);
     EXPECT_EQ(d.time, 1072911675);
     EXPECT_EQ(d.max_torque, 20000);
     EXPECT_EQ(d.max_angle, 0);
 
     // kind 1: absolute again
     const Bytes kind1 = bytes({0x01, 0x10, 0x0E, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00});
-    const QXlib_Fastenerdata e(device, kind1.data(), matched, kind1.size());
+    const QXlib_Fastenerdata e(device, ByteView(kind1), matched);
     EXPECT_EQ(e.time, 1072911600 + 3600);
     EXPECT_EQ(e.max_torque, 100);
 }
@@ -171,19 +230,19 @@ TEST_F(Result874, TorqueScaleFollowsTheSizeAndTheJointsUnit) {
     const Bytes kind2 = bytes({0x02, 0x00, 0x00, 0x7B, 0x00, 0x00, 0x00});
     matched.unit = 1;  // in·lb: no decimal on size 39
     machine.get_Joints()[0] = matched;
-    EXPECT_EQ(QXlib_Fastenerdata(device, kind2.data(), matched, kind2.size()).max_torque, 123000);
+    EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind2), matched).max_torque, 123000);
     matched.unit = 2;  // ft·lb: one decimal
     machine.get_Joints()[0] = matched;
-    EXPECT_EQ(QXlib_Fastenerdata(device, kind2.data(), matched, kind2.size()).max_torque, 12300);
+    EXPECT_EQ(QXlib_Fastenerdata(device, ByteView(kind2), matched).max_torque, 12300);
     QXlib_Device size44 = device_of(3, 874, 44, 0);
-    EXPECT_EQ(QXlib_Fastenerdata(size44, kind2.data(), matched, kind2.size()).max_torque, 123000);
+    EXPECT_EQ(QXlib_Fastenerdata(size44, ByteView(kind2), matched).max_torque, 123000);
 }
 
 TEST_F(Result874, Refusals) {
     const Bytes kind2 = bytes({0x02, 0x00, 0x00, 0x7B, 0x00, 0x00, 0x00});
     QXlib_Joint unmatched;
     try {
-        QXlib_Fastenerdata r(device, kind2.data(), unmatched, kind2.size());
+        QXlib_Fastenerdata r(device, ByteView(kind2), unmatched);
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_DATA_CONSISTENCY);
@@ -193,17 +252,17 @@ TEST_F(Result874, Refusals) {
             "QXlib::QXlib_Joint&)");
     }
     try {
-        QXlib_Fastenerdata r(device_of(3, 874, 5, 0), kind2.data(), matched, kind2.size());
+        QXlib_Fastenerdata r(device_of(3, 874, 5, 0), ByteView(kind2), matched);
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
     }
     // kind 0 decodes its torque at bytes 3-4, one byte past its 4-byte record
     const Bytes kind0 = bytes({0x00, 0x01, 0x00, 0x7B});
-    EXPECT_THROW(QXlib_Fastenerdata(device, kind0.data(), matched, kind0.size()), QXlib_error);
+    EXPECT_THROW(QXlib_Fastenerdata(device, ByteView(kind0), matched), QXlib_error);
     const Bytes kind9_short = bytes({0x09, 0x3C, 0x00, 0x7B, 0x00, 0x2D});
-    EXPECT_THROW(QXlib_Fastenerdata(device, kind9_short.data(), matched, kind9_short.size()), QXlib_error);
-    EXPECT_THROW(QXlib_Fastenerdata(device_of(34, 829), kind2.data(), matched), QXlib_error);
+    EXPECT_THROW(QXlib_Fastenerdata(device, ByteView(kind9_short), matched), QXlib_error);
+    EXPECT_THROW(QXlib_Fastenerdata(device_of(34, 829), ByteView(kind2), matched), QXlib_error);
 }
 
 // ---- evaluation ------------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(JointTest, Reads847Struct) {
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     EXPECT_EQ(j.get_DevStructLen(), 36u);
     EXPECT_EQ(j.name, "M8x20");
     EXPECT_EQ(j.device_joint_id, 3);
@@ -107,7 +107,7 @@ TEST_F(JointTest, Reads847Struct) {
 
 TEST_F(JointTest, Writes847StructAndName) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     std::string out;
     j.AppendToBuffer(out, 3);
     EXPECT_EQ(to_bytes(out), concat({kJoint847, bytes({0xFF})}));
@@ -115,7 +115,7 @@ TEST_F(JointTest, Writes847StructAndName) {
 
 TEST_F(JointTest, Writes847PackedFormForOlderWrenches) {
     machine.connect(w847(5, 0));
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     std::string out;
     j.AppendToBuffer(out, 3);
     EXPECT_EQ(to_bytes(out), kJoint847Packed);
@@ -128,7 +128,7 @@ TEST_F(JointTest, NamePaddingKeepsRecordsEven) {
         machine.connect(w847(5, capability));
         const size_t struct_len = capability ? 36 : 26;
         for (const std::string name : {"M10x2", "M10x25"}) {
-            QXlib_Joint j(w847(), kJoint847.data(), name);
+            QXlib_Joint j(w847(), ByteView(kJoint847), name);
             std::string out;
             j.AppendToBuffer(out, 3);
             const size_t record = struct_len + name.size();
@@ -145,7 +145,7 @@ TEST_F(JointTest, NamePaddingKeepsRecordsEven) {
 
 TEST_F(JointTest, DirectJointIsWrittenWithoutName) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kDirect847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kDirect847), "");
     EXPECT_TRUE(j.is_direct);
     EXPECT_EQ(j.name, "");
     EXPECT_EQ(j.torque, 1000);
@@ -158,7 +158,7 @@ TEST_F(JointTest, DirectJointIsWrittenWithoutName) {
     EXPECT_EQ(to_bytes(out), expected);
 
     machine.connect(w847(5, 0));
-    QXlib_Joint k(w847(), kDirect847.data(), "");
+    QXlib_Joint k(w847(), ByteView(kDirect847), "");
     k.name = "ignored";
     out.clear();
     k.AppendToBuffer(out, 0xFF);
@@ -169,7 +169,7 @@ TEST_F(JointTest, DirectJointIsWrittenWithoutName) {
 
 TEST_F(JointTest, ListJointWrittenAsDirectTakesTheDirectIds) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     std::string out;
     j.AppendToBuffer(out, 0xFF);
     EXPECT_TRUE(j.is_direct);
@@ -186,7 +186,7 @@ TEST_F(JointTest, RefusesForeign847Structs) {
     too_short[1] = 35;
     for (const Bytes* raw : {&wrong_id, &too_short}) {
         try {
-            QXlib_Joint j(w847(), raw->data(), "");
+            QXlib_Joint j(w847(), ByteView(*raw), "");
             FAIL();
         } catch (const QXlib_error& e) {
             EXPECT_EQ(e.get_Code(), QXLIB_ERR_INVALID_DEVICE_STRUCT);
@@ -194,32 +194,47 @@ TEST_F(JointTest, RefusesForeign847Structs) {
         }
     }
     // with a name given the record id is not looked at
-    EXPECT_NO_THROW(QXlib_Joint(w847(), wrong_id.data(), "given"));
+    EXPECT_NO_THROW(QXlib_Joint(w847(), ByteView(wrong_id), "given"));
 }
 
 TEST_F(JointTest, NeverReadsPastTheBytesReceived) {
-    // The record says 41 bytes, 40 arrived.
-    try {
-        QXlib_Joint j(w847(), kJoint847.data(), "", 40);
-        FAIL();
-    } catch (const QXlib_error& e) {
-        EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH);
+    struct Case {
+        const char* what;
+        QXlib_BaseDevice device;
+        const Bytes* raw;
+        size_t received;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"847 record says 41 bytes, 40 arrived", w847(), &kJoint847, 40, ""},
+        {"847 struct cut, name given", w847(), &kJoint847, 35, "given"},
+        {"846 struct of 43 bytes", make_identity(19, 846, 34), &kJoint846, 43, ""},
+        {"874 struct of 17 bytes", make_identity(3, 874, 39), &kJoint874, 17, ""},
+        {"nothing arrived", w847(), &kJoint847, 0, "given"},
+    };
+    for (const Case& c : cases) {
+        try {
+            QXlib_Joint j(c.device, ByteView(c.raw->data(), c.received), c.name);
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(
+                e.get_Message(),
+                "QXlib::QXlib_Joint::QXlib_Joint(const QXlib::QXlib_BaseDevice&, const void*, std::string)")
+                << c.what;
+        }
     }
-    try {
-        QXlib_Joint j(w847(), kJoint847.data(), "given", 20);
-        FAIL();
-    } catch (const QXlib_error& e) {
-        EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH);
-    }
-    QXlib_Joint exact(w847(), kJoint847.data(), "", kJoint847.size());
+    QXlib_Joint exact(w847(), ByteView(kJoint847), "");
     EXPECT_EQ(exact.name, "M8x20");
+    QXlib_Joint named(w847(), ByteView(kJoint847.data(), 36), "given");
+    EXPECT_EQ(named.torque, 2500) << "with a name given the struct alone is read";
 }
 
 TEST_F(JointTest, NameInWrenchCharacters) {
     Bytes raw = kJoint847;
     raw[36] = 0x60;  // the wrench's degree sign
     raw[37] = 0x00;  // a zero byte inside the name is dropped
-    QXlib_Joint j(w847(), raw.data(), "");
+    QXlib_Joint j(w847(), ByteView(raw), "");
     EXPECT_EQ(j.name,
               "\xC2\xB0"
               "x20");
@@ -229,7 +244,7 @@ TEST_F(JointTest, NameInWrenchCharacters) {
 TEST_F(JointTest, Reads846AngleJointAndWritesItBack) {
     const QXlib_BaseDevice d = make_identity(19, 846, 34);
     machine.connect(d);
-    QXlib_Joint j(d, kJoint846.data(), "");
+    QXlib_Joint j(d, ByteView(kJoint846), "");
     EXPECT_EQ(j.get_DevStructLen(), 44u);
     EXPECT_EQ(j.name, "Rad 17");
     EXPECT_EQ(j.device_joint_id, 7);
@@ -255,7 +270,7 @@ TEST_F(JointTest, Reads846TorqueJoint) {
     Bytes raw = kJoint846;
     raw[2] = 0;  // torque method
     raw[3] = 2;  // in·lb
-    QXlib_Joint j(make_identity(19, 846), raw.data(), "Given");
+    QXlib_Joint j(make_identity(19, 846), ByteView(raw), "Given");
     EXPECT_EQ(j.name, "Given");
     EXPECT_EQ(j.method, 1);
     EXPECT_EQ(j.unit, 1);
@@ -267,7 +282,7 @@ TEST_F(JointTest, Reads846TorqueJoint) {
 }
 
 TEST_F(JointTest, Reads874TorqueJoint) {
-    QXlib_Joint j(make_identity(3, 874, 39), kJoint874.data(), "ignored");
+    QXlib_Joint j(make_identity(3, 874, 39), ByteView(kJoint874), "ignored");
     EXPECT_EQ(j.get_DevStructLen(), 18u);
     EXPECT_TRUE(j.is_direct);
     EXPECT_EQ(j.name, "Drehmoment");
@@ -292,7 +307,7 @@ TEST_F(JointTest, Reads874AngleJoint) {
     raw[14] = 0x5A;  // 90°
     raw[16] = 3;
     raw[17] = 4;
-    QXlib_Joint j(make_identity(3, 874, 39), raw.data(), "Name");
+    QXlib_Joint j(make_identity(3, 874, 39), ByteView(raw), "Name");
     EXPECT_EQ(j.name, "Drehwinkel");
     EXPECT_EQ(j.method, 2);
     EXPECT_EQ(j.mode, 1);
@@ -322,7 +337,7 @@ TEST_P(Joint874Decimals, TorqueScaleBySize) {
     QuelvStateMachine machine;
     Bytes raw = kJoint874;
     raw[12] = static_cast<uint8_t>(0x20 | GetParam().raw_unit);
-    const QXlib_Joint j(make_identity(3, 874, GetParam().device_type), raw.data(), "");
+    const QXlib_Joint j(make_identity(3, 874, GetParam().device_type), ByteView(raw), "");
     EXPECT_EQ(j.torque, GetParam().torque);
 }
 
@@ -335,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Joint874Decimals,
 TEST_F(JointTest, FamilyRulesForUnknownWrenches) {
     const Bytes raw(70, 0);
     try {
-        QXlib_Joint j(make_identity(3, 874, 5), raw.data(), "");
+        QXlib_Joint j(make_identity(3, 874, 5), ByteView(raw), "");
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
@@ -343,7 +358,7 @@ TEST_F(JointTest, FamilyRulesForUnknownWrenches) {
             e.get_Message(),
             "QXlib::QXlib_Joint::QXlib_Joint(const QXlib::QXlib_BaseDevice&, const void*, std::string)");
     }
-    EXPECT_THROW(QXlib_Joint(make_identity(34, 829), raw.data(), ""), QXlib_error);
+    EXPECT_THROW(QXlib_Joint(make_identity(34, 829), ByteView(raw), ""), QXlib_error);
 
     machine.connect(make_identity(3, 874, 39));
     QXlib_Joint j;
@@ -391,7 +406,7 @@ TEST(ModeBits, EncodeAndDecode) {
 
 TEST_F(JointTest, DirectJointAboveTheRangeIsClamped) {
     machine.connect(w847());  // Device_Type 5: 10 - 100 N·m
-    QXlib_Joint j(w847(), kDirect847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kDirect847), "");
     j.torque = 15000;  // 150 N·m
     std::string out;
     testsupport::CapturedStream printed(1);
@@ -410,7 +425,7 @@ TEST_F(JointTest, DirectJointOfType24MayGoDownToZero) {
     machine.connect(d);
     Bytes raw = kDirect847;
     raw[33] = 0x18;  // direct bit clear
-    QXlib_Joint j(d, raw.data(), "");
+    QXlib_Joint j(d, ByteView(raw), "");
     j.torque = 50;  // 0.5 N·m, below the 1 N·m of the range
     j.joining_torque = 0;
     std::string out;
@@ -425,7 +440,7 @@ TEST_F(JointTest, DirectJointOfType24MayGoDownToZero) {
 
 TEST_F(JointTest, ListJointOutsideTheRangeIsNotWritten) {
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.method = 1;
     j.torque = 15000;
     std::string out = "image";
@@ -450,7 +465,7 @@ TEST_F(JointTest, ListJointOutsideTheRangeIsNotWritten) {
 TEST_F(JointTest, ListJointRefusalIsThrownWithoutHandler) {
     machine.cb_Error = nullptr;
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.torque = 500;  // 5 N·m
     j.joining_torque = 500;
     std::string out;
@@ -458,6 +473,236 @@ TEST_F(JointTest, ListJointRefusalIsThrownWithoutHandler) {
     EXPECT_THROW(j.AppendToBuffer(out, 3), QXlib_error);
     EXPECT_TRUE(out.empty());
 }
+
+// ---- refused writes ----------------------------------------------------------------------------
+
+// The record length byte of an 847 list joint holds struct and name: 36 + 219 = 255 is the
+// longest record, 26 + 229 in the packed form.
+struct LengthCase {
+    unsigned char capability1;
+    size_t name_length;
+    int length_byte;  // -1: refused
+};
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << "capability " << int(c.capability1) << " name of " << c.name_length;
+}
+
+class JointRecordLength : public ::testing::TestWithParam<LengthCase> {
+protected:
+    RecordingStateMachine machine{true};
+};
+
+TEST_P(JointRecordLength, MustFitItsByte) {
+    const LengthCase& c = GetParam();
+    machine.connect(w847(5, c.capability1));
+    QXlib_Joint j(w847(), ByteView(kJoint847), std::string(c.name_length, 'N'));
+    std::string out = "image";
+    testsupport::CapturedStream printed(1);
+    j.AppendToBuffer(out, 3);
+    if (c.length_byte < 0) {
+        EXPECT_EQ(out, "image") << "nothing of the joint is appended";
+        ASSERT_EQ(RecordingStateMachine::errors().size(), 1u);
+        EXPECT_EQ(RecordingStateMachine::errors()[0].get_Code(), QXLIB_UNSUPPORTED);
+        const size_t record = (c.capability1 ? 36 : 26) + c.name_length;
+        EXPECT_EQ(RecordingStateMachine::errors()[0].get_Message(),
+                  "The joint '" + std::string(c.name_length, 'N') + "' cannot be written: its record of " +
+                      std::to_string(record) + " bytes does not fit the wrench's length byte.");
+        EXPECT_EQ(j.get_DevStruct()[1], 0x29) << "the record keeps the struct it was read with";
+    } else {
+        ASSERT_GT(out.size(), 5u);
+        EXPECT_EQ(static_cast<uint8_t>(out[5 + 1]), c.length_byte);
+        EXPECT_EQ(out.size(), 5u + static_cast<size_t>(c.length_byte) + (c.length_byte % 2));
+        EXPECT_TRUE(RecordingStateMachine::errors().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, JointRecordLength,
+                         ::testing::Values(LengthCase{1, 219, 255}, LengthCase{1, 220, -1},
+                                           LengthCase{1, 230, -1}, LengthCase{1, 260, -1},
+                                           LengthCase{0, 229, 255}, LengthCase{0, 230, -1},
+                                           LengthCase{0, 260, -1}));
+
+TEST_F(JointTest, DirectJointWithALongNameIsWrittenWithoutIt) {
+    machine.connect(w847());
+    QXlib_Joint j(w847(), ByteView(kDirect847), std::string(300, 'N'));
+    std::string out;
+    testsupport::CapturedStream printed(1);
+    j.AppendToBuffer(out, 0xFF);
+    ASSERT_EQ(out.size(), 36u);
+    EXPECT_EQ(static_cast<uint8_t>(out[1]), 36);
+    EXPECT_TRUE(RecordingStateMachine::errors().empty());
+}
+
+TEST_F(JointTest, RefusedWriteLeavesTheJointAsItWas) {
+    machine.connect(w847(5, 0));  // connected: type 5, packed records
+    const QXlib_BaseDevice own = w847(7, 1, 21);
+    struct Case {
+        const char* what;
+        void (*change)(QXlib_Joint&);
+    };
+    const Case cases[] = {
+        {"target outside the range",
+         [](QXlib_Joint& j) {
+             j.method = 1;
+             j.torque = 15000;
+         }},
+        {"name too long", [](QXlib_Joint& j) { j.name.assign(240, 'N'); }},
+    };
+    for (const Case& c : cases) {
+        QXlib_Joint j(own, ByteView(kJoint847), "");
+        c.change(j);
+        std::string out = "image";
+        testsupport::CapturedStream printed(1);
+        j.AppendToBuffer(out, 9);
+        EXPECT_EQ(out, "image") << c.what;
+        EXPECT_EQ(Bytes(j.get_DevStruct(), j.get_DevStruct() + j.get_DevStructLen()),
+                  Bytes(kJoint847.begin(), kJoint847.begin() + 36))
+            << c.what << ": the struct as read";
+        EXPECT_EQ(j.get_TypeCode(), 21) << c.what << ": the joint's own identity";
+        EXPECT_EQ(j.get_DeviceType(), 7) << c.what;
+        EXPECT_EQ(j.get_Capability(1), 1) << c.what;
+        EXPECT_FALSE(j.is_direct) << c.what;
+        EXPECT_EQ(j.device_joint_id, 3) << c.what;
+    }
+    EXPECT_EQ(RecordingStateMachine::errors().size(), 2u);
+
+    // A write that goes through does change the record: identity and struct of the write.
+    QXlib_Joint j(own, ByteView(kJoint847), "");
+    std::string out;
+    testsupport::CapturedStream printed(1);
+    j.AppendToBuffer(out, 0xFF);
+    EXPECT_EQ(j.get_TypeCode(), 20);
+    EXPECT_TRUE(j.is_direct);
+    EXPECT_EQ(j.get_DevStruct()[0], 0x8C);
+}
+
+TEST_F(JointTest, RefusalThrownWithoutHandlerLeavesTheJointAsItWas) {
+    machine.cb_Error = nullptr;
+    machine.connect(w847());
+    QXlib_Joint j(w847(7), ByteView(kJoint847), std::string(230, 'N'));
+    std::string out = "image";
+    testsupport::CapturedStream printed(1);
+    EXPECT_THROW(j.AppendToBuffer(out, 3), QXlib_error);
+    EXPECT_EQ(out, "image");
+    EXPECT_EQ(j.get_DeviceType(), 7);
+    EXPECT_EQ(j.get_DevStruct()[1], 0x29);
+}
+
+// The pre-check answers what the write will do, for every kind of refusal, and changes and
+// reports nothing.
+struct CanWriteCase {
+    const char* what;
+    int connected_family;
+    unsigned char id;
+    int torque;
+    size_t name_length;
+    bool writes;
+    const char* why_begins;
+};
+
+void PrintTo(const CanWriteCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class JointCanWrite : public ::testing::TestWithParam<CanWriteCase> {
+protected:
+    RecordingStateMachine machine{true};
+};
+
+TEST_P(JointCanWrite, AgreesWithTheWrite) {
+    const CanWriteCase& c = GetParam();
+    machine.connect(c.connected_family == 847 ? w847() : make_identity(3, c.connected_family, 39));
+    QXlib_Joint j(w847(7), ByteView(kJoint847), std::string(c.name_length, 'N'));
+    j.method = 1;
+    j.torque = c.torque;
+    std::string why;
+    testsupport::CapturedStream printed(1);
+    EXPECT_EQ(j.CanWrite(c.id, why), c.writes);
+    EXPECT_EQ(why.rfind(c.why_begins, 0), 0u) << why;
+    EXPECT_TRUE(RecordingStateMachine::errors().empty()) << "the pre-check reports nothing";
+    EXPECT_EQ(j.get_DeviceType(), 7) << "and changes nothing";
+    EXPECT_EQ(j.get_DevStruct()[1], 0x29);
+
+    std::string out;
+    try {
+        j.AppendToBuffer(out, c.id);
+    } catch (const QXlib_error&) {
+    }
+    EXPECT_EQ(!out.empty(), c.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JointCanWrite,
+    ::testing::Values(
+        CanWriteCase{"list joint in range", 847, 3, 5000, 5, true, ""},
+        CanWriteCase{"list joint above the range", 847, 3, 15000, 5, false,
+                     "There are target values out of device measure range"},
+        CanWriteCase{"list joint with a name too long", 847, 3, 5000, 220, false, "The joint 'NNN"},
+        CanWriteCase{"direct joint above the range is clamped", 847, 0xFF, 15000, 220, true, ""},
+        CanWriteCase{"wrench of a family without joint list", 874, 3, 5000, 5, false,
+                     "virtual void QXlib::QXlib_Joint::AppendToBuffer(std::string&, unsigned char)"}));
+
+TEST_F(JointTest, CanWriteWithoutIdTakesTheJointsOwnForm) {
+    machine.connect(w847());
+    QXlib_Joint j(w847(), ByteView(kJoint847), std::string(220, 'N'));
+    std::string why;
+    testsupport::CapturedStream printed(1);
+    EXPECT_FALSE(j.CanWrite(why)) << "a list joint is checked with its name";
+    j.is_direct = true;
+    EXPECT_TRUE(j.CanWrite(why)) << "the direct-mode joint is written without it";
+}
+
+// ---- range check in other units -----------------------------------------------------------------
+
+// Device_Type 5 holds 10 - 100 N·m, 90 - 900 in·lb and 7.4 - 75 ft·lb. The check compares the
+// struct's thousandths of N·m with the range of the joint's unit converted back to N·m:
+// ft·lb 7.4 / 0.73756215 and 75 / 0.73756215 give 10033 and 101686, in·lb 90 / 8.85074577 and
+// 900 / 8.85074577 give 10169 and 101686.
+struct UnitRangeCase {
+    int unit;
+    uint32_t target;  // thousandths of N·m in the struct
+    bool in_range;
+};
+
+void PrintTo(const UnitRangeCase& c, std::ostream* os) {
+    *os << "unit " << c.unit << " target " << c.target;
+}
+
+class TargetsInRangeByUnit : public ::testing::TestWithParam<UnitRangeCase> {
+protected:
+    RecordingStateMachine machine{true};
+};
+
+TEST_P(TargetsInRangeByUnit, RangeConvertedToNewtonMetres) {
+    const UnitRangeCase& c = GetParam();
+    QXlib_Joint j;
+    j.AssignBaseDevice(w847(5));
+    j.unit = c.unit;
+    j.name = "U";
+    // method 1, unit in bits 0-2 of byte 33, the target at bytes 4-7
+    Bytes s = bytes({0x8B, 0x25, 0x03, 0x50, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0, 0,    0,
+                     0,    0,    0,    0,    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0x00, 0xFF});
+    s[33] = static_cast<uint8_t>(c.unit);
+    s[4] = static_cast<uint8_t>(c.target);
+    s[5] = static_cast<uint8_t>(c.target >> 8);
+    s[6] = static_cast<uint8_t>(c.target >> 16);
+    std::string text;
+    testsupport::CapturedStream printed(1);
+    EXPECT_EQ(j.CheckTargetsInRange(s.data(), text), c.in_range);
+    if (!c.in_range) {
+        EXPECT_NE(text.find(c.unit == 2 ? " min,max:10033:101686\n" : " min,max:10169:101686\n"),
+                  std::string::npos)
+            << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, TargetsInRangeByUnit,
+                         ::testing::Values(UnitRangeCase{2, 10033, true}, UnitRangeCase{2, 10032, false},
+                                           UnitRangeCase{2, 60000, true}, UnitRangeCase{2, 101686, true},
+                                           UnitRangeCase{2, 101687, false}, UnitRangeCase{1, 10169, true},
+                                           UnitRangeCase{1, 10168, false}, UnitRangeCase{1, 60000, true},
+                                           UnitRangeCase{1, 101686, true}, UnitRangeCase{1, 101687, false}));
 
 struct RangeCase {
     int method;
@@ -477,7 +722,7 @@ protected:
 
 TEST_P(ListJointRange, Rule) {
     machine.connect(w847());  // 10 - 100 N·m
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.method = GetParam().method;
     j.torque = GetParam().torque;
     j.joining_torque = GetParam().joining;
@@ -802,7 +1047,7 @@ TEST(JointRecord, FactoryDefaults847) {
     const Row rows[] = {{20, 5, 3, 10000, 17.5f}, {21, 14, 2, 20000, 38.5f}, {24, 16, 1, 0, 0.0f}};
     for (const Row& r : rows) {
         QXlib_BaseDevice d = make_identity(r.type_code, 847, r.device_type);
-        QXlib_Joint j(w847(), kJoint847.data(), "");
+        QXlib_Joint j(w847(), ByteView(kJoint847), "");
         j.SetToFactoryDefaults(d);
         EXPECT_EQ(j.get_TypeCode(), r.type_code);
         EXPECT_TRUE(j.is_direct);
@@ -894,7 +1139,7 @@ TEST(JointRecord, RangeAndAngleReference) {
 TEST(JointRecord, TolerancesBeyondTheFieldAreHeldAtItsEnd) {
     RecordingStateMachine machine{true};
     machine.connect(w847());
-    QXlib_Joint j(w847(), kJoint847.data(), "");
+    QXlib_Joint j(w847(), ByteView(kJoint847), "");
     j.tol_upper = 2500;  // 250 %: beyond the 200 % the field can hold
     std::string out;
     testsupport::CapturedStream printed(1);
@@ -920,14 +1165,14 @@ TEST(JointRounding, HalvesGoAwayFromZero) {
     raw[13] = 0xCF;
     raw[14] = 0xFF;
     raw[15] = 0xFF;
-    const QXlib_Joint j(w847(), raw.data(), "");
+    const QXlib_Joint j(w847(), ByteView(raw), "");
     EXPECT_EQ(j.torque, 1235);
     EXPECT_EQ(j.joining_torque, -1235);
     // in·lb: 1.000 N·m is 8.85074577 in·lb, 885.07 hundredths
     raw[33] = static_cast<uint8_t>((raw[33] & ~0x07) | 1);
     raw[4] = 0xE8;
     raw[5] = 0x03;
-    EXPECT_EQ(QXlib_Joint(w847(), raw.data(), "").torque, 885);
+    EXPECT_EQ(QXlib_Joint(w847(), ByteView(raw), "").torque, 885);
 }
 
 }  // namespace

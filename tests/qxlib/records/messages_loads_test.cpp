@@ -31,7 +31,7 @@ QXlib_BaseDevice wrench847(unsigned char extended_loads, int type_code = 20) {
 TEST(Messages, ReadsActiveFlagsAndCounters) {
     const Bytes raw = message_struct();
     ASSERT_EQ(raw.size(), 72u);
-    const QXlib_Messages m(wrench847(0), raw.data());
+    const QXlib_Messages m(wrench847(0), ByteView(raw));
     EXPECT_EQ(m.get_DevStructLen(), 70u);
     EXPECT_FALSE(m.clear_request);
     ASSERT_EQ(m.entries.size(), 16u);
@@ -46,7 +46,7 @@ TEST(Messages, ReadsActiveFlagsAndCounters) {
 TEST(Messages, WritesBackWithForcedBits) {
     const Bytes raw = message_struct();
     for (unsigned char extended : {0, 1}) {
-        QXlib_Messages m(wrench847(extended), raw.data());
+        QXlib_Messages m(wrench847(extended), ByteView(raw));
         std::string out;
         m.AppendToBuffer(out, 0);
         const Bytes b = to_bytes(out);
@@ -70,7 +70,7 @@ TEST(Messages, WritesBackWithForcedBits) {
 }
 
 TEST(Messages, ClearedMessagesAndMissingEntries) {
-    QXlib_Messages m(wrench847(1), message_struct().data());
+    QXlib_Messages m(wrench847(1), ByteView(message_struct()));
     m.entries[0].active = false;  // acknowledged by the user
     m.entries[7].active = true;
     m.entries.erase(9);
@@ -87,7 +87,7 @@ TEST(Messages, ClearedMessagesAndMissingEntries) {
 TEST(Messages, OnlyThe847Family) {
     const Bytes raw = message_struct();
     try {
-        QXlib_Messages m(make_identity(19, 846), raw.data());
+        QXlib_Messages m(make_identity(19, 846), ByteView(raw));
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
@@ -130,7 +130,7 @@ Bytes load_struct(const int32_t (&values)[4], const uint32_t (&keys)[4], int32_t
 
 TEST(Loads, EntriesAndCounter) {
     const Bytes raw = load_struct({12345, -12345, 1000, 7}, {500, 500, 0xFFFFFF, 500}, 4711);
-    const QXlib_Loads l(wrench847(0), raw.data());
+    const QXlib_Loads l(wrench847(0), ByteView(raw));
     EXPECT_EQ(l.get_DevStructLen(), 40u);
     EXPECT_EQ(l.load_counter, 4711);
     ASSERT_EQ(l.entries.size(), 3u);
@@ -141,22 +141,60 @@ TEST(Loads, EntriesAndCounter) {
 
 TEST(Loads, EmptyKeysGiveNoEntries) {
     const Bytes raw = load_struct({1, 2, 3, 4}, {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}, -3);
-    const QXlib_Loads l(wrench847(0), raw.data());
+    const QXlib_Loads l(wrench847(0), ByteView(raw));
     EXPECT_TRUE(l.entries.empty());
     EXPECT_EQ(l.load_counter, -3);
 }
 
 TEST(Loads, StructLengthAndFamily) {
     const Bytes raw = load_struct({0, 0, 0, 0}, {1, 2, 3, 4}, 0);
-    EXPECT_EQ(QXlib_Loads(wrench847(1, 20), raw.data()).get_DevStructLen(), 44u);
-    EXPECT_EQ(QXlib_Loads(wrench847(1, 96), raw.data()).get_DevStructLen(), 44u);
-    EXPECT_EQ(QXlib_Loads(wrench847(0, 20), raw.data()).get_DevStructLen(), 40u);
-    EXPECT_EQ(QXlib_Loads(wrench847(1, 22), raw.data()).get_DevStructLen(), 40u);
-    EXPECT_THROW(QXlib_Loads(make_identity(3, 874), raw.data()), QXlib_error);
-    QXlib_Loads l(wrench847(0), raw.data());
+    EXPECT_EQ(QXlib_Loads(wrench847(1, 20), ByteView(raw)).get_DevStructLen(), 44u);
+    EXPECT_EQ(QXlib_Loads(wrench847(1, 96), ByteView(raw)).get_DevStructLen(), 44u);
+    EXPECT_EQ(QXlib_Loads(wrench847(0, 20), ByteView(raw)).get_DevStructLen(), 40u);
+    EXPECT_EQ(QXlib_Loads(wrench847(1, 22), ByteView(raw)).get_DevStructLen(), 40u);
+    EXPECT_THROW(QXlib_Loads(make_identity(3, 874), ByteView(raw)), QXlib_error);
+    QXlib_Loads l(wrench847(0), ByteView(raw));
     std::string out = "x";
     l.AppendToBuffer(out, 0);
     EXPECT_EQ(out, "x");
+}
+
+// Messages keep 70 bytes of their struct, loads 40 or 44: fewer are refused, never read past.
+TEST(MessagesAndLoads, ShortStructsAreRefused) {
+    const Bytes messages = message_struct();
+    const Bytes loads = load_struct({0, 0, 0, 0}, {1, 2, 3, 4}, 0);
+    struct Case {
+        const char* what;
+        bool is_loads;
+        QXlib_BaseDevice device;
+        size_t received;
+        const char* message;
+    };
+    const char* const kMessages =
+        "QXlib::QXlib_Messages::QXlib_Messages(const QXlib::QXlib_BaseDevice&, const void*)";
+    const char* const kLoads = "QXlib::QXlib_Loads::QXlib_Loads(const QXlib::QXlib_BaseDevice&, const void*)";
+    const Case cases[] = {
+        {"message struct of 69 bytes", false, wrench847(0), 69, kMessages},
+        {"no message struct", false, wrench847(0), 0, kMessages},
+        {"load struct of 39 bytes", true, wrench847(0), 39, kLoads},
+        {"extended load struct of 43 bytes", true, wrench847(1, 20), 43, kLoads},
+        {"extended load struct in the short length", true, wrench847(1, 96), 40, kLoads},
+    };
+    for (const Case& c : cases) {
+        try {
+            if (c.is_loads) {
+                QXlib_Loads l(c.device, ByteView(loads.data(), c.received));
+            } else {
+                QXlib_Messages m(c.device, ByteView(messages.data(), c.received));
+            }
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(e.get_Message(), c.message) << c.what;
+        }
+    }
+    EXPECT_EQ(QXlib_Messages(wrench847(0), ByteView(messages.data(), 70)).entries.size(), 16u);
+    EXPECT_EQ(QXlib_Loads(wrench847(0), ByteView(loads.data(), 40)).get_DevStructLen(), 40u);
 }
 
 }  // namespace

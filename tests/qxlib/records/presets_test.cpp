@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,7 +45,7 @@ QXlib_BaseDevice wrench847(unsigned char capability1 = 1, int type_code = 20) {
 
 TEST(Presets847, ReadsEveryField) {
     ASSERT_EQ(kStruct847.size(), 44u);
-    QXlib_DevicePresets p(wrench847(), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(), ByteView(kStruct847));
     EXPECT_EQ(p.get_DevStructLen(), 44u);
     EXPECT_TRUE(p.auto_save);
     EXPECT_EQ(p.wrench_lock_mode, 2);
@@ -78,7 +80,7 @@ TEST(Presets847, ReadsEveryField) {
 }
 
 TEST(Presets847, WritesBackPatchingOnlyItsFields) {
-    QXlib_DevicePresets p(wrench847(), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(), ByteView(kStruct847));
     std::string out;
     p.AppendToBuffer(out, 0);
     Bytes expected = kStruct847;
@@ -87,14 +89,14 @@ TEST(Presets847, WritesBackPatchingOnlyItsFields) {
 }
 
 TEST(Presets847, TypeCode22WritesTheLockMode) {
-    QXlib_DevicePresets p(wrench847(1, 22), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(1, 22), ByteView(kStruct847));
     std::string out;
     p.AppendToBuffer(out, 0);
     EXPECT_EQ(to_bytes(out), kStruct847);
 }
 
 TEST(Presets847, OlderWrenchGetsThePacked40ByteForm) {
-    QXlib_DevicePresets p(wrench847(0), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(0), ByteView(kStruct847));
     std::string out;
     p.AppendToBuffer(out, 0);
     const Bytes expected = concat({
@@ -135,7 +137,7 @@ TEST(Presets847, PackPresetsStructOnItsOwn) {
 TEST(Presets847, CalibrationDateRules) {
     Bytes raw = kStruct847;
     raw[4] = raw[5] = raw[6] = raw[7] = 0;
-    QXlib_DevicePresets p(wrench847(), raw.data());
+    QXlib_DevicePresets p(wrench847(), ByteView(raw));
     EXPECT_EQ(p.calibration_date, 1420066800) << "a zero date reads as the earliest date";
 
     p.calibration_date = 1000;
@@ -154,7 +156,7 @@ TEST(Presets847, CalibrationDateRules) {
 }
 
 TEST(Presets847, LoadCountingRestartsOnlyWithLoadCheck) {
-    QXlib_DevicePresets p(wrench847(), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(), ByteView(kStruct847));
     p.restart_load_counting = true;
     p.calibration_load_interval = 0x1234;
     std::string out;
@@ -163,7 +165,7 @@ TEST(Presets847, LoadCountingRestartsOnlyWithLoadCheck) {
     EXPECT_EQ(Bytes(out.begin() + 16, out.begin() + 18), bytes({0x34, 0x12}));
     EXPECT_FALSE(p.restart_load_counting);
 
-    QXlib_DevicePresets q(wrench847(), kStruct847.data());
+    QXlib_DevicePresets q(wrench847(), ByteView(kStruct847));
     q.load_check_on = false;
     q.restart_load_counting = true;
     q.calibration_load_interval = 0x1234;
@@ -189,14 +191,14 @@ class Password847 : public ::testing::TestWithParam<PasswordCase> {};
 
 TEST_P(Password847, WrittenAsNumberReadAsFourDigits) {
     const PasswordCase& c = GetParam();
-    QXlib_DevicePresets p(wrench847(), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(), ByteView(kStruct847));
     p.password = c.text;
     std::string out;
     p.AppendToBuffer(out, 0);
     EXPECT_EQ(static_cast<uint8_t>(out[18]), c.low);
     EXPECT_EQ(static_cast<uint8_t>(out[19]), c.high);
     const Bytes written = to_bytes(out);
-    QXlib_DevicePresets back(wrench847(), written.data());
+    QXlib_DevicePresets back(wrench847(), ByteView(written));
     EXPECT_EQ(back.password, c.read_back);
 }
 
@@ -211,13 +213,13 @@ TEST(Presets847, SequenceCorrectionCodes) {
     const int settings[] = {0, 1, 2, 3};
     const int codes[] = {1, 0, 3, 2};
     for (int i = 0; i < 4; ++i) {
-        QXlib_DevicePresets p(wrench847(), kStruct847.data());
+        QXlib_DevicePresets p(wrench847(), ByteView(kStruct847));
         p.sequence_correction = settings[i];
         std::string out;
         p.AppendToBuffer(out, 0);
         EXPECT_EQ((static_cast<uint8_t>(out[2]) >> 3) & 3, codes[i]) << "setting " << settings[i];
         const Bytes written = to_bytes(out);
-        EXPECT_EQ(QXlib_DevicePresets(wrench847(), written.data()).sequence_correction, settings[i]);
+        EXPECT_EQ(QXlib_DevicePresets(wrench847(), ByteView(written)).sequence_correction, settings[i]);
     }
 }
 
@@ -245,7 +247,7 @@ const Bytes kStruct35QK2 = concat({
 
 TEST(Presets35QK2, ReadsEveryField) {
     ASSERT_EQ(kStruct35QK2.size(), 48u);
-    QXlib_DevicePresets p(wrench847(1, 24), kStruct35QK2.data());
+    QXlib_DevicePresets p(wrench847(1, 24), ByteView(kStruct35QK2));
     EXPECT_EQ(p.get_DevStructLen(), 48u);
     EXPECT_TRUE(p.auto_save);
     EXPECT_FALSE(p.auto_power_save);
@@ -275,7 +277,7 @@ TEST(Presets35QK2, ReadsEveryField) {
 }
 
 TEST(Presets35QK2, WritesBack) {
-    QXlib_DevicePresets p(wrench847(1, 24), kStruct35QK2.data());
+    QXlib_DevicePresets p(wrench847(1, 24), ByteView(kStruct35QK2));
     std::string out;
     p.AppendToBuffer(out, 0);
     Bytes expected = kStruct35QK2;
@@ -293,7 +295,7 @@ TEST(Presets35QK2, UnitCodes) {
     const int units[] = {0, 1, 2, 4, 3, 5};
     const int codes[] = {0, 2, 3, 1, 0, 0};
     for (int i = 0; i < 6; ++i) {
-        QXlib_DevicePresets p(wrench847(1, 24), kStruct35QK2.data());
+        QXlib_DevicePresets p(wrench847(1, 24), ByteView(kStruct35QK2));
         p.unit = units[i];
         std::string out;
         p.AppendToBuffer(out, 0);
@@ -303,7 +305,7 @@ TEST(Presets35QK2, UnitCodes) {
 
 TEST(Presets35QK2, LoadCounting) {
     // restart alone resets the count and writes the interval
-    QXlib_DevicePresets p(wrench847(1, 24), kStruct35QK2.data());
+    QXlib_DevicePresets p(wrench847(1, 24), ByteView(kStruct35QK2));
     p.restart_load_counting = true;
     p.calibration_load_interval = 700;
     std::string out;
@@ -312,7 +314,7 @@ TEST(Presets35QK2, LoadCounting) {
     EXPECT_EQ(Bytes(out.begin() + 36, out.begin() + 38), bytes({0xBC, 0x02}));
     EXPECT_FALSE(p.restart_load_counting);
     // load check alone writes the interval and keeps the count
-    QXlib_DevicePresets q(wrench847(1, 24), kStruct35QK2.data());
+    QXlib_DevicePresets q(wrench847(1, 24), ByteView(kStruct35QK2));
     q.load_check_on = true;
     q.calibration_load_interval = 700;
     out.clear();
@@ -342,7 +344,7 @@ QXlib_BaseDevice wrench846(int firmware) {
 
 TEST(Presets846, Short57ByteStruct) {
     ASSERT_EQ(kStruct846Short.size(), 57u);
-    QXlib_DevicePresets p(wrench846(4), kStruct846Short.data());
+    QXlib_DevicePresets p(wrench846(4), ByteView(kStruct846Short));
     EXPECT_EQ(p.get_DevStructLen(), 57u);
     EXPECT_EQ(p.ident_number, "846-ID");
     EXPECT_EQ(p.second_password, "WORK");
@@ -361,7 +363,7 @@ TEST(Presets846, Short57ByteStruct) {
 
 TEST(Presets846, Long62ByteStruct) {
     ASSERT_EQ(kStruct846Long.size(), 62u);
-    QXlib_DevicePresets p(wrench846(5), kStruct846Long.data());
+    QXlib_DevicePresets p(wrench846(5), ByteView(kStruct846Long));
     EXPECT_EQ(p.get_DevStructLen(), 62u);
     EXPECT_EQ(p.option_byte, 0) << "byte 55 is no option byte in the long struct";
     EXPECT_EQ(p.option_code, 4);
@@ -372,7 +374,7 @@ TEST(Presets846, Long62ByteStruct) {
 }
 
 TEST(Presets846, PasswordsClearedWhenSwitchedOff) {
-    QXlib_DevicePresets p(wrench846(4), kStruct846Short.data());
+    QXlib_DevicePresets p(wrench846(4), ByteView(kStruct846Short));
     p.password_on = false;
     std::string out;
     p.AppendToBuffer(out, 0);
@@ -385,7 +387,7 @@ TEST(Presets846, OptionCodes) {
     const int values[] = {1, 2, 3, 4, 5, 0};
     const int codes[] = {0, 1, 2, 4, 3, 0};
     for (int i = 0; i < 6; ++i) {
-        QXlib_DevicePresets p(wrench846(4), kStruct846Short.data());
+        QXlib_DevicePresets p(wrench846(4), ByteView(kStruct846Short));
         p.option_code = values[i];
         std::string out;
         p.AppendToBuffer(out, 0);
@@ -410,7 +412,7 @@ QXlib_BaseDevice wrench874(int device_type) {
 
 TEST(Presets874, ReadsAndWritesBack) {
     QuelvStateMachine machine;  // device tables
-    QXlib_DevicePresets p(wrench874(39), kStruct874.data());
+    QXlib_DevicePresets p(wrench874(39), ByteView(kStruct874));
     EXPECT_EQ(p.get_DevStructLen(), 18u);
     EXPECT_EQ(p.password, "1234");
     EXPECT_EQ(p.ident_number, "0815");
@@ -436,14 +438,14 @@ TEST(Presets874, PasswordOffEmptiesTheText) {
     QuelvStateMachine machine;
     Bytes raw = kStruct874;
     raw[12] &= ~0x08;
-    QXlib_DevicePresets p(wrench874(39), raw.data());
+    QXlib_DevicePresets p(wrench874(39), ByteView(raw));
     EXPECT_FALSE(p.password_on);
     EXPECT_EQ(p.password, "");
 }
 
 TEST(Presets874, MergeTorqueJoint) {
     QuelvStateMachine machine;
-    QXlib_DevicePresets p(wrench874(39), kStruct874.data());
+    QXlib_DevicePresets p(wrench874(39), ByteView(kStruct874));
     QXlib_Joint j;
     j.method = 1;
     j.unit = 0;
@@ -464,7 +466,7 @@ TEST(Presets874, MergeTorqueJoint) {
 
 TEST(Presets874, MergeAngleJointOnSizeWithoutDecimals) {
     QuelvStateMachine machine;
-    QXlib_DevicePresets p(wrench874(44), kStruct874.data());
+    QXlib_DevicePresets p(wrench874(44), ByteView(kStruct874));
     QXlib_Joint j;
     j.method = 2;
     j.unit = 2;  // ft·lb, raw code 1
@@ -499,7 +501,7 @@ class Merge874Decimals : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(Merge874Decimals, OneDecimalWhereTheTableSays) {
     QuelvStateMachine machine;
-    QXlib_DevicePresets p(wrench874(GetParam().device_type), kStruct874.data());
+    QXlib_DevicePresets p(wrench874(GetParam().device_type), ByteView(kStruct874));
     QXlib_Joint j;
     j.method = 1;
     j.unit = GetParam().unit;
@@ -519,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Merge874Decimals,
 
 TEST(Presets874, MergeNeedsAnEightSevenFourSize) {
     QuelvStateMachine machine;
-    QXlib_DevicePresets p(wrench874(5), kStruct874.data());
+    QXlib_DevicePresets p(wrench874(5), ByteView(kStruct874));
     try {
         p.merge_with_DirectJoint(QXlib_Joint());
         FAIL();
@@ -531,7 +533,7 @@ TEST(Presets874, MergeNeedsAnEightSevenFourSize) {
 }
 
 TEST(Presets846, MergeTakesUnitAndExtensionOnly) {
-    QXlib_DevicePresets p(wrench846(4), kStruct846Short.data());
+    QXlib_DevicePresets p(wrench846(4), ByteView(kStruct846Short));
     QXlib_Joint j;
     j.unit = 1;
     j.extension = 17.5f;
@@ -558,7 +560,7 @@ TEST(Presets, UnknownFamilyIsRefused) {
     const Bytes raw(70, 0);
     const QXlib_BaseDevice other = make_identity(34, 829);
     try {
-        QXlib_DevicePresets p(other, raw.data());
+        QXlib_DevicePresets p(other, ByteView(raw));
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
@@ -582,8 +584,105 @@ TEST(Presets, UnknownFamilyIsRefused) {
         EXPECT_EQ(e.get_Message(),
                   "void QXlib::QXlib_DevicePresets::SetToFactoryDefaults(QXlib::QXlib_BaseDevice&)");
     }
+
+    // A family without direct-mode values in its presets takes nothing of the joint.
+    QXlib_DevicePresets foreign;
+    foreign.AssignBaseDevice(other);
+    foreign.unit = 1;
+    foreign.extension = 17.5f;
     QXlib_Joint j;
-    EXPECT_NO_THROW(p.merge_with_DirectJoint(j));
+    j.unit = 2;
+    j.extension = 25.0f;
+    j.method = 1;
+    j.torque = 1234;
+    EXPECT_NO_THROW(foreign.merge_with_DirectJoint(j));
+    EXPECT_EQ(foreign.unit, 1);
+    EXPECT_FLOAT_EQ(foreign.extension, 17.5f);
+    EXPECT_EQ(foreign.get_DevStructLen(), 0u) << "no struct is made for it";
+}
+
+TEST(Presets, ShortStructsAreRefused) {
+    const Bytes raw(70, 0);
+    struct Case {
+        const char* what;
+        QXlib_BaseDevice device;
+        size_t received;
+    };
+    const Case cases[] = {
+        {"847 standard struct of 43 bytes", wrench847(), 43},
+        {"847 standard struct in its packed length", wrench847(0), 40},
+        {"type 24 struct of 47 bytes", wrench847(1, 24), 47},
+        {"846 older struct of 56 bytes", wrench846(4), 56},
+        {"846 newer struct of 57 bytes", wrench846(5), 57},
+        {"874 struct of 17 bytes", wrench874(39), 17},
+        {"nothing arrived", wrench847(), 0},
+    };
+    for (const Case& c : cases) {
+        try {
+            QXlib_DevicePresets p(c.device, ByteView(raw.data(), c.received));
+            ADD_FAILURE() << c.what;
+        } catch (const QXlib_error& e) {
+            EXPECT_EQ(e.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH) << c.what;
+            EXPECT_EQ(e.get_Message(),
+                      "QXlib::QXlib_DevicePresets::QXlib_DevicePresets(const QXlib::QXlib_BaseDevice&, const "
+                      "void*)")
+                << c.what;
+        }
+    }
+    EXPECT_EQ(QXlib_DevicePresets(wrench846(4), ByteView(raw.data(), 57)).get_DevStructLen(), 57u);
+}
+
+// The wrench counts the automatic shutdown in seconds in 16 bits: the low 16 bits of minutes
+// times 60, for every number of minutes the page can hold.
+TEST(Presets, AutoShutdownSecondsKeepTheLow16Bits) {
+    struct Case {
+        int32_t minutes;
+        Bytes seconds;
+    };
+    const Case cases[] = {
+        {1, bytes({0x3C, 0x00})},          // 60
+        {1092, bytes({0xF0, 0xFF})},       // 65520
+        {1093, bytes({0x2C, 0x00})},       // 65580 - 65536 = 44
+        {INT32_MAX, bytes({0xC4, 0xFF})},  // (2^31 - 1) * 60 = -60 modulo 2^16
+        {-1, bytes({0xC4, 0xFF})},         //
+        {INT32_MIN, bytes({0x00, 0x00})},  // 2^31 * 60 is a multiple of 2^16
+    };
+    for (const Case& c : cases) {
+        QXlib_DevicePresets qk2(wrench847(1, 24), ByteView(kStruct35QK2));
+        qk2.auto_shutdown_minutes = c.minutes;
+        std::string out;
+        qk2.AppendToBuffer(out, 0);
+        EXPECT_EQ(Bytes(out.begin() + 40, out.begin() + 42), c.seconds) << "type 24, " << c.minutes;
+
+        QXlib_DevicePresets p846(wrench846(5), ByteView(kStruct846Long));
+        p846.auto_shutdown_minutes = c.minutes;
+        out.clear();
+        p846.AppendToBuffer(out, 0);
+        EXPECT_EQ(Bytes(out.begin() + 48, out.begin() + 50), c.seconds) << "846, " << c.minutes;
+    }
+}
+
+TEST(Presets874, MergeOfExtremeValuesKeepsTheLowBits) {
+    QuelvStateMachine machine;
+    QXlib_DevicePresets p(wrench874(39), ByteView(kStruct874));
+    QXlib_Joint angle;
+    angle.method = 2;
+    angle.angle = INT32_MAX;  // (2147483647 + 5) / 10 = 214748365 = 0x0CCCCCCD
+    angle.tolerance_fun_angle = 2;
+    angle.tol_upper_angle = INT32_MAX;
+    p.merge_with_DirectJoint(angle);
+    std::string out;
+    p.AppendToBuffer(out, 0);
+    EXPECT_EQ(Bytes(out.begin() + 14, out.begin() + 17), bytes({0xCD, 0xCC, 0xCD}));
+
+    QXlib_Joint torque;
+    torque.method = 1;
+    torque.tolerance_fun = 2;
+    torque.tol_upper = INT32_MAX;  // one decimal: (2147483647 * 10 + 5) / 10 = 0x7FFFFFFF
+    p.merge_with_DirectJoint(torque);
+    out.clear();
+    p.AppendToBuffer(out, 0);
+    EXPECT_EQ(Bytes(out.begin() + 2, out.begin() + 4), bytes({0xFF, 0xFF}));
 }
 
 TEST(Presets, DefaultsAndPageHelpers) {
@@ -632,7 +731,7 @@ protected:
 TEST_F(FactoryDefaults, Family847) {
     QXlib_BaseDevice device = wrench847(1, 20);
     device.set_DeviceType(5);
-    QXlib_DevicePresets p(wrench847(), kStruct847.data());
+    QXlib_DevicePresets p(wrench847(), ByteView(kStruct847));
     p.SetToFactoryDefaults(device);
     EXPECT_TRUE(p.save_data);
     EXPECT_EQ(p.ident_number, "");
@@ -687,7 +786,7 @@ TEST_F(FactoryDefaults, Family847Types24And22) {
 
 TEST_F(FactoryDefaults, Families874And846) {
     QXlib_BaseDevice d874 = wrench874(41);
-    QXlib_DevicePresets p(wrench874(39), kStruct874.data());
+    QXlib_DevicePresets p(wrench874(39), ByteView(kStruct874));
     p.SetToFactoryDefaults(d874);
     EXPECT_TRUE(p.save_data);
     EXPECT_EQ(p.password, "");
@@ -697,7 +796,7 @@ TEST_F(FactoryDefaults, Families874And846) {
 
     QXlib_BaseDevice d846 = wrench846(4);
     d846.set_DeviceType(34);  // 10 - 200 N·m
-    QXlib_DevicePresets q(wrench846(4), kStruct846Short.data());
+    QXlib_DevicePresets q(wrench846(4), ByteView(kStruct846Short));
     q.SetToFactoryDefaults(d846);
     EXPECT_EQ(q.auto_shutdown_minutes, 3);
     EXPECT_FLOAT_EQ(q.extension, 25.0f);

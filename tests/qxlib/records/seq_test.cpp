@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(SeqTest, Reads847Sequence) {
-    const QXlib_Seq s(device_of(20, 847), kSeq847Odd.data());
+    const QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
     EXPECT_EQ(s.get_DevStructLen(), 11u);
     EXPECT_EQ(s.device_seq_id, 2);
     EXPECT_EQ(s.device_joint_ids, (std::vector<int>{5, 6, 7}));
@@ -62,19 +62,19 @@ TEST_F(SeqTest, Reads847Sequence) {
 }
 
 TEST_F(SeqTest, Writes847SequencesPaddedToEvenSizes) {
-    QXlib_Seq odd(device_of(20, 847), kSeq847Odd.data());
+    QXlib_Seq odd(device_of(20, 847), ByteView(kSeq847Odd));
     std::string out;
     odd.AppendToBuffer(out, 2);
     EXPECT_EQ(to_bytes(out), kSeq847Odd);
 
-    QXlib_Seq even(device_of(20, 847), kSeq847Even.data());
+    QXlib_Seq even(device_of(20, 847), ByteView(kSeq847Even));
     out.clear();
     even.AppendToBuffer(out, 2);
     EXPECT_EQ(to_bytes(out), kSeq847Even);
 }
 
 TEST_F(SeqTest, OneStepMarkerIsWrittenOnceAndNotKept) {
-    QXlib_Seq s(device_of(20, 847), kOneStep847.data());
+    QXlib_Seq s(device_of(20, 847), ByteView(kOneStep847));
     EXPECT_TRUE(s.one_step);
     EXPECT_EQ(s.seq_name, "M8");
     EXPECT_EQ(s.device_seq_id, 10);
@@ -94,7 +94,7 @@ TEST_F(SeqTest, OneStepMarkerIsWrittenOnceAndNotKept) {
 }
 
 TEST_F(SeqTest, StepOfAJointThatIsNotWrittenRefusesTheSequence) {
-    QXlib_Seq s(device_of(20, 847), kSeq847Odd.data());
+    QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
     s.device_joint_ids = {5, 9, 7};
     std::string out = "image";
     s.AppendToBuffer(out, 2);
@@ -112,7 +112,7 @@ TEST_F(SeqTest, StepOfAJointThatIsNotWrittenRefusesTheSequence) {
 
 TEST_F(SeqTest, RefusalIsThrownWithoutHandler) {
     machine.cb_Error = nullptr;
-    QXlib_Seq s(device_of(20, 847), kSeq847Odd.data());
+    QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
     s.device_joint_ids = {8};
     std::string out;
     EXPECT_THROW(s.AppendToBuffer(out, 2), QXlib_error);
@@ -136,26 +136,131 @@ TEST_F(SeqTest, RecordsThatDoNotFitAreRefused) {
     };
     for (const Case& c : cases) {
         try {
-            QXlib_Seq s(device_of(20, 847), c.raw.data(), c.available);
+            QXlib_Seq s(device_of(20, 847), ByteView(c.raw.data(), c.available));
             ADD_FAILURE() << c.what;
         } catch (const QXlib_error& e) {
             EXPECT_EQ(e.get_Code(), c.code) << c.what;
         }
     }
     try {
-        QXlib_Seq s(device_of(20, 847), bytes({0x82, 0x06, 0x02, 0x02, 0x05, 0xFB}).data());
+        QXlib_Seq s(device_of(20, 847), ByteView(bytes({0x82, 0x06, 0x02, 0x02, 0x05, 0xFB})));
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Message(), "The sequence data is corrupted. Fastener out of range\n");
     }
-    QXlib_Seq exact(device_of(20, 847), kSeq847Odd.data(), 11);
+    QXlib_Seq exact(device_of(20, 847), ByteView(kSeq847Odd.data(), 11));
     EXPECT_EQ(exact.seq_name, "SEQ1");
+}
+
+// The 847 record length byte holds 4 + steps + name: 255 at most.
+TEST_F(SeqTest, RecordLengthMustFitItsByte) {
+    struct Case {
+        const char* what;
+        size_t steps;
+        size_t name_length;
+        bool one_step;
+        int length_byte;  // -1: refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {"longest record", 3, 248, false, 255, ""},
+        {"one byte more", 3, 249, false, -1,
+         "its record of 256 bytes does not fit the wrench's length byte."},
+        {"name of 260 bytes", 1, 260, false, -1,
+         "its record of 265 bytes does not fit the wrench's length byte."},
+        {"the one-step marker counts", 1, 250, true, -1,
+         "its record of 256 bytes does not fit the wrench's length byte."},
+        {"one-step sequence that fits", 1, 249, true, 255, ""},
+        {"steps beyond the step count byte", 256, 0, false, -1,
+         "its 256 steps do not fit the wrench's step count byte."},
+    };
+    for (const Case& c : cases) {
+        RecordingStateMachine::errors().clear();
+        QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
+        s.seq_name.assign(c.name_length, 'S');
+        s.one_step = c.one_step;
+        s.device_joint_ids.assign(c.steps, 5);
+        std::string out = "image";
+        s.AppendToBuffer(out, 2);
+        std::string why;
+        EXPECT_EQ(s.CanWrite(why), c.length_byte >= 0) << c.what;
+        if (c.length_byte < 0) {
+            EXPECT_EQ(out, "image") << c.what << ": nothing of the sequence is appended";
+            ASSERT_EQ(RecordingStateMachine::errors().size(), 1u) << c.what;
+            const QXlib_error& e = RecordingStateMachine::errors()[0];
+            EXPECT_EQ(e.get_Code(), QXLIB_UNSUPPORTED) << c.what;
+            EXPECT_EQ(e.get_Message(), "The sequence '" + std::string(c.name_length, 'S') +
+                                           "' cannot be written: " + c.message)
+                << c.what;
+            EXPECT_EQ(why, e.get_Message()) << c.what;
+            EXPECT_EQ(Bytes(s.get_DevStruct(), s.get_DevStruct() + 4), bytes({0x82, 0x0B, 0x02, 0x03}))
+                << c.what << ": the record keeps the struct it was read with";
+        } else {
+            ASSERT_GT(out.size(), 5u + 3) << c.what;
+            EXPECT_EQ(static_cast<uint8_t>(out[5 + 1]), c.length_byte) << c.what;
+            EXPECT_EQ(static_cast<uint8_t>(out[5 + 3]), c.steps) << c.what;
+            EXPECT_EQ(out.size(), 5u + 256) << c.what << ": 255 bytes and the padding byte";
+            EXPECT_TRUE(RecordingStateMachine::errors().empty()) << c.what;
+        }
+        EXPECT_EQ(s.seq_name, std::string(c.name_length, 'S')) << c.what << ": the name stays as it was";
+    }
+}
+
+TEST_F(SeqTest, RefusalThrownWithoutHandlerAppendsNothing) {
+    machine.cb_Error = nullptr;
+    QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
+    s.seq_name.assign(249, 'S');
+    std::string out = "image";
+    EXPECT_THROW(s.AppendToBuffer(out, 2), QXlib_error);
+    EXPECT_EQ(out, "image");
+}
+
+TEST_F(SeqTest, CanWriteAnswersWhatTheWriteDoesAndReportsNothing) {
+    struct Case {
+        const char* what;
+        QXlib_Device device;
+        std::vector<int> steps;
+        bool writes;
+        const char* why_begins;
+    };
+    const Case cases[] = {
+        {"847 steps all written", device_of(20, 847), {5, 7}, true, ""},
+        {"847 step of a joint that is not written",
+         device_of(20, 847),
+         {5, 9},
+         false,
+         "The sequence 'SEQ1' cannot be written: its step 2"},
+        {"846 fifteen steps", device_of(19, 846), std::vector<int>(15, 3), true, ""},
+        {"846 sixteen steps", device_of(19, 846), std::vector<int>(16, 3), false,
+         "The sequence 'SEQ1' has to many steps. Only 15 steps allowed"},
+        {"874 takes no sequences",
+         device_of(3, 874, 39),
+         {5},
+         false,
+         "virtual void QXlib::QXlib_Seq::AppendToBuffer(std::string&, unsigned char)"},
+    };
+    for (const Case& c : cases) {
+        RecordingStateMachine::errors().clear();
+        QXlib_Seq s(device_of(20, 847), ByteView(kSeq847Odd));
+        s.AssignBaseDevice(c.device);
+        s.device_joint_ids = c.steps;
+        std::string why;
+        EXPECT_EQ(s.CanWrite(why), c.writes) << c.what;
+        EXPECT_EQ(why.rfind(c.why_begins, 0), 0u) << c.what << ": " << why;
+        EXPECT_TRUE(RecordingStateMachine::errors().empty()) << c.what;
+        std::string out;
+        try {
+            s.AppendToBuffer(out, 2);
+        } catch (const QXlib_error&) {
+        }
+        EXPECT_EQ(!out.empty(), c.writes) << c.what;
+    }
 }
 
 TEST_F(SeqTest, Reads846SequenceAndWritesItBack) {
     const QXlib_Device d846 = device_of(19, 846, 34);
     machine.connect(d846);
-    QXlib_Seq s(d846, kSeq846.data());
+    QXlib_Seq s(d846, ByteView(kSeq846));
     EXPECT_EQ(s.get_DevStructLen(), 34u);
     EXPECT_EQ(s.device_seq_id, 4);
     EXPECT_EQ(s.seq_name, "SEQ 846");
@@ -167,7 +272,7 @@ TEST_F(SeqTest, Reads846SequenceAndWritesItBack) {
 }
 
 TEST_F(SeqTest, An846SequenceOfMoreThan15StepsIsNotWritten) {
-    QXlib_Seq s(device_of(19, 846), kSeq846.data());
+    QXlib_Seq s(device_of(19, 846), ByteView(kSeq846));
     s.device_joint_ids.assign(16, 3);
     std::string out;
     s.AppendToBuffer(out, 4);
@@ -179,7 +284,7 @@ TEST_F(SeqTest, An846SequenceOfMoreThan15StepsIsNotWritten) {
 TEST_F(SeqTest, UnknownFamily) {
     const Bytes raw(34, 0);
     try {
-        QXlib_Seq s(device_of(3, 874), raw.data());
+        QXlib_Seq s(device_of(3, 874), ByteView(raw));
         FAIL();
     } catch (const QXlib_error& e) {
         EXPECT_EQ(e.get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
@@ -284,6 +389,31 @@ TEST(DecrementId, DownToPositionZero) {
     EXPECT_EQ(s.device_seq_id, 10000);
     s.device_seq_id = 10003;
     EXPECT_EQ(s.DecrementId(), 10002u);
+}
+
+// The joints being written belong to the state machine whose image is written: another state
+// machine, or none, knows none of them.
+TEST(JointIdsInUse, BelongToTheirStateMachine) {
+    QXlib_Seq s;
+    s.seq_name = "S";
+    s.device_joint_ids = {5};
+    std::string why;
+    {
+        RecordingStateMachine first{true};
+        QXlib_Joint joint;
+        joint.device_joint_id = 5;
+        joint.name = "J5";
+        first.get_Joints().push_back(joint);
+        QXlib_Seq user;
+        user.device_joint_ids = {5};
+        first.get_Sequences().push_back(user);
+        first.RebuildJointIdsInUse();
+        EXPECT_TRUE(s.StepsWritten(why));
+    }
+    EXPECT_FALSE(s.StepsWritten(why)) << "no state machine";
+    RecordingStateMachine second{true};
+    EXPECT_FALSE(s.StepsWritten(why)) << "a new state machine has written nothing";
+    EXPECT_EQ(second.LookupDeviceJointId(5), -1);
 }
 
 TEST(SeqNameLess, ByteOrderWithPrefixFirst) {

@@ -1,0 +1,16 @@
+#include "QueryBackend.h"
+
+#include "ArgumentList.h"
+#include "SQLerror.h"
+
+int Kalmora::Text_result_row::type(int) const {
+    return ARG_TEXT;
+}
+
+double Kalmora::Text_result_row::number(int) const {
+    throw SQLerror_base("rowSQ::number", SQLERR_NOT_IMPLEMENTED, "not implemented");
+}
+
+long long Kalmora::Text_result_row::integer(int) const {
+    throw SQLerror_base("rowSQ::integer", SQLERR_NOT_IMPLEMENTED, "not implemented");
+}

@@ -1,0 +1,95 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="de_DE">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Schlüssel</source>
+        <translation>Wrench</translation>
+    </message>
+    <message>
+        <source>Schraub-
+Programme</source>
+        <translation>Fastening
+programs</translation>
+    </message>
+    <message>
+        <source>Daten</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Funk</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
+    <name>EnumTranslator</name>
+    <message>
+        <source>Ungültig</source>
+        <translation>Invalid</translation>
+    </message>
+    <message>
+        <source>i.O.</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>n.i.O.</source>
+        <translation>NOK</translation>
+    </message>
+    <message>
+        <source>Kein</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Drehmoment</source>
+        <translation>Torque</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Drehmoment (+ Drehwinkel)</source>
+        <translation>Torque (+ Angle)</translation>
+    </message>
+    <message>
+        <source>Drehwinkel (+ Drehmoment)</source>
+        <translation>Angle (+ Torque)</translation>
+    </message>
+    <message>
+        <source>Track</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <translation>Peak</translation>
+    </message>
+    <message>
+        <source>Auslösend</source>
+        <translation>Releasing</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Zeitstempel</source>
+        <translation>Timestamp</translation>
+    </message>
+</context>
+</TS>
