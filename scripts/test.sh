@@ -19,13 +19,7 @@ export QT_QPA_PLATFORM=offscreen
 # Services the tests need are started by the suites themselves; in this run none may be skipped.
 export QUELVIX_REQUIRE_SERVICES=1
 
-cd "$BUILD"
-set +e
-# The PostgreSQL suites talk to a throw-away cluster that lives as long as this ctest run.
-"$QUELVIX_ROOT/scripts/with-postgres.sh" ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
-status=$?
-set -e
-
+tsan_status=0
 # The wrench link runs on the observer thread while the user interface calls into it: its tests
 # also run under ThreadSanitizer, in a build of only those programs (a few minutes). Reports go
 # to files, since some tests capture standard error. QUELVIX_SKIP_TSAN=1 leaves this out.
@@ -42,8 +36,17 @@ if [ "${QUELVIX_SKIP_TSAN:-0}" != 1 ]; then
       >"$TSAN_BUILD/last-run.log" 2>&1; then
       cat "$TSAN_BUILD/last-run.log" "$TSAN_BUILD"/tsan-report.* 2>/dev/null || true
       echo "FAILED under ThreadSanitizer: $(basename "$program")"
-      status=1
+      tsan_status=1
     fi
   done
 fi
+
+cd "$BUILD"
+set +e
+# The PostgreSQL suites talk to a throw-away cluster that lives as long as this ctest run.
+"$QUELVIX_ROOT/scripts/with-postgres.sh" ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+status=$?
+set -e
+# The suite's own summary stays the last thing printed.
+[ $tsan_status -eq 0 ] || { echo "ThreadSanitizer found faults (see above)"; status=1; }
 exit $status
