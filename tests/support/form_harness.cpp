@@ -115,4 +115,114 @@ void FormHarness::on_tre_WrenchSequencesAndFasteners_customContextMenuRequested(
     record(__func__, {pos});
 }
 
+void FormHarness::on_tbtn_NewFastenerSetting_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_EditFastenerSetting_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_CopyFastenerSetting_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ShowFastenerHistory_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_DeleteFastenerSetting_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_NewSequence_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_EditSequence_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_CopySequence_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ShowSequenceHistory_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_DeleteSequence_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_HideDirectJoints_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_lne_SearchFastenerSettings_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_lne_SearchSequences_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_tbl_FastenerSettings_clicked(const QModelIndex& index) {
+    record(__func__, {QVariant::fromValue(index)});
+}
+void FormHarness::on_tbl_FastenerSettings_doubleClicked(const QModelIndex& index) {
+    record(__func__, {QVariant::fromValue(index)});
+}
+void FormHarness::on_tbl_FastenerSettings_customContextMenuRequested(const QPoint& pos) {
+    record(__func__, {pos});
+}
+void FormHarness::on_tre_SequencesDB_clicked(const QModelIndex& index) {
+    record(__func__, {QVariant::fromValue(index)});
+}
+void FormHarness::on_tre_SequencesDB_doubleClicked(const QModelIndex& index) {
+    record(__func__, {QVariant::fromValue(index)});
+}
+void FormHarness::on_tre_SequencesDB_customContextMenuRequested(const QPoint& pos) {
+    record(__func__, {pos});
+}
+
+void FormHarness::on_tbtn_ExportToXLS_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ExportToCSV_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ExportToODT_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_PrintFastenerData_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ColumnConfig_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_DeleteFastenerData_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ShowOnlyConnectedFastenerData_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_ActivateDateFilter_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_virtualKeyboard_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_ShowOnlyIO_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_ShowOnlyNIO_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_lne_Search_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_det_DateFilterStartDate_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_det_DateFilterEndDate_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_cmbSearch_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_tbl_FastenerDataView_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbl_FastenerDataView_customContextMenuRequested(const QPoint& pos) {
+    record(__func__, {pos});
+}
+
 }  // namespace testsupport

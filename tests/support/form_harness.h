@@ -7,6 +7,7 @@
 // Call Ui_MainWindow::setupUi on it. A slot declared here whose object or signal the form
 // lacks makes connectSlotsByName warn, which FormWarningGuard turns into a failure.
 
+#include <QDate>
 #include <QHash>
 #include <QMainWindow>
 #include <QModelIndex>
@@ -63,6 +64,46 @@ private slots:
     void on_tre_WrenchSequencesAndFasteners_clicked(const QModelIndex& index);
     void on_tre_WrenchSequencesAndFasteners_doubleClicked();
     void on_tre_WrenchSequencesAndFasteners_customContextMenuRequested(const QPoint& pos);
+
+    // Programs page.
+    void on_tbtn_NewFastenerSetting_clicked();
+    void on_tbtn_EditFastenerSetting_clicked();
+    void on_tbtn_CopyFastenerSetting_clicked();
+    void on_tbtn_ShowFastenerHistory_clicked();
+    void on_tbtn_DeleteFastenerSetting_clicked();
+    void on_tbtn_NewSequence_clicked();
+    void on_tbtn_EditSequence_clicked();
+    void on_tbtn_CopySequence_clicked();
+    void on_tbtn_ShowSequenceHistory_clicked();
+    void on_tbtn_DeleteSequence_clicked();
+    void on_chk_HideDirectJoints_clicked(bool checked);
+    void on_lne_SearchFastenerSettings_textChanged(const QString& text);
+    void on_lne_SearchSequences_textChanged(const QString& text);
+    void on_tbl_FastenerSettings_clicked(const QModelIndex& index);
+    void on_tbl_FastenerSettings_doubleClicked(const QModelIndex& index);
+    void on_tbl_FastenerSettings_customContextMenuRequested(const QPoint& pos);
+    void on_tre_SequencesDB_clicked(const QModelIndex& index);
+    void on_tre_SequencesDB_doubleClicked(const QModelIndex& index);
+    void on_tre_SequencesDB_customContextMenuRequested(const QPoint& pos);
+
+    // Data page.
+    void on_tbtn_ExportToXLS_clicked();
+    void on_tbtn_ExportToCSV_clicked();
+    void on_tbtn_ExportToODT_clicked();
+    void on_tbtn_PrintFastenerData_clicked();
+    void on_tbtn_ColumnConfig_clicked();
+    void on_tbtn_DeleteFastenerData_clicked();
+    void on_tbtn_ShowOnlyConnectedFastenerData_clicked(bool checked);
+    void on_tbtn_ActivateDateFilter_clicked(bool checked);
+    void on_tbtn_virtualKeyboard_clicked(bool checked);
+    void on_chk_ShowOnlyIO_toggled(bool checked);
+    void on_chk_ShowOnlyNIO_toggled(bool checked);
+    void on_lne_Search_textChanged(const QString& text);
+    void on_det_DateFilterStartDate_dateChanged();
+    void on_det_DateFilterEndDate_dateChanged();
+    void on_cmbSearch_currentIndexChanged(int index);
+    void on_tbl_FastenerDataView_clicked();
+    void on_tbl_FastenerDataView_customContextMenuRequested(const QPoint& pos);
 
 private:
     void record(const char* slot, const QVariantList& arguments = {});
