@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
@@ -62,6 +63,58 @@ TEST_F(MainWindowFormTest, EachPageHoldsExactlyItsObjects) {
     QSet<QString> all = namesOf(golden::allObjects());
     all.insert(QStringLiteral("MainWindow"));
     expectSameNames(namedObjectsUnder(&window), all, QStringLiteral("MainWindow"));
+}
+
+// The spacers of a page's layouts: size hint and policies, sorted so that only the set counts.
+QStringList spacersUnder(QWidget* page) {
+    QStringList spacers;
+    QList<QLayout*> layouts = page->findChildren<QLayout*>();
+    for (QLayout* layout : layouts) {
+        // The form names every layout of its own; inner widgets such as a date edit's calendar
+        // pop-up bring unnamed ones.
+        if (layout->objectName().isEmpty()) {
+            continue;
+        }
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QSpacerItem* spacer = layout->itemAt(i)->spacerItem()) {
+                spacers << QStringLiteral("%1x%2 %3/%4")
+                               .arg(spacer->sizeHint().width())
+                               .arg(spacer->sizeHint().height())
+                               .arg(spacer->sizePolicy().horizontalPolicy())
+                               .arg(spacer->sizePolicy().verticalPolicy());
+            }
+        }
+    }
+    spacers.sort();
+    return spacers;
+}
+
+QString spacer(int w, int h, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical) {
+    return QStringLiteral("%1x%2 %3/%4").arg(w).arg(h).arg(horizontal).arg(vertical);
+}
+
+TEST_F(MainWindowFormTest, EachPageHoldsExactlyItsSpacers) {
+    const QString expanding = spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    const QString fixed35 = spacer(35, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    const struct {
+        QWidget* page;
+        QStringList spacers;
+    } pages[] = {
+        {ui.StartPage,
+         {expanding, expanding, spacer(19, 20, QSizePolicy::Fixed, QSizePolicy::Minimum),
+          spacer(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum)}},
+        {ui.SettingsPage, {}},
+        {ui.ProcessPage, {fixed35, fixed35, fixed35, fixed35, fixed35, expanding, expanding}},
+        {ui.DataPage, {expanding}},
+        {ui.TestPage, {}},
+        {ui.LiveModePage, {}},
+        {ui.page, {}},
+    };
+    for (const auto& page : pages) {
+        QStringList expected = page.spacers;
+        expected.sort();
+        EXPECT_EQ(spacersUnder(page.page), expected) << page.page->objectName();
+    }
 }
 
 TEST(MainWindowFormName, NamelessWindowIsNamedMainWindowANamedOneKeepsItsName) {
