@@ -2,7 +2,9 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 #include <QTimer>
 
@@ -46,6 +48,18 @@ constexpr RequiredField kRequired[] = {
     {"Specify process name."},
     {"Enter format template content."},
 };
+
+// A single-selection view whose current row is removed makes a neighbour current and selects
+// it. A removed profile or window must leave nothing selected instead: otherwise Save would
+// overwrite, and a reading would be typed into, whatever row happened to sit next to it.
+void removeRowLeavingNothingSelected(QTableWidget* table, int row) {
+    QItemSelectionModel* selection = table->selectionModel();
+    if (selection->rowIntersectsSelection(row, QModelIndex()))
+        selection->clearSelection();
+    if (selection->currentIndex().row() == row)
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    table->removeRow(row);
+}
 
 }  // namespace
 
@@ -138,8 +152,13 @@ void View::addTransferProfile(const TransferProfileInfo& info) {
 
 void View::setTransferProfiles(const TransferProfileInfoList& profiles) {
     QTableWidget* table = ui_.tblTransferProfiles;
-    table->clearContents();
-    table->setRowCount(0);
+    {
+        // A new list leaves no row selected but is no change of selection by the user: the
+        // active profile stays what it was.
+        const QSignalBlocker quiet(table);
+        table->clearContents();
+        table->setRowCount(0);
+    }
     table->setRowCount(static_cast<int>(profiles.size()));
     table->setSortingEnabled(false);
     int row = 0;
@@ -168,7 +187,7 @@ void View::deleteTransferProfile(const TransferProfileInfo& info) {
     const int row = findProfileRow(info.id);
     if (row < 0)
         return;
-    ui_.tblTransferProfiles->removeRow(row);
+    removeRowLeavingNothingSelected(ui_.tblTransferProfiles, row);
 }
 
 void View::setActiveProfile(const TransferProfileInfo& info) {
@@ -329,7 +348,7 @@ void View::appsRemoved(ProcessInfoList& infos) {
     for (const ProcessInfo& info : infos) {
         const int row = findProcessRow(info);
         if (row >= 0)
-            ui_.tblActiveApps->removeRow(row);
+            removeRowLeavingNothingSelected(ui_.tblActiveApps, row);
     }
     fitWindowColumns();
 }

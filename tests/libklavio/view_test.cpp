@@ -323,6 +323,37 @@ TEST_F(ViewTest, RemovalMatchesNamePidAndHandle) {
     EXPECT_EQ(view.processItemAt(0), window("a.exe", 1, 0x10, ""));
 }
 
+// A removed row that was selected (or current) leaves nothing selected: no neighbour takes its
+// place, so no reading goes to another window and no Save overwrites another profile.
+TEST_F(ViewTest, RemovingTheSelectedRowSelectsNoNeighbour) {
+    addWindows({window("a.exe", 1, 0x10, "A"), window("b.exe", 2, 0x20, "B"), window("c.exe", 3, 0x30, "C")});
+    view.setTransferProfiles({profile(1, "a"), profile(2, "b"), profile(3, "c")});
+    for (int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        clickRow(ui.tblActiveApps, row);
+        ProcessInfoList gone{view.processItemAt(row)};
+        view.appsRemoved(gone);
+        EXPECT_FALSE(view.selectedProcess());
+        addWindows(gone);
+
+        clickRow(ui.tblTransferProfiles, row);
+        const QVariant id = view.selectedProfileId();
+        view.deleteTransferProfile(TransferProfileInfo{id, {}, {}, {}, {}});
+        EXPECT_TRUE(view.selectedProfileId().isNull());
+        EXPECT_TRUE(selections.back().isNull());
+        view.addTransferProfile(TransferProfileInfo{id, QString(QChar('a' + id.toInt() - 1)), {}, {}, {}});
+    }
+    // "New" clears the selection but keeps the current row; its removal still selects nothing.
+    clickRow(ui.tblActiveApps, 1);
+    clickRow(ui.tblTransferProfiles, 1);
+    ui.pbNew->click();
+    ProcessInfoList gone{view.processItemAt(1)};
+    view.appsRemoved(gone);
+    view.deleteTransferProfile(TransferProfileInfo{view.profileIdAtRow(1), {}, {}, {}, {}});
+    EXPECT_FALSE(view.selectedProcess());
+    EXPECT_TRUE(view.selectedProfileId().isNull());
+}
+
 TEST_F(ViewTest, ActiveAppMatchesTheExactNameFirstInSortedOrder) {
     testsupport::AttachedModelTester tester(ui.tblActiveApps->model());
     addWindows({window("word.exe", 5, 0x50, "W"), window("EXCEL.EXE", 1, 0x10, "upper"),
