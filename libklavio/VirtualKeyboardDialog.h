@@ -17,6 +17,8 @@
 
 #include "KlavioExport.h"
 
+class QWidget;
+
 namespace VirtualKeyboard {
 
 // One reading to be typed. Values come in display units; an empty field is shown as "n/a".
@@ -75,6 +77,39 @@ Q_SIGNALS:
     void profileUpdated(const TransferProfileInfo& tpInfo);
     void profileDeleted(const TransferProfileInfo& tpInfo);
     void operationFailed(const QString& message);
+};
+
+class DialogPrivate;
+
+// The keystroke transfer dialog. The main program creates its store once, constructs the dialog
+// with its main window as parent, connects transferActivated() to its result polling and its
+// readings to wrenchDataReceived(), and calls start(), which returns when the user closes the
+// window. Everything runs on the GUI thread: a reading must be handed over on the thread that
+// owns the dialog (WrenchData cannot travel through a queued connection).
+class KLAVIO_EXPORT Dialog : public QObject {
+    Q_OBJECT
+public:
+    // The store is used by reference and must outlive the dialog.
+    Dialog(QWidget* parent, ProfilesPersistanceInterface& store);
+    // Announces transferActivated(false) first, whatever the switch showed.
+    ~Dialog() override;
+
+    // Shows the dialog modally and returns when the user has closed it; may be called again.
+    void start();
+
+Q_SIGNALS:
+    // The user turned the transfer switch on or off.
+    void transferActivated(bool on);
+
+public Q_SLOTS:
+    // The main program's confirmation of its result polling; it changes nothing.
+    void transferActivationStatus(bool activated);
+    // Types one reading by the template in the editor into the window selected in the window list.
+    void wrenchDataReceived(const WrenchData& data);
+
+private:
+    Q_DISABLE_COPY(Dialog)
+    DialogPrivate* d;
 };
 
 }  // namespace VirtualKeyboard

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,5 +89,9 @@ void enumerateWindows(VirtualKeyboard::ProcessInfoList& list);
 
 // Base name of the process's executable, trimmed; empty when it cannot be read.
 QString getProcessName(unsigned long processId);
+
+// The process that owns the window now, read as the listing reads it (0 when the window names
+// none); empty when there is no display or the window is gone.
+std::optional<quint32> windowProcessId(WindowHandle window);
 
 }  // namespace WinHelpers

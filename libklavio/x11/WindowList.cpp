@@ -7,6 +7,7 @@
 #include <array>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "WinHelpers.h"
 #include "x11/X11Session.h"
@@ -113,6 +114,19 @@ void enumerateWindows(VirtualKeyboard::ProcessInfoList& list) {
     x11::rememberListedPids(std::move(pids));
     // Errors here are windows that went away while they were read; they are simply not listed.
     x.takeErrors();
+}
+
+std::optional<quint32> windowProcessId(WindowHandle window) {
+    x11::Session x;
+    if (!x.isOpen())
+        return std::nullopt;
+    XWindowAttributes attributes;
+    const bool exists = XGetWindowAttributes(x.display(), static_cast<Window>(window), &attributes) != 0;
+    if (x.takeErrors() != 0 || !exists)
+        return std::nullopt;
+    const quint32 pid = x.pidOf(static_cast<Window>(window));
+    x.takeErrors();
+    return pid;
 }
 
 }  // namespace WinHelpers
