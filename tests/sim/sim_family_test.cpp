@@ -38,7 +38,7 @@ namespace {
 // the command's bytes, and the sum of all bytes before the checksum.
 Bytes request(std::uint8_t command, const Bytes& bytes) {
     Bytes t{0xAB, static_cast<std::uint8_t>(bytes.size() + 5), command, 0x39, 0x30, 0x00, 0x00};
-    t.insert(t.end(), bytes.begin(), bytes.end());
+    sim::append(t, bytes);
     unsigned sum = 0;
     for (auto b : t) sum += b;
     t.push_back(static_cast<std::uint8_t>(sum));

@@ -156,8 +156,7 @@ TEST_F(WrenchOnPty, GarbageWrenchAnswersWithItsGarbage) {
 }
 
 TEST_F(WrenchOnPty, IgnoresATelegramWithAWrongChecksum) {
-    Bytes broken = kDeviceInfoRequest;
-    broken.back() = 0x72;
+    Bytes broken{0xAB, 0x06, 0xBF, 0x00, 0x00, 0x00, 0x00, 0x01, 0x72};  // checksum 71 would be right
     program.write(broken);
     ASSERT_TRUE(wrench.wait_for_telegrams(1, 2000));
     EXPECT_FALSE(wrench.received()[0].checksum_ok);

@@ -36,9 +36,10 @@ struct UsbBackEnd : ::testing::Test {
 
     // A report as the adapter sends it: id, then the data padded to 63 bytes.
     static Report report(uint8_t id, std::vector<uint8_t> data) {
-        Report r{id};
-        r.insert(r.end(), data.begin(), data.end());
-        r.resize(64, 0);
+        Report r(64, 0);
+        r[0] = id;
+        for (std::size_t i = 0; i < data.size() && i + 1 < r.size(); ++i)
+            r[i + 1] = data[i];
         return r;
     }
 };
