@@ -10,6 +10,7 @@ QUELVIX_PACKAGES=(
   libusb-1.0-0-dev libglib2.0-dev gettext
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   locales tzdata xvfb xauth libx11-dev libxtst-dev clang
+  openbox libxres-dev
 )
 
 as_root() {
