@@ -1,12 +1,18 @@
 #include "ftdi/ftdi_d2xx.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "ftdi/ftdi_internal.h"
 #include "ftdi/ftdi_registry.h"
@@ -20,7 +26,11 @@ using ftdi_registry::Device;
 struct OpenDevice {
     std::mutex mutex;  // one call at a time per handle
     Device device;
+    // The tty, opened by the first call that needs the line: opening a tty raises its modem lines
+    // and changes its settings, which a search that only asks for the ids must not do to other
+    // devices (a microcontroller board behind an FTDI chip resets).
     std::unique_ptr<serialdev::SerialDevice> line;
+    bool line_failed = false;  // the tty could not be opened; every later call fails as well
     std::uint32_t read_timeout = 0;
     std::uint32_t write_timeout = 0;
 };
@@ -72,13 +82,74 @@ void copy_text(char* out, const std::string& text, int size) {
     out[n] = '\0';
 }
 
+// Opens the tty on first use, as a freshly opened adapter: 9600 baud 8N1 without flow control.
+// Caller holds d.mutex.
+bool ensure_line(OpenDevice& d) {
+    if (d.line)
+        return true;
+    if (d.line_failed)
+        return false;
+    d.line = serialdev::SerialDevice::open(d.device.path, nullptr);
+    if (!d.line) {
+        d.line_failed = true;
+        return false;
+    }
+    termios t{};
+    if (d.line->get_attributes(&t)) {
+        cfsetispeed(&t, B9600);
+        cfsetospeed(&t, B9600);
+        t.c_cflag = (t.c_cflag & ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS)) | CS8;
+        d.line->set_attributes(t);
+    }
+    return true;
+}
+
+// True when a handle of this process holds the device, opened or not yet. Caller holds table_mutex.
+bool held_by_a_handle(const std::string& path) {
+    for (const auto& [id, open] : handles) {
+        if (open->device.path == path)
+            return true;
+    }
+    return false;
+}
+
+// A device node that could be opened: it exists, is a character device and may be read and written.
+bool openable(const std::string& path) {
+    struct stat node {};
+    return ::stat(path.c_str(), &node) == 0 && S_ISCHR(node.st_mode) &&
+           ::access(path.c_str(), R_OK | W_OK) == 0;
+}
+
 template <typename Change>
 FT_STATUS change_attributes(OpenDevice& d, Change change) {
+    if (!ensure_line(d))
+        return FT_IO_ERROR;
     termios t{};
     if (!d.line->get_attributes(&t))
         return FT_IO_ERROR;
     change(t);
     return d.line->set_attributes(t) ? FT_OK : FT_IO_ERROR;
+}
+
+// Latency files that could not be written; each is reported once, not on every open.
+std::mutex latency_mutex;
+std::set<std::string> latency_reported;
+
+bool write_latency(const std::string& file, std::uint8_t milliseconds) {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    bool ok = f != nullptr && std::fprintf(f, "%u\n", unsigned(milliseconds)) > 0;
+    const int error = f == nullptr ? errno : 0;
+    if (f != nullptr)
+        ok = std::fclose(f) == 0 && ok;
+    if (ok)
+        return true;
+    std::lock_guard<std::mutex> lock(latency_mutex);
+    if (latency_reported.insert(file).second)
+        std::fprintf(stderr,
+                     "FT_SetLatencyTimer: cannot write %s (%s); the adapter keeps its own latency timer, "
+                     "which slows every answer down\n",
+                     file.c_str(), std::strerror(error != 0 ? error : EIO));
+    return false;
 }
 
 int timeout_ms(std::uint32_t ms) {
@@ -110,6 +181,8 @@ FT_STATUS FT_ListDevices(void* arg1, void* arg2, std::uint32_t flags) {
             if (index >= list.size())
                 return FT_DEVICE_NOT_FOUND;
             device = list[index];
+            if (held_by_a_handle(device.path))
+                return FT_DEVICE_IN_USE;
         }
         if (serialdev::device_in_use(device.path))
             return FT_DEVICE_IN_USE;
@@ -131,23 +204,16 @@ FT_STATUS FT_Open(int index, FT_HANDLE* handle) {
             return FT_DEVICE_NOT_FOUND;
         device = list[static_cast<std::size_t>(index)];
     }
-    auto line = serialdev::SerialDevice::open(device.path, nullptr);
-    if (!line)
+    // The device is claimed here; its tty is opened by the first call that needs the line.
+    if (!openable(device.path) || serialdev::device_in_use(device.path))
         return FT_DEVICE_NOT_OPENED;
-    // A freshly opened adapter runs at 9600 baud 8N1 without flow control.
-    termios t{};
-    if (line->get_attributes(&t)) {
-        cfsetispeed(&t, B9600);
-        cfsetospeed(&t, B9600);
-        t.c_cflag = (t.c_cflag & ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS)) | CS8;
-        line->set_attributes(t);
-    }
     auto open = std::make_shared<OpenDevice>();
     open->device = device;
-    open->line = std::move(line);
-    ftdi_registry::start_log(device.serial);
 
     std::lock_guard<std::mutex> lock(table_mutex);
+    if (held_by_a_handle(device.path))
+        return FT_DEVICE_NOT_OPENED;
+    ftdi_registry::start_log(device.serial);
     std::uintptr_t id = next_handle;
     next_handle += 8;
     handles[id] = std::move(open);
@@ -270,13 +336,9 @@ FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds) {
     std::lock_guard<std::mutex> lock(d->mutex);
     record(*d, "FT_SetLatencyTimer", {milliseconds});
     // Without a latency file (no real adapter behind the tty) the value is only recorded.
-    if (!d->device.latency_file.empty()) {
-        if (std::FILE* f = std::fopen(d->device.latency_file.c_str(), "w")) {
-            std::fprintf(f, "%u\n", unsigned(milliseconds));
-            std::fclose(f);
-        }
-    }
-    return FT_OK;
+    if (d->device.latency_file.empty())
+        return FT_OK;
+    return write_latency(d->device.latency_file, milliseconds) ? FT_OK : FT_IO_ERROR;
 }
 
 FT_STATUS FT_SetTimeouts(FT_HANDLE handle, std::uint32_t read_ms, std::uint32_t write_ms) {
@@ -298,6 +360,8 @@ FT_STATUS FT_Purge(FT_HANDLE handle, std::uint32_t mask) {
     record(*d, "FT_Purge", {mask});
     if (mask == 0 || (mask & ~(FT_PURGE_RX | FT_PURGE_TX)))
         return FT_INVALID_PARAMETER;
+    if (!ensure_line(*d))
+        return FT_IO_ERROR;
     int queue = mask == (FT_PURGE_RX | FT_PURGE_TX) ? TCIOFLUSH : mask == FT_PURGE_RX ? TCIFLUSH : TCOFLUSH;
     return d->line->flush(queue) ? FT_OK : FT_IO_ERROR;
 }
@@ -311,6 +375,8 @@ FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, std::uint32_t count, std::uint
     if (!read || (!buffer && count > 0))
         return FT_INVALID_PARAMETER;
     std::lock_guard<std::mutex> lock(d->mutex);
+    if (!ensure_line(*d))
+        return FT_IO_ERROR;
     serialdev::ReadPlan plan;
     plan.total_ms = timeout_ms(d->read_timeout);
     auto result = d->line->read(static_cast<std::uint8_t*>(buffer), count, plan);
@@ -329,6 +395,8 @@ FT_STATUS FT_Write(FT_HANDLE handle, const void* data, std::uint32_t count, std:
     if (!written || (!data && count > 0))
         return FT_INVALID_PARAMETER;
     std::lock_guard<std::mutex> lock(d->mutex);
+    if (!ensure_line(*d))
+        return FT_IO_ERROR;
     auto result = d->line->write(static_cast<const std::uint8_t*>(data), count, timeout_ms(d->write_timeout));
     *written = static_cast<std::uint32_t>(result.count);
     return result.failed() ? FT_IO_ERROR : FT_OK;
@@ -340,7 +408,7 @@ FT_STATUS FT_GetStatus(FT_HANDLE handle, std::uint32_t* rx_queue, std::uint32_t*
     if (!d)
         return FT_INVALID_HANDLE;
     std::lock_guard<std::mutex> lock(d->mutex);
-    if (!d->line->queue_status(rx_queue, tx_queue))
+    if (!ensure_line(*d) || !d->line->queue_status(rx_queue, tx_queue))
         return FT_IO_ERROR;
     if (events)
         *events = 0;

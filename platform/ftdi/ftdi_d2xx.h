@@ -64,12 +64,17 @@ constexpr std::uint32_t FT_PURGE_TX = 2;
 // that is open, FT_DEVICE_NOT_FOUND beyond the end of the list.
 FT_STATUS FT_ListDevices(void* arg1, void* arg2, std::uint32_t flags);
 
-// Opens device index for exclusive use, raw, at 9600 baud 8N1 without flow control and
-// without time-outs.
+// Takes device index for exclusive use: FT_DEVICE_NOT_OPENED when it is held (here or by another
+// program) or its tty cannot be opened. The tty itself is opened by the first call that needs the
+// line (baud rate, data characteristics, flow control, purge, read, write, status), raw, at 9600
+// baud 8N1 without flow control and without time-outs; until then the device is not touched, so a
+// search that opens adapters only to ask for their ids leaves other devices alone. When that
+// opening fails, those calls give FT_IO_ERROR.
 FT_STATUS FT_Open(int index, FT_HANDLE* handle);
 FT_STATUS FT_Close(FT_HANDLE handle);
 
-// Any output pointer may be null. id: vendor id << 16 | product id.
+// Any output pointer may be null. id: vendor id << 16 | product id. Answered from the listing
+// (sysfs and the registry), without touching the device.
 FT_STATUS FT_GetDeviceInfo(FT_HANDLE handle, FT_DEVICE* type, std::uint32_t* id, char* serial_number,
                            char* description, void* reserved);
 
@@ -81,7 +86,8 @@ FT_STATUS FT_SetFlowControl(FT_HANDLE handle, std::uint16_t flow, std::uint8_t x
 // Event and error characters have no tty equivalent: the call is checked and recorded.
 FT_STATUS FT_SetChars(FT_HANDLE handle, std::uint8_t event_char, std::uint8_t event_enabled,
                       std::uint8_t error_char, std::uint8_t error_enabled);
-// Written to the adapter's sysfs latency_timer where there is one, else recorded only.
+// Written to the adapter's sysfs latency_timer where there is one, else recorded only. A file that
+// cannot be written gives FT_IO_ERROR and one line on standard error (once per file).
 FT_STATUS FT_SetLatencyTimer(FT_HANDLE handle, std::uint8_t milliseconds);
 // 0 means no time-out: a read then waits for all bytes, a write until all are written.
 FT_STATUS FT_SetTimeouts(FT_HANDLE handle, std::uint32_t read_ms, std::uint32_t write_ms);

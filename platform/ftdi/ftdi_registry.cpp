@@ -169,6 +169,7 @@ void add_test_device(const Device& device) {
 void clear_test_devices() {
     std::lock_guard<std::mutex> lock(registry_mutex);
     test_devices.clear();
+    call_logs.clear();
     ++change_count;
 }
 

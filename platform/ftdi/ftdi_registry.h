@@ -41,6 +41,7 @@ std::string to_string(const Call& call);
 std::vector<Device> scan();
 
 void add_test_device(const Device& device);
+// Drops the added devices and every configuration log, so that a test starts from nothing.
 void clear_test_devices();
 
 // Roots of the sysfs scan; "/sys" and "/dev" unless a test points them at a prepared tree.

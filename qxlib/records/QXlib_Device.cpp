@@ -6,7 +6,7 @@
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "store/DeviceStore.h"
-#include "wrenchlink/devtype_catalogue.h"
+#include "wrenchlink/core/devtype_catalogue.h"
 
 namespace QXlib {
 

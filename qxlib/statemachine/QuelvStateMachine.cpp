@@ -4,6 +4,7 @@
 #include "records/QXlib_Messages.h"
 #include "records/QXlib_error.h"
 #include "store/CurrentDevice.h"
+#include "store/Extensions.h"
 #include "store/StoreState.h"
 
 namespace QXlib {
@@ -29,6 +30,10 @@ void QuelvStateMachine::InitCallbacks() {
 
 bool QuelvStateMachine::ReportError(const QXlib_error& error) {
     return cb_Error != nullptr && cb_Error(error);
+}
+
+void QuelvStateMachine::ReloadJointDataExtensions() {
+    LoadJointDataExtensions();
 }
 
 std::string QuelvStateMachine::StripNul(const std::string& text) {

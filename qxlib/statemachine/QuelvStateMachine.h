@@ -11,7 +11,7 @@
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
-#include "wrenchlink/StateMachine.h"
+#include "wrenchlink/core/StateMachine.h"
 
 class QXlib_error;
 
@@ -40,6 +40,9 @@ public:
     // Hands a library error to the error slot; true means the slot took care of it and the
     // caller does not throw.
     bool ReportError(const QXlib_error& error);
+
+    // Loads the definitions of the extended result fields from the database again.
+    void ReloadJointDataExtensions();
 
     // The text without the characters the family's wrenches cannot show; a family without a
     // filter of its own gets every filter in ascending family order.

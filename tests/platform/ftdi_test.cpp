@@ -119,6 +119,44 @@ TEST_F(FtdiOnPty, EnvironmentEntriesComeBeforeTestDevices) {
     FT_Close(h);
 }
 
+// The tty's settings as another program sees them: a line that nobody configured keeps the
+// system's cooked defaults.
+bool still_cooked(const std::string& path) {
+    termios t{};
+    int probe = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0)
+        return false;
+    const bool ok = ::tcgetattr(probe, &t) == 0;
+    ::close(probe);
+    return ok && (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+}
+
+// A search opens each adapter to ask for its ids. Opening a tty raises its modem lines and
+// forces its settings, which resets a microcontroller board behind it: the ids come from the
+// listing, and the tty is opened only when the line is used.
+TEST_F(FtdiOnPty, OpeningAndAskingForTheIdsLeaveTheTtyAlone) {
+    ASSERT_TRUE(still_cooked(first.slave_path()));
+    FT_HANDLE h = open(0);
+    std::uint32_t id = 0;
+    char serial[FT_SERIAL_NUMBER_SIZE] = "";
+    EXPECT_EQ(FT_GetDeviceInfo(h, nullptr, &id, serial, nullptr, nullptr), FT_OK);
+    EXPECT_EQ(id, 0x0403E848u);
+    EXPECT_STREQ(serial, "VH000001");
+    EXPECT_EQ(FT_SetTimeouts(h, 20, 50), FT_OK);
+    EXPECT_TRUE(still_cooked(first.slave_path())) << "the tty was opened for the ids";
+    std::string listed;
+    EXPECT_EQ(serial_at(0, &listed), FT_DEVICE_IN_USE) << "taken, although its tty is not open yet";
+    EXPECT_EQ(FT_Close(h), FT_OK);
+    EXPECT_TRUE(still_cooked(first.slave_path()));
+    EXPECT_EQ(serial_at(0, &listed), FT_OK);
+
+    // The first use of the line opens it, raw.
+    h = open(0);
+    EXPECT_EQ(FT_SetBaudRate(h, 57600), FT_OK);
+    EXPECT_FALSE(still_cooked(first.slave_path()));
+    FT_Close(h);
+}
+
 TEST_F(FtdiOnPty, StatusOneForADeviceInUse) {
     FT_HANDLE h = open(0);
     std::string serial;
@@ -197,6 +235,7 @@ TEST_F(FtdiOnPty, BytesPassUnchangedBothWays) {
 
 TEST_F(FtdiOnPty, PurgeOfTheReceiveQueueDropsPendingBytes) {
     FT_HANDLE h = open(0);
+    ASSERT_EQ(FT_SetBaudRate(h, 57600), FT_OK);  // the set-up opens the line
     ASSERT_TRUE(first.write(Bytes{1, 2, 3}));
     ASSERT_TRUE(first.wait_until_slave_has(3));
     EXPECT_EQ(FT_Purge(h, FT_PURGE_RX), FT_OK);
@@ -409,6 +448,35 @@ TEST(FtdiSysfs, AdaptersAreFoundInSysfsWithTheirIdsAndLatencyTimer) {
     EXPECT_EQ(ftdi_registry::configuration_calls("VH000010"),
               (std::vector<Call>{{"FT_SetLatencyTimer", {2}}}));
     FT_Close(h);
+    ftdi_registry::reset_system_roots();
+}
+
+// Without the udev rules the latency file belongs to root; an adapter left at its default latency
+// answers slowly, so the failed write is reported, once per adapter.
+TEST(FtdiSysfs, AFailedLatencyWriteIsReportedOnce) {
+    ScopedEnv no_env("QUELVIX_FTDI_DEVICES", std::nullopt);
+    ftdi_registry::clear_test_devices();
+    PtyPair usb4;
+    FakeSystem system;
+    system.add("ttyUSB4", "0403", "e848", "VH000004", usb4.slave_path(), true);
+    // A folder in the file's place cannot be written, not even by root.
+    const std::string file = system.sys + "/bus/usb-serial/devices/ttyUSB4/latency_timer";
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    ftdi_registry::set_system_roots(system.sys, system.dev);
+    ASSERT_EQ(device_count(), 1u);
+
+    testsupport::CapturedStream err(2);
+    for (int open_count = 0; open_count < 2; ++open_count) {
+        FT_HANDLE h = nullptr;
+        ASSERT_EQ(FT_Open(0, &h), FT_OK);
+        EXPECT_EQ(FT_SetLatencyTimer(h, 1), FT_IO_ERROR);
+        FT_Close(h);
+    }
+    const std::string text = err.text();
+    EXPECT_NE(text.find("FT_SetLatencyTimer: cannot write "), std::string::npos) << text;
+    EXPECT_NE(text.find("ttyUSB4/latency_timer"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FT_SetLatencyTimer"), text.rfind("FT_SetLatencyTimer")) << "once: " << text;
     ftdi_registry::reset_system_roots();
 }
 

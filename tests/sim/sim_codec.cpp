@@ -25,7 +25,7 @@ std::string hex(const Bytes& bytes) {
 
 Bytes encode(std::uint8_t start, std::uint8_t command, const Bytes& payload) {
     Bytes out{start, static_cast<std::uint8_t>(payload.size() + 1), command};
-    out.insert(out.end(), payload.begin(), payload.end());
+    append(out, payload);
     unsigned sum = 0;
     for (auto b : out) sum += b;
     out.push_back(static_cast<std::uint8_t>(sum));

@@ -6,8 +6,10 @@
 // On the wire: start byte (0xAB from the program, 0xAE from the wrench), length L (command
 // plus payload), command, L - 1 payload bytes, checksum = sum of all bytes before it mod 256.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,18 @@ struct Telegram {
     // Payload bytes i..i+3, least significant first.
     std::uint32_t u32_at(std::size_t i) const;
 };
+
+// Appends bytes at the end. Growing by resize and copy rather than insert: GCC 12's bounds
+// warning misfires on inserts into short vectors in optimised builds.
+template <class It>
+void append(Bytes& to, It first, It last) {
+    std::size_t at = to.size();
+    to.resize(at + static_cast<std::size_t>(std::distance(first, last)));
+    std::copy(first, last, to.begin() + static_cast<std::ptrdiff_t>(at));
+}
+inline void append(Bytes& to, const Bytes& from) {
+    append(to, from.begin(), from.end());
+}
 
 // "AB 06 BF 00 00 00 00 01 71" style, for messages.
 std::string hex(const Bytes& bytes);

@@ -4,6 +4,9 @@
 //   quelvix-sim --serial 1001 --type 20 &        # prints the slave path, e.g. /dev/pts/4
 //   QUELVIX_COM_MAP=5=/dev/pts/4 Quelvix4
 //
+// With --family the wrench also speaks that family's command set and holds the contents of
+// --scenario (empty, example or large).
+//
 // Every telegram or line it receives is printed on standard output. Ends on Ctrl-C.
 
 #include <array>
@@ -12,12 +15,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <pthread.h>
 #include <unistd.h>
 
 #include "sim/sim_runner.h"
+#include "sim/sim_scenarios.h"
 #include "sim/sim_tester.h"
 #include "sim/sim_wrench.h"
 #include "support/pty_pair.h"
@@ -28,10 +33,13 @@ void usage() {
     std::fprintf(stderr,
                  "usage: quelvix-sim [--tester] [--serial N] [--type CODE] [--mode M] [--hw N]\n"
                  "                   [--fw PATCH.MINOR.MAJOR.FOURTH] [--bl PATCH.MINOR.MAJOR.FOURTH]\n"
-                 "                   [--link PATH]\n"
+                 "                   [--link PATH] [--family 847|846|874] [--scenario NAME] [--baud N]\n"
                  "  --tester  put a tester in front of the wrench (text lines, then transparent)\n"
                  "  --mode    0 starts the wrench in its bootloader, 1 in its firmware (default)\n"
-                 "  --link    also make PATH a symbolic link to the pseudo-terminal\n");
+                 "  --link    also make PATH a symbolic link to the pseudo-terminal\n"
+                 "  --family  answer that family's commands (the type code defaults to 20, 19 or 3)\n"
+                 "  --scenario  what the wrench holds: empty, example (default) or large\n"
+                 "  --baud    pace the answers to this line speed\n");
 }
 
 bool parse_number(const char* text, unsigned long max, unsigned long* value) {
@@ -62,6 +70,10 @@ int main(int argc, char** argv) {
     info.serial_number = 1001;
     bool tester = false;
     std::string link;
+    std::string family;
+    std::string scenario = "example";
+    bool type_given = false;
+    unsigned long baud = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--type") {
             ok = parse_number(value, 255, &n);
             info.type_code = static_cast<std::uint8_t>(n);
+            type_given = true;
         } else if (arg == "--mode") {
             ok = parse_number(value, 255, &n);
             info.mode = static_cast<std::uint8_t>(n);
@@ -91,6 +104,15 @@ int main(int argc, char** argv) {
             ok = parse_version(value, &info.bootloader_version);
         } else if (arg == "--link") {
             link = value;
+        } else if (arg == "--family") {
+            family = value;
+            ok = family == "847" || family == "846" || family == "874";
+        } else if (arg == "--scenario") {
+            scenario = value;
+            ok = scenario == "empty" || scenario == "example" || scenario == "large";
+        } else if (arg == "--baud") {
+            ok = parse_number(value, 4000000, &n);
+            baud = n;
         } else {
             ok = false;
         }
@@ -110,8 +132,28 @@ int main(int argc, char** argv) {
     sigaddset(&stop_signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
+    if (!type_given && !family.empty())
+        info.type_code = family == "847" ? 20 : family == "846" ? 19 : 3;
+
     testsupport::PtyPair pty;
     sim::SimWrench wrench(info);
+    wrench.set_baud_rate(static_cast<unsigned>(baud));
+    std::unique_ptr<sim::Family847> f847;
+    std::unique_ptr<sim::Family846> f846;
+    std::unique_ptr<sim::Family874> f874;
+    if (family == "847") {
+        sim::Scenario847 s;
+        sim::scenario_847(scenario, &s);
+        f847 = std::make_unique<sim::Family847>(wrench, s);
+    } else if (family == "846") {
+        sim::Scenario846 s;
+        sim::scenario_846(scenario, static_cast<std::int8_t>(info.hardware_version) >= 2, &s);
+        f846 = std::make_unique<sim::Family846>(wrench, s);
+    } else if (family == "874") {
+        sim::Scenario874 s;
+        sim::scenario_874(scenario, &s);
+        f874 = std::make_unique<sim::Family874>(wrench, s);
+    }
     wrench.set_observer([](const sim::Telegram& t) {
         sim::Bytes all = sim::encode(t.start, t.command, t.payload);
         std::printf("telegram %s%s\n", sim::hex(all).c_str(), t.checksum_ok ? "" : " (checksum wrong)");
@@ -132,8 +174,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("%s %u on %s\n", tester ? "tester with wrench" : "wrench", info.serial_number,
-                pty.slave_path().c_str());
+    std::printf("%s %u%s%s on %s\n", tester ? "tester with wrench" : "wrench", info.serial_number,
+                family.empty() ? "" : " of family ", family.c_str(), pty.slave_path().c_str());
     std::fflush(stdout);
 
     sim::SimRunner runner(pty, peer);

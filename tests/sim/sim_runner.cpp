@@ -78,6 +78,14 @@ void SimRunner::send(const Bytes& bytes) {
     pty_.write(bytes);
 }
 
+void SimRunner::wait_until_read(int timeout_ms) {
+    std::lock_guard<std::recursive_mutex> lock(io_mutex_);
+    // The bytes reach the slave's queue a little after the write; the program may also have
+    // taken them before they are seen there, which only costs the wait.
+    if (pty_.master() >= 0 && pty_.wait_until_slave_has(1, timeout_ms))
+        pty_.wait_until_slave_drained(timeout_ms);
+}
+
 void SimRunner::hang_up() {
     if (thread_.joinable() && std::this_thread::get_id() != thread_.get_id()) {
         // The loop owns the master while it runs: ask it, and wait until it is done.

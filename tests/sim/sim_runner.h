@@ -21,6 +21,9 @@ public:
     virtual void send(const Bytes& bytes) = 0;
     // Drops the line: the program sees a hang-up.
     virtual void hang_up() = 0;
+    // Waits (at most timeout_ms) until the program has read what was sent, so that a
+    // hang-up right after it does not swallow those bytes.
+    virtual void wait_until_read(int timeout_ms) { (void)timeout_ms; }
 };
 
 // A simulated device: gets the bytes the program sent, answers through the line.
@@ -51,6 +54,7 @@ public:
     // hang_up returns (the running loop does it, else the caller).
     void send(const Bytes& bytes) override;
     void hang_up() override;
+    void wait_until_read(int timeout_ms) override;
 
 private:
     void run();

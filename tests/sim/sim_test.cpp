@@ -1,78 +1,19 @@
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <string>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "sim/sim_codec.h"
+#include "sim/sim_program_side.h"
 #include "sim/sim_runner.h"
 #include "sim/sim_tester.h"
 #include "sim/sim_wrench.h"
 #include "support/pty_pair.h"
 
 using sim::Bytes;
+using simtest::ProgramSide;
 using testsupport::PtyPair;
 
 namespace {
-
-// The program's end of the line, opened raw with plain POSIX calls so that these tests
-// depend on nothing but the simulator.
-class ProgramSide {
-public:
-    explicit ProgramSide(const std::string& path) {
-        fd_ = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-        termios t{};
-        ::tcgetattr(fd_, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(fd_, TCSANOW, &t);
-    }
-    ~ProgramSide() { ::close(fd_); }
-
-    void write(const Bytes& bytes) {
-        ASSERT_EQ(::write(fd_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-    void write(const std::string& text) { write(Bytes(text.begin(), text.end())); }
-
-    // Bytes until n arrived or timeout_ms passed; stops early when the line hangs up.
-    Bytes read(std::size_t n, int timeout_ms = 2000) {
-        Bytes out;
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-        while (out.size() < n) {
-            std::uint8_t buf[256];
-            ssize_t got = ::read(fd_, buf, std::min(sizeof buf, n - out.size()));
-            if (got > 0) {
-                out.insert(out.end(), buf, buf + got);
-                continue;
-            }
-            if (got == 0 || errno == EIO) {
-                hung_up_ = true;
-                break;
-            }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0)
-                break;
-            pollfd p{fd_, POLLIN, 0};
-            ::poll(&p, 1, static_cast<int>(left.count()));
-        }
-        return out;
-    }
-    std::string read_text(std::size_t n) {
-        Bytes b = read(n);
-        return std::string(b.begin(), b.end());
-    }
-    bool hung_up() const { return hung_up_; }
-
-private:
-    int fd_ = -1;
-    bool hung_up_ = false;
-};
 
 // Device-information request as the program sends it: AB, length 6, command BF, device
 // address 0 (four bytes), probe number 1, checksum AB+06+BF+01 = 0x171 -> 71.

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace sim {
 
 Bytes device_info_payload(const DeviceInfo& info) {
     Bytes p{info.mode, info.type_code, info.hardware_version};
-    p.insert(p.end(), info.bootloader_version.begin(), info.bootloader_version.end());
-    p.insert(p.end(), info.firmware_version.begin(), info.firmware_version.end());
+    append(p, info.bootloader_version.begin(), info.bootloader_version.end());
+    append(p, info.firmware_version.begin(), info.firmware_version.end());
     for (int i = 0; i < 4; ++i) p.push_back(static_cast<std::uint8_t>(info.serial_number >> (8 * i)));
     p.push_back(info.extension_byte);
     for (int i = 0; i < 4; ++i) p.push_back(static_cast<std::uint8_t>(info.extension_word >> (8 * i)));
@@ -49,6 +50,11 @@ void SimWrench::set_firmware_mode(std::uint8_t mode) {
     firmware_mode_ = mode;
 }
 
+std::uint8_t SimWrench::firmware_mode() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return firmware_mode_;
+}
+
 void SimWrench::set_behaviour(Behaviour behaviour) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     behaviour_ = behaviour;
@@ -74,6 +80,42 @@ void SimWrench::set_handler(std::uint8_t command, Handler handler) {
     handlers_[command] = std::move(handler);
 }
 
+void SimWrench::inject(Fault fault, int command, int telegrams) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    clear_fault(fault);
+    if (telegrams != 0)
+        faults_.push_back({fault, command, telegrams});
+}
+
+void SimWrench::clear_fault(Fault fault) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    faults_.erase(
+        std::remove_if(faults_.begin(), faults_.end(), [&](const ArmedFault& a) { return a.fault == fault; }),
+        faults_.end());
+}
+
+bool SimWrench::fault_armed(Fault fault) const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return std::any_of(faults_.begin(), faults_.end(), [&](const ArmedFault& a) { return a.fault == fault; });
+}
+
+bool SimWrench::take_fault(Fault fault, std::uint8_t command) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    for (auto it = faults_.begin(); it != faults_.end(); ++it) {
+        if (it->fault != fault || (it->command != kAnyCommand && it->command != command))
+            continue;
+        if (it->telegrams > 0 && --it->telegrams == 0)
+            faults_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void SimWrench::set_baud_rate(unsigned bits_per_second) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    baud_rate_ = bits_per_second;
+}
+
 Bytes SimWrench::answer(std::uint8_t command, const Bytes& payload) {
     return encode(kWrenchStart, command, payload);
 }
@@ -81,6 +123,21 @@ Bytes SimWrench::answer(std::uint8_t command, const Bytes& payload) {
 std::vector<Telegram> SimWrench::received() const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return received_;
+}
+
+std::vector<std::uint8_t> SimWrench::commands() const {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<std::uint8_t> out;
+    for (const auto& t : received_) {
+        if (t.start == kProgramStart && t.checksum_ok)
+            out.push_back(t.command);
+    }
+    return out;
+}
+
+void SimWrench::clear_received() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    received_.clear();
 }
 
 bool SimWrench::wait_for_telegrams(std::size_t n, int timeout_ms) const {
@@ -131,8 +188,36 @@ void SimWrench::on_bytes(Line& line, const std::uint8_t* data, std::size_t n) {
         }
         Bytes reply = handle(telegram);
         if (!reply.empty())
-            line.send(reply);
+            deliver(line, telegram.command, std::move(reply));
     }
+}
+
+void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
+    if (take_fault(Fault::Silence, command))
+        return;
+    // Faults that change the bytes work on a single telegram of at least its frame.
+    if (reply.size() >= 4 && take_fault(Fault::WrongCommand, command)) {
+        Bytes payload(reply.begin() + 3, reply.end() - 1);
+        reply = encode(reply[0], static_cast<std::uint8_t>(reply[2] + 1), payload);
+    }
+    if (take_fault(Fault::BadChecksum, command))
+        reply.back() = static_cast<std::uint8_t>(reply.back() + 1);
+    bool stale = take_fault(Fault::StaleAnswer, command);
+    if (take_fault(Fault::HangUpMidAnswer, command)) {
+        line.send(Bytes(reply.begin(), reply.begin() + static_cast<std::ptrdiff_t>(
+                                                           std::max<std::size_t>(1, reply.size() / 2))));
+        line.wait_until_read(1000);
+        line.hang_up();
+        return;
+    }
+    if (baud_rate_ > 0) {
+        // Ten bits a byte: start bit, eight data bits, stop bit.
+        auto us = static_cast<long long>(reply.size()) * 10 * 1000000 / baud_rate_;
+        std::this_thread::sleep_for(std::chrono::microseconds(us));
+    }
+    line.send(reply);
+    if (stale)
+        line.send(reply);
 }
 
 }  // namespace sim

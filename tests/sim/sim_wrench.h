@@ -2,7 +2,9 @@
 
 // A simulated wrench: answers the telegrams every wrench understands (device information,
 // start firmware, change to bootloader) and records everything it receives. The family
-// command sets are added as handlers for their command bytes.
+// command sets are added as handlers for their command bytes (see the family personalities
+// beside this file). Faults can be switched on for single telegrams, and the answers can be
+// paced to a line speed.
 
 #include <array>
 #include <condition_variable>
@@ -54,12 +56,31 @@ public:
     // locked; it may call the wrench's own accessors.
     using Handler = std::function<Bytes(SimWrench& wrench, const Telegram& request)>;
 
+    // Faults that can be switched on for the answers to come.
+    enum class Fault {
+        // Any answer:
+        BadChecksum,      // the checksum byte is wrong
+        WrongCommand,     // the answer carries another command byte than the request
+        Silence,          // the request is not answered
+        HangUpMidAnswer,  // half of the answer goes out, then the line hangs up
+        StaleAnswer,      // the answer goes out twice; the second one is stale for the next request
+        // Answers of the family personalities that can carry them:
+        BadStatus,          // a status byte other than 0 (847 memory write, 874 memory segment)
+        SegmentMismatch,    // an 874 memory segment with the number after the requested one
+        RecordPastPayload,  // an 847 chunk or 846 record whose last record runs past the payload
+        UnknownRecord,      // an 847 chunk or 846 record with an id that no table lists
+        FontRefused,        // the 847 language answer with byte 1 = 0xFE
+    };
+    static constexpr int kAnyCommand = -1;
+    static constexpr int kUntilCleared = -1;
+
     explicit SimWrench(DeviceInfo info = {});
 
     DeviceInfo info() const;
     void set_info(const DeviceInfo& info);
     // The mode the wrench reports once it has started its firmware (1 unless set).
     void set_firmware_mode(std::uint8_t mode);
+    std::uint8_t firmware_mode() const;
 
     void set_behaviour(Behaviour behaviour);
     void set_garbage(const Bytes& bytes);
@@ -71,11 +92,28 @@ public:
     // Adds or replaces the handler of a command byte.
     void set_handler(std::uint8_t command, Handler handler);
 
+    // Switches a fault on for the next `telegrams` answers to `command` (any command by
+    // default; kUntilCleared: until clear_fault). Switching it on again replaces the earlier.
+    void inject(Fault fault, int command = kAnyCommand, int telegrams = 1);
+    void clear_fault(Fault fault);
+    // Whether the fault is still switched on for some telegram.
+    bool fault_armed(Fault fault) const;
+    // For handlers: true when the fault is on for this command; one telegram of it is used up.
+    bool take_fault(Fault fault, std::uint8_t command);
+
+    // Paces every answer as a line of this many bits per second would (ten bits a byte);
+    // 0 sends at once.
+    void set_baud_rate(unsigned bits_per_second);
+
     // A telegram from the wrench (start byte 0xAE).
     static Bytes answer(std::uint8_t command, const Bytes& payload = {});
 
-    // Everything received so far, decoded by the simulator's own decoder.
+    // Everything received so far, decoded by the simulator's own decoder: the log of the
+    // commands with their payload.
     std::vector<Telegram> received() const;
+    // The command bytes of the intact telegrams from the program, in order.
+    std::vector<std::uint8_t> commands() const;
+    void clear_received();
     // Waits until at least n telegrams have arrived; false on time-out.
     bool wait_for_telegrams(std::size_t n, int timeout_ms) const;
     std::size_t noise() const;
@@ -85,7 +123,14 @@ public:
     void on_bytes(Line& line, const std::uint8_t* data, std::size_t n) override;
 
 private:
+    struct ArmedFault {
+        Fault fault;
+        int command;
+        int telegrams;
+    };
+
     Bytes handle(const Telegram& request);
+    void deliver(Line& line, std::uint8_t command, Bytes reply);
 
     mutable std::recursive_mutex mutex_;
     mutable std::condition_variable_any received_changed_;
@@ -96,6 +141,8 @@ private:
     bool echo_ = false;
     bool hang_up_next_ = false;
     std::map<std::uint8_t, Handler> handlers_;
+    std::vector<ArmedFault> faults_;
+    unsigned baud_rate_ = 0;
     TelegramDecoder decoder_;
     std::vector<Telegram> received_;
     std::function<void(const Telegram&)> observer_;

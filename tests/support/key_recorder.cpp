@@ -88,11 +88,15 @@ std::string KeyRecorder::read_line() {
     }
 }
 
-void KeyRecorder::command(const std::string& line) {
+std::string KeyRecorder::ask(const std::string& line) {
     const std::string text = line + "\n";
     if (write(to_child_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
         throw std::runtime_error("klavio-key-recorder: cannot send " + line);
-    const std::string reply = read_line();
+    return read_line();
+}
+
+void KeyRecorder::command(const std::string& line) {
+    const std::string reply = ask(line);
     if (reply != "ok")
         throw std::runtime_error("klavio-key-recorder: '" + line + "' answered '" + reply + "'");
 }

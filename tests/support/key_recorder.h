@@ -33,6 +33,8 @@ public:
     // Sends one command ("title ...", "iconify", "map", "withdraw", "destroy", "focus") and
     // waits until the client has carried it out.
     void command(const std::string& line);
+    // Sends one line and returns the client's answer.
+    std::string ask(const std::string& line);
     // Ends the client at once; its window goes with its connection.
     void kill();
 

@@ -4,13 +4,14 @@
 //
 // Maps one top-level window titled TEXT (as _NET_WM_NAME and WM_NAME, or WM_NAME alone; no
 // title without --title) that names its pid in _NET_WM_PID unless --no-pid. Every key press it
-// receives goes to FILE as one line: the resolved keysym's name, a tab, the character in UTF-8
-// (empty for keys without one). Prints "ready <window id>" once the window is mapped, then
-// reads commands from standard input, one per line, and answers each with "ok":
+// receives, modifier keys aside, goes to FILE as one line: the resolved keysym's name, a tab, the character
+// in UTF-8 (empty for keys without one). Prints "ready <window id>" once the window is mapped, then reads
+// commands from standard input, one per line, and answers each with "ok":
 //   title TEXT   retitle          iconify   ask the window manager to minimise
 //   map          map again        withdraw  unmap (ICCCM withdraw)
 //   destroy      destroy the window (the process keeps running)
-//   focus        take the keyboard focus          quit
+//   focus        take the keyboard focus          pid N     name pid N in _NET_WM_PID
+//   quit
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -82,6 +83,9 @@ void recordKey(XKeyEvent& event) {
     char text[32];
     KeySym keysym = NoSymbol;
     XLookupString(&event, text, sizeof text, &keysym, nullptr);
+    // Shift and AltGr only choose the level of the key that follows.
+    if (IsModifierKey(keysym))
+        return;
     const char* name = XKeysymToString(keysym);
     char fallback[32];
     if (name == nullptr) {
@@ -100,6 +104,8 @@ void handleEvents() {
         XNextEvent(display, &event);
         if (event.type == KeyPress)
             recordKey(event.xkey);
+        else if (event.type == MappingNotify)
+            XRefreshKeyboardMapping(&event.xmapping);
     }
 }
 
@@ -133,6 +139,10 @@ bool command(const Options& options, const std::string& line) {
         XDestroyWindow(display, window);
     } else if (line == "focus") {
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    } else if (line.rfind("pid ", 0) == 0) {
+        const unsigned long pid = std::stoul(line.substr(4));
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&pid), 1);
     } else if (line == "quit") {
         return false;
     } else {

@@ -127,4 +127,16 @@ bool PtyPair::wait_until_slave_has(std::size_t n, int timeout_ms) const {
     }
 }
 
+bool PtyPair::wait_until_slave_drained(int timeout_ms) const {
+    auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(slave_keep_, FIONREAD, &queued) == 0 && queued == 0)
+            return true;
+        if (ms_left(deadline) == 0)
+            return false;
+        ::usleep(1000);
+    }
+}
+
 }  // namespace testsupport

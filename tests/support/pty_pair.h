@@ -43,6 +43,8 @@ public:
     // Waits until the slave's input queue holds at least n bytes, i.e. bytes written to the
     // master are ready for the program's next read; false on time-out.
     bool wait_until_slave_has(std::size_t n, int timeout_ms = 2000) const;
+    // Waits until the program has read everything written to the master; false on time-out.
+    bool wait_until_slave_drained(int timeout_ms = 2000) const;
 
 private:
     int master_ = -1;

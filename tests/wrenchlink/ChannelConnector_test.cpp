@@ -10,9 +10,9 @@
 #include "sim/sim_runner.h"
 #include "support/captured_stream.h"
 #include "support/pty_pair.h"
-#include "wrenchlink/ChannelConnector.h"
-#include "wrenchlink/HwChannel.h"
 #include "wrenchlink/link_fixture.h"
+#include "wrenchlink/manager/ChannelConnector.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 using testsupport::CapturedStream;
 using VHT_ChannelManager::HardwareConfig;

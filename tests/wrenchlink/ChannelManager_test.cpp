@@ -12,13 +12,13 @@
 #include "ftdi/ftdi_d2xx.h"
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
-#include "wrenchlink/ChannelController.h"
-#include "wrenchlink/ChannelManager.h"
-#include "wrenchlink/StateMachine.h"
-#include "wrenchlink/libserial_ftdi.h"
-#include "wrenchlink/libserial_serial.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_serial.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/core/StateMachine.h"
 #include "wrenchlink/link_fixture.h"
+#include "wrenchlink/manager/ChannelController.h"
+#include "wrenchlink/manager/ChannelManager.h"
 #include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;
@@ -218,6 +218,29 @@ TEST_F(Tester, ScanConnectAndTalkToTheWrenchBehindTheTester) {
     EXPECT_TRUE(sm->isLibserialMode());
     EXPECT_FALSE(sm->isConnectedTransparent());
     EXPECT_FALSE(sm->leaveManagedMode());
+}
+
+// The panel switches the COM back end to packet reads once a wrench behind the tester is connected.
+// Direct mode reads its COM ports byte-wise again, whether or not the panel switched back.
+TEST_F(Tester, LeavingManagedModePutsTheComReadModeBack) {
+    auto sm = managed();
+    ASSERT_TRUE(stepUntil(*sm, [&] { return !sm->isDetecting(); }));
+    ASSERT_TRUE(connect(*sm, "1001"));
+    sm->setSlotBusy(true);
+    sm->setSlotBusy(true);
+    ASSERT_EQ(ls_serial_ops()->full_packet_read, 1);
+    EXPECT_TRUE(sm->leaveManagedMode());
+    EXPECT_EQ(ls_serial_ops()->full_packet_read, 0);
+}
+
+TEST_F(Tester, ALinkThatGoesAwayPutsTheComReadModeBack) {
+    auto sm = managed();
+    ASSERT_TRUE(stepUntil(*sm, [&] { return !sm->isDetecting(); }));
+    ASSERT_TRUE(connect(*sm, "1001"));
+    sm->setSlotBusy(true);
+    ASSERT_EQ(ls_serial_ops()->full_packet_read, 1);
+    sm.reset();
+    EXPECT_EQ(ls_serial_ops()->full_packet_read, 0);
 }
 
 TEST_F(Tester, SerialNumbersThatCannotBeConnected) {
@@ -445,6 +468,68 @@ TEST_F(Usb, ASerialNumberThatCannotBeReadStopsTheEnumeration) {
         "getUSBDeviceList: libusb_get_string_descriptor_ascii failed with error(-9) LIBUSB_ERROR_PIPE\n");
     EXPECT_EQ(usb.extra_references(0), 0);
     EXPECT_EQ(usb.open_handles(), 0);
+}
+
+// Counts the handles still open when libusb_exit is called: libusb frees what they point to.
+class ExitWitness {
+public:
+    explicit ExitWitness(testsupport::FakeUsb& usb) : previous_(&usb_ops_current()) {
+        usb_ = &usb;
+        previousExit_ = previous_->exit;
+        ops_ = *previous_;
+        ops_.exit = [](libusb_context* context) {
+            handlesAtExit_.push_back(usb_->open_handles());
+            previousExit_(context);
+        };
+        handlesAtExit_.clear();
+        usb_ops_install(&ops_);
+    }
+    ~ExitWitness() { usb_ops_install(previous_); }
+    const std::vector<int>& handlesAtExit() const { return handlesAtExit_; }
+
+private:
+    const usb_ops* previous_;
+    usb_ops ops_;
+    static inline testsupport::FakeUsb* usb_ = nullptr;
+    static inline void (*previousExit_)(libusb_context*) = nullptr;
+    static inline std::vector<int> handlesAtExit_;
+};
+
+TEST_F(Usb, NoHandleOutlivesTheUsbContext) {
+    usb.add_device(adapter("USB77"));
+    struct Case {
+        const char* name;
+        std::function<void(StateMachine&)> reach;  // from managed mode after the detection
+    };
+    const std::vector<Case> cases = {
+        {"a slot open in managed mode", [](StateMachine&) {}},
+        {"connected through the slot", [](StateMachine& sm) { ASSERT_TRUE(connect(sm, "USB77")); }},
+        {"the channel's own port in direct mode",
+         [](StateMachine& sm) {
+             sm.leaveManagedMode();
+             sm.step();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExitWitness witness(usb);
+        CapturedStream out(1), err(2);
+        {
+            StateMachine sm(0, 0);
+            ASSERT_TRUE(sm.manageHardware(HW_USB, 0x2047, 0x080D));
+            sm.enterManagedMode();
+            ASSERT_TRUE(stepUntil(sm, [&] { return !sm.isDetecting(); }));
+            c.reach(sm);
+            ASSERT_GT(usb.open_handles(), 0);
+            sm.unmanageHardware(HW_USB);
+            EXPECT_EQ(witness.handlesAtExit(), std::vector<int>{0});
+            // The link goes on without USB.
+            for (int i = 0; i < 3; ++i) sm.step();
+            EXPECT_EQ(usb.open_handles(), 0);
+        }
+        EXPECT_EQ(usb.contexts(), 0);
+        EXPECT_EQ(usb.extra_references(0), 0);
+    }
 }
 
 TEST_F(Usb, AUsbWrenchIsDetectedAndItsReferencesAreGivenBack) {

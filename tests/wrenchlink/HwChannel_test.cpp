@@ -12,11 +12,11 @@
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
 #include "support/pty_pair.h"
-#include "wrenchlink/ChannelConnector.h"
-#include "wrenchlink/HwChannel.h"
-#include "wrenchlink/libserial_ftdi.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_usb.h"
 #include "wrenchlink/link_fixture.h"
+#include "wrenchlink/manager/ChannelConnector.h"
+#include "wrenchlink/manager/HwChannel.h"
 
 using testsupport::Bytes;
 using testsupport::CapturedStream;

@@ -14,8 +14,8 @@
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
 #include "support/scoped_env.h"
-#include "wrenchlink/StateMachine.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/core/StateMachine.h"
 #include "wrenchlink/link_fixture.h"
 
 using testsupport::CapturedStream;

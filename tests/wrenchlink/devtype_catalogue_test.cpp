@@ -1,4 +1,4 @@
-#include "wrenchlink/devtype_catalogue.h"
+#include "wrenchlink/core/devtype_catalogue.h"
 
 #include <gtest/gtest.h>
 

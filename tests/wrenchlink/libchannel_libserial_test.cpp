@@ -11,11 +11,11 @@
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_common.h"
-#include "wrenchlink/libserial_ftdi.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/core/libstatemachine.h"
 #include "wrenchlink/link_fixture.h"
+#include "wrenchlink/port/libserial_common.h"
 #include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;

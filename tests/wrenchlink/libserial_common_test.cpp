@@ -1,4 +1,4 @@
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 #include <gtest/gtest.h>
 
@@ -392,6 +392,44 @@ TEST_F(SerialLayer, SerialPacketReadRejectsALengthBeyondOneChunk) {
         tgm_buffer rx;
         EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), 79);
         EXPECT_EQ(sp.requested(), (std::vector<int>{2, 80}));
+    }
+}
+
+// A line that keeps delivering bytes without ever completing a telegram: one read must end with a
+// read error after a bounded amount, not when the noise stops. Each case scripts far more noise
+// than a read may take; the clock moves on by `ms_per_read` with every read.
+TEST_F(SerialLayer, ATelegramReadGivesUpOnEndlessNoise) {
+    struct Case {
+        const char* name;
+        HardwareType channel_type;
+        bool packet_port;
+        Bytes chunk;
+        uint32_t ms_per_read;
+        size_t max_reads;
+    };
+    const Bytes zeros(64, 0x00);
+    const Bytes trickle = {0x00};
+    // Our own telegram coming back again and again: each echo is consumed, none is an answer.
+    const Bytes echo = {0xAB, 0x01, 0x10, 0xBC};
+    const std::vector<Case> cases = {
+        {"packets of noise", HW_FTDI, true, zeros, 0, LS_READ_MAX_BYTES / 64 + 1},
+        {"COM port in packet mode", HW_SERIAL, true, zeros, 0, LS_READ_MAX_BYTES / 2 + 1},
+        {"a trickle just inside the read time-out", HW_FTDI, true, trickle, 19, LS_READ_MAX_MS / 19 + 2},
+        {"echoes on the byte stream of a COM port", HW_SERIAL, false, echo, 0, LS_READ_MAX_BYTES + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrentChannel ch(c.channel_type);
+        ScriptedPort sp(c.packet_port);
+        constexpr size_t kScripted = 20000;
+        for (size_t i = 0; i < kScripted; ++i) sp.add_chunk(c.chunk);
+        std::vector<uint32_t> readings;
+        for (size_t i = 0; i <= kScripted; ++i) readings.push_back(static_cast<uint32_t>(i * c.ms_per_read));
+        FakeClock clock(readings);
+        tgm_buffer rx;
+        const int result = ls_read_tgm_packet(sp.port(), &rx);
+        EXPECT_EQ(result, LS_READ_OVERRUN);
+        EXPECT_LE(sp.requested().size(), c.max_reads);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,8 +15,8 @@
 #include "support/captured_stream.h"
 #include "support/elapsed.h"
 #include "support/pty_pair.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_ftdi.h"
+#include "wrenchlink/backends/libserial_ftdi.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/link_fixture.h"
 #include "wrenchlink/scripted_port.h"
 
@@ -103,6 +105,33 @@ TEST_F(FtdiBackEnd, AForeignProductIsClosedAgainWithItsMessage) {
     FT_HANDLE h = nullptr;
     EXPECT_EQ(FT_Open(0, &h), FT_OK);
     FT_Close(h);
+    ls_close(port);
+}
+
+// Another program's board behind an FTDI chip of a foreign product: the search asks for its ids
+// and lets it go without opening its tty, so the board is not reset and its line keeps its
+// settings. The wrench adapter after it is opened and set up.
+TEST_F(FtdiBackEnd, AForeignAdapterIsNotOpenedByTheSearch) {
+    adapters.add(first.slave_path(), "FT000001", 0x6001);
+    adapters.add(second.slave_path(), "FT000002", 0xE848);
+    auto line_settings = [](const std::string& path) {
+        termios t{};
+        int probe = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+        EXPECT_GE(probe, 0);
+        EXPECT_EQ(::tcgetattr(probe, &t), 0);
+        ::close(probe);
+        return t;
+    };
+    const termios before = line_settings(first.slave_path());
+    CapturedStream err(2);
+    ls_port* port = open_default();
+    ASSERT_NE(port, nullptr);
+    const termios after = line_settings(first.slave_path());
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
+    const termios wrench_line = line_settings(second.slave_path());
+    EXPECT_EQ(cfgetospeed(&wrench_line), static_cast<speed_t>(B57600));
     ls_close(port);
 }
 

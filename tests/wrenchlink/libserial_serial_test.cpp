@@ -1,7 +1,11 @@
 // The COM-port back end against the COM-port stand-in, with ports that lead to pseudo-terminals.
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,8 +14,8 @@
 #include "support/elapsed.h"
 #include "support/pty_pair.h"
 #include "support/temp_dir.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_serial.h"
+#include "wrenchlink/backends/libserial_serial.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/link_fixture.h"
 #include "wrenchlink/scripted_port.h"
 
@@ -98,7 +102,7 @@ TEST_F(ComBackEnd, PortParametersAndFixedTimeOuts) {
         EXPECT_EQ(t.ReadTotalTimeoutMultiplier, 2u);
         EXPECT_EQ(t.ReadTotalTimeoutConstant, 300u);
         EXPECT_EQ(t.WriteTotalTimeoutMultiplier, 0u);
-        EXPECT_EQ(t.WriteTotalTimeoutConstant, 0u);
+        EXPECT_EQ(t.WriteTotalTimeoutConstant, 2000u) << "a write never waits for ever";
     }
 
     ls_set_data_characteristics(port, 57600, 8, 'N', 2, true);
@@ -201,6 +205,29 @@ TEST_F(ComBackEnd, WritesGoOutAndAFailedWriteGivesMinusOne) {
     EXPECT_EQ(pty.read(7, 2000), Bytes(out, out + 7));
     pty.hang_up();
     EXPECT_EQ(ls_write(port, out, 7), -1);
+    ls_close(port);
+}
+
+// Nobody reads the far side: the line takes bytes until its queues are full and then stalls.
+// The write gives up after its time-out and fails, so that the channel drops the port.
+TEST_F(ComBackEnd, AWriteToAStalledLineFailsAfterItsTimeOut) {
+    ports.map(5, pty.slave_path());
+    ls_port* port = ls_open_SERIAL(5, nullptr);
+    ASSERT_NE(port, nullptr);
+    const std::vector<uint8_t> flood(1 << 20, 0x55);
+    std::promise<int> result;
+    std::future<int> written = result.get_future();
+    std::thread writer(
+        [&] { result.set_value(ls_write(port, flood.data(), static_cast<int>(flood.size()))); });
+    const bool ended = written.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the write still waits for the stalled line";
+    if (!ended) {
+        // Let the writer finish so that the test can end.
+        while (written.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready)
+            pty.read(1 << 16, 10);
+    }
+    writer.join();
+    EXPECT_EQ(written.get(), -1) << "a write cut short by its time-out is a failed write";
     ls_close(port);
 }
 

@@ -9,8 +9,8 @@
 
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;
@@ -199,6 +199,25 @@ TEST_F(UsbBackEnd, ReadsDeliverTheDataOfOneReport) {
     ls_set_read_timeout(port, 75);
     ls_read(port, buffer, 80);
     EXPECT_EQ(usb.last_timeout(0), 75u);
+    ls_close(port);
+}
+
+// Reports that arrived before a request answer an earlier one: the purge before the request
+// fetches and drops them, so that the next read waits for the answer to this request.
+TEST_F(UsbBackEnd, PurgeDropsThePendingReports) {
+    usb.add_device(adapter());
+    ls_port* port = ls_open_USB(nullptr, nullptr);
+    ASSERT_NE(port, nullptr);
+    for (uint8_t command : {0x10, 0x11, 0x12})
+        usb.queue_in_report(0, report(0x3F, {0xAE, 0x01, command, static_cast<uint8_t>(0xAF + command)}));
+    ls_purge(port);
+    EXPECT_LE(usb.last_timeout(0), 5u) << "each fetch of the purge waits only briefly";
+    uint8_t buffer[80] = {};
+    EXPECT_EQ(ls_read(port, buffer, 80), 0) << "nothing left from before the purge";
+
+    usb.queue_in_report(0, report(0x3F, {0xAE, 0x01, 0x13, 0xC2}));
+    EXPECT_EQ(ls_read(port, buffer, 80), 63);
+    EXPECT_EQ(buffer[2], 0x13);
     ls_close(port);
 }
 

@@ -10,8 +10,8 @@
 #include "sim/sim_codec.h"
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libstatemachine.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/core/libstatemachine.h"
 #include "wrenchlink/scripted_port.h"
 
 using testsupport::CapturedStream;
@@ -24,6 +24,7 @@ struct Recorder {
     std::vector<std::string> states;  // "state:substate" at every notification
     std::vector<std::string> logs;
     int timeouts = 0;
+    void* user = nullptr;  // for a test's own callbacks
 };
 
 Recorder& recorder(lsm_machine* m) {
@@ -53,7 +54,7 @@ Bytes answer(uint8_t command, const Bytes& payload) {
 // then `extra` bytes (extension byte, extension word, hardware subversion).
 Bytes device_info(uint8_t mode, uint8_t type, const Bytes& extra = {}) {
     Bytes p{mode, type, 3, 1, 2, 3, 4, 5, 6, 7, 8, 0x78, 0x56, 0x34, 0x12};
-    p.insert(p.end(), extra.begin(), extra.end());
+    for (uint8_t byte : extra) p.push_back(byte);
     return answer(0xBF, p);
 }
 
@@ -72,8 +73,10 @@ struct Core : ::testing::Test {
         lsm_set_channel(&m, &ch);
     }
 
-    // One step that reads this telegram while an answer is awaited in the given state.
+    // One step that reads this telegram while an answer to it is awaited in the given state.
     void receive(const Bytes& telegram, int state, int substate = 0) {
+        ch.request_sent = true;
+        ch.request_command = telegram.size() > 2 ? telegram[2] : 0xFF;
         m.state = state;
         m.substate = substate;
         m.awaiting_answer = true;
@@ -184,6 +187,72 @@ TEST_F(Core, AnswersTheCoreHandlesItself) {
         EXPECT_FALSE(m.awaiting_answer);
         EXPECT_EQ(m.no_answer_counter, 10);
     }
+}
+
+// Which answers count as the answer to the request outstanding on the channel. The core waits in
+// firmware for the device information of an identified wrench; the request goes out through the
+// channel as the core or its owner sends it.
+TEST_F(Core, AnAnswerToAnotherRequestIsDroppedBeforeAnyoneSeesIt) {
+    struct Case {
+        const char* name;
+        uint8_t request;  // command of the telegram sent last
+        Bytes answer;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"the device information asked for", 0xBF, device_info(1, 20), true},
+        {"a late 846 probe answer", 0xBF, answer(0x02, {0x44, 0x33, 0x22, 0x11}), false},
+        {"a late answer to a keep-alive", 0x30, device_info(0, 20), false},
+        {"a lone F9 answers any request", 0xBF, Bytes{0xF9}, true},
+        {"an old wrench's 0x59 with 10 answers any request", 0xBF, answer(0x59, {10}), true},
+        {"0x59 with another first byte", 0xBF, answer(0x59, {11}), false},
+        {"the 846 probe's own answer", 0x02, answer(0x02, {0x44, 0x33, 0x22, 0x11}), true},
+    };
+    int handled = 0;
+    callbacks.handleTelegram = [](lsm_machine* m) {
+        ++*static_cast<int*>(static_cast<Recorder*>(m->owner)->user);
+        return false;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec = Recorder{};
+        rec.user = &handled;
+        handled = 0;
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+        m.state = LSM_STATE_FIRMWARE;
+        m.target_state = LSM_STATE_FIRMWARE;
+        m.device_type = 20;
+        m.serial_number = 0x12345678;
+        m.no_answer_counter = 3;
+        // The request goes out as a finished telegram through the channel.
+        tgm_start_with_param(&ch.tx, c.request, 0);
+        tgm_finish(&ch.tx);
+        channel_send(&ch);
+        m.awaiting_answer = true;
+        m.idle_counter = 3;  // keeps the step from sending
+        port.add_chunk(c.answer);
+        lsm_step(&m);
+        EXPECT_EQ(handled, c.taken ? 1 : 0) << "the owner sees only answers that are taken";
+        EXPECT_EQ(m.awaiting_answer, !c.taken);
+        EXPECT_EQ(m.no_answer_counter, c.taken ? 10 : 3);
+        if (!c.taken) {
+            EXPECT_TRUE(rec.states.empty());
+            EXPECT_EQ(m.device_type, 20) << "the identity stays";
+            EXPECT_EQ(m.serial_number, 0x12345678u);
+            EXPECT_EQ(m.state, LSM_STATE_FIRMWARE);
+        }
+    }
+}
+
+TEST_F(Core, BeforeAnyRequestNothingIsAnAnswer) {
+    m.state = LSM_STATE_FIRMWARE;
+    m.awaiting_answer = true;
+    m.idle_counter = 3;
+    port.add_chunk(device_info(1, 20));
+    lsm_step(&m);
+    EXPECT_TRUE(m.awaiting_answer);
+    EXPECT_TRUE(rec.states.empty());
 }
 
 TEST_F(Core, AnUnknownAnswerIsLoggedEvenWithoutTrace) {
@@ -357,6 +426,7 @@ TEST(CoreTrace, TargetStateChangesArePrintedWithLsmStsDebug) {
     testsupport::ScopedEnv on("LSM_STS_DEBUG", "1");
     EXPECT_EXIT(
         {
+            lsm_forget_sts_debug();
             lsm_machine m{};
             lsm_init(&m, nullptr, nullptr);
             CapturedStream err(2);
@@ -371,6 +441,7 @@ TEST(CoreTrace, WithoutLsmStsDebugNothingIsPrinted) {
     testsupport::ScopedEnv off("LSM_STS_DEBUG", std::nullopt);
     EXPECT_EXIT(
         {
+            lsm_forget_sts_debug();
             lsm_machine m{};
             lsm_init(&m, nullptr, nullptr);
             CapturedStream err(2);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "usb/usb_ops.h"
-#include "wrenchlink/libserial_usb.h"
+#include "wrenchlink/backends/libserial_usb.h"
 
 namespace wltest {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "wrenchlink/libchannel_libserial.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/libserial_common.h"
 
 struct libusb_context;
 

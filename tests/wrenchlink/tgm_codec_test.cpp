@@ -1,4 +1,4 @@
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 #include "wrenchlink/scripted_port.h"
 
 namespace {

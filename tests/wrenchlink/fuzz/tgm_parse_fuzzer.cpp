@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "wrenchlink/tgm_codec.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 namespace {
 

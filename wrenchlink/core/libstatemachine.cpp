@@ -1,0 +1,505 @@
+#include "wrenchlink/core/libstatemachine.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "wrenchlink/core/devtype_catalogue.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/libserial_common.h"
+
+namespace {
+
+lsm_machine* g_machine = nullptr;
+
+// Running number of the send decisions, for the trace.
+int g_send_decisions = 0;
+
+// Set once per process from LSM_STS_DEBUG: print every change of the target state.
+std::atomic<int> g_sts_debug{-1};
+
+// Family whose longer device information carries a hardware subversion.
+constexpr int kFamily847 = 847;
+// An old wrench that answers 0x59 with this first byte.
+constexpr uint8_t kOldDeviceMarker = 10;
+constexpr uint8_t kOldDeviceType = 4;
+constexpr uint32_t kOldDeviceSerial = 123456789;
+constexpr uint8_t kType845 = 0x12;
+constexpr uint8_t kType846 = 0x13;
+// The only device type that answers the get-value exchange.
+constexpr uint8_t kTypeGetValue = 0x20;
+// Every sixteenth probing decision also accepts telegrams that begin with the wrench's own start byte.
+constexpr uint8_t kFlipAcceptDeviceStart = 4;
+
+bool trace_on() {
+    return lsm_verbose_on();
+}
+
+void trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void trace(const char* format, ...) {
+    if (!trace_on())
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+}
+
+void log_line(lsm_machine* m, const char* text) {
+    if (m->callbacks != nullptr && m->callbacks->log != nullptr)
+        m->callbacks->log(m, text);
+    else
+        std::fputs(text, stderr);
+}
+
+// Log lines that the core writes only while its trace is on.
+void log_traced(lsm_machine* m, const char* text) {
+    if (trace_on())
+        log_line(m, text);
+}
+
+bool sts_debug() {
+    if (g_sts_debug < 0)
+        g_sts_debug = std::getenv("LSM_STS_DEBUG") != nullptr ? 1 : 0;
+    return g_sts_debug == 1;
+}
+
+bool shared_channel(const lsm_machine* m) {
+    return m->chan != nullptr && m->chan->shared;
+}
+
+void clear_device_info(lsm_machine* m, uint8_t type_code) {
+    m->mode = 0;
+    m->device_type = type_code;
+    m->hardware_version = 0;
+    m->zero = 0;
+    std::memset(m->version, 0, sizeof m->version);
+    m->serial_number = 0;
+    m->extension_byte = 0;
+    m->extension_word = 0;
+}
+
+void set_state(lsm_machine* m, int state, int substate) {
+    m->state = state;
+    m->substate = substate;
+}
+
+void set_state_notify(lsm_machine* m, int state, int substate) {
+    set_state(m, state, substate);
+    lsm_state_reached(m);
+}
+
+uint32_t le32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Sends a telegram with the serial number as parameter and records its command.
+void send_with_param(lsm_machine* m, uint8_t command, uint32_t param) {
+    if (m->chan == nullptr)
+        return;
+    tgm_start_with_param(&m->chan->tx, command, param);
+    m->last_command = command;
+    tgm_finish(&m->chan->tx);
+    channel_send(m->chan);
+}
+
+void send_plain(lsm_machine* m, uint8_t command) {
+    if (m->chan == nullptr)
+        return;
+    tgm_start(&m->chan->tx, command);
+    m->last_command = command;
+    tgm_finish(&m->chan->tx);
+    channel_send(m->chan);
+}
+
+// The telegrams the core may dispatch itself: the wrench's own, and the lone 0xF9 by which a
+// wrench that does not know a command (an 846 asked for its device information) answers.
+bool may_dispatch(const lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const uint8_t start = rx.data[TGM_START];
+    return start == TGM_START_DEVICE || start == TGM_LONE_BYTE || rx.data[TGM_OWN_START] != TGM_START_HOST;
+}
+
+// An answer belongs to the request outstanding on the channel: the command of the last telegram
+// sent there, by the core or by its owner. Anything else answers an earlier request (a late answer
+// to a keep-alive, a duplicate) and must not be taken for this one. Only the lone 0xF9 and the
+// old wrench's 0x59 with first byte 10 come whatever was asked.
+bool is_stale(const lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const uint8_t command = tgm_command(&rx);
+    if (rx.data[TGM_START] == TGM_LONE_BYTE && command == TGM_LONE_COMMAND)
+        return false;
+    if (command == LSM_CMD_OLD_DEVICE && tgm_length(&rx) >= 2 && tgm_payload(&rx)[0] == kOldDeviceMarker)
+        return false;
+    return !m->chan->request_sent || command != m->chan->request_command;
+}
+
+void dispatch(lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const uint8_t* p = tgm_payload(&rx);
+    switch (tgm_command(&rx)) {
+        case LSM_CMD_START_FIRMWARE:
+            set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
+            break;
+        case LSM_CMD_CHANGE_TO_BOOTLOADER:
+            set_state(m, LSM_STATE_NO_DEVICE, 0);
+            break;
+        case LSM_CMD_PROBE_846:
+            clear_device_info(m, 0);
+            m->serial_number = le32(p);
+            lsm_set_target_state(m, LSM_STATE_NO_DEVICE, LSM_SUB_DETECT_846);
+            break;
+        case LSM_CMD_DISTINGUISH_846:
+            m->mode = 1;
+            m->device_type = p[0] != 0 ? kType846 : kType845;
+            set_state_notify(m, LSM_STATE_FIRMWARE, 0);
+            break;
+        case LSM_CMD_OLD_DEVICE:
+            if (p[0] == kOldDeviceMarker) {
+                clear_device_info(m, LSM_NO_DEVICE_TYPE);
+                m->mode = 1;
+                m->device_type = kOldDeviceType;
+                m->serial_number = kOldDeviceSerial;
+                set_state_notify(m, LSM_STATE_FIRMWARE, 0);
+            }
+            break;
+        case LSM_CMD_GET_VALUE:
+            if (m->target_state == LSM_STATE_FIRMWARE && m->target_substate == LSM_SUB_GET_VALUE &&
+                m->state == LSM_STATE_FIRMWARE && m->substate == 0)
+                set_state_notify(m, LSM_STATE_FIRMWARE, 1);
+            break;
+        case LSM_CMD_GET_DEVICE_INFO:
+            lsm_handle_device_info(m);
+            m->idle_counter = shared_channel(m) ? m->idle_reload_shared : m->idle_reload_own;
+            break;
+        case LSM_CMD_NONE:
+            trace("\tNo answer to BL_GET_DEVICE_INFO\n\n");
+            if (m->target_substate == LSM_SUB_DETECT_846)
+                lsm_set_target_state(m, LSM_STATE_NO_DEVICE, LSM_SUB_DISTINGUISH);
+            else if (m->target_state == LSM_STATE_FIRMWARE && m->state == LSM_STATE_BOOTLOADER)
+                set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
+            break;
+        default:
+            log_line(m, "Unrecognized Answer\n");
+            break;
+    }
+}
+
+void send_next(lsm_machine* m, bool* went_through_idle) {
+    *went_through_idle = true;
+    lsm_send_next_tgm(m);
+}
+
+}  // namespace
+
+// --- machine ---------------------------------------------------------------------------------------
+
+void lsm_init(lsm_machine* m, void* owner, lsm_callbacks* callbacks) {
+    *m = lsm_machine{};
+    m->owner = owner;
+    m->callbacks = callbacks;
+    m->state = LSM_STATE_NO_PORT;
+    m->idle_reload_shared = LSM_IDLE_RELOAD_SHARED;
+    m->idle_reload_own = LSM_IDLE_RELOAD_OWN;
+    clear_device_info(m, LSM_NO_DEVICE_TYPE);
+    m->probe_846 = true;
+    m->last_command = LSM_CMD_NONE;
+}
+
+lsm_machine* lsm_new(void* owner, lsm_callbacks* callbacks, channel* ch) {
+    lsm_machine* m = new lsm_machine;
+    lsm_init(m, owner, callbacks);
+    m->chan = ch;
+    return m;
+}
+
+void lsm_free(lsm_machine* m) {
+    if (m == nullptr)
+        return;
+    lsm_deinit(m);
+    delete m;
+}
+
+void lsm_set_channel(lsm_machine* m, channel* ch) {
+    if (m != nullptr)
+        m->chan = ch;
+}
+
+void lsm_deinit(lsm_machine* m) {
+    if (m->callbacks != nullptr && m->callbacks->deinit != nullptr)
+        m->callbacks->deinit(m);
+}
+
+void lsm_restart(lsm_machine* m) {
+    set_state(m, LSM_STATE_NO_DEVICE, 0);
+    if (sts_debug())
+        std::fprintf(stderr, "set target state %d:%d\n", LSM_STATE_FIRMWARE, LSM_SUB_AFTER_WRITE);
+    m->target_state = LSM_STATE_FIRMWARE;
+    m->target_substate = LSM_SUB_AFTER_WRITE;
+    m->idle_counter = 2;
+}
+
+void lsm_set_target_state(lsm_machine* m, int state, int substate) {
+    if (sts_debug())
+        std::fprintf(stderr, "set target state %d:%d\n", state, substate);
+    m->target_state = state;
+    m->target_substate = substate;
+}
+
+void lsm_state_reached(lsm_machine* m) {
+    trace("\tstate reached %d:%d\n", m->state, m->substate);
+    if (m->target_state == LSM_STATE_ADOPT && m->state >= 1 && m->state <= 3)
+        m->target_state = m->state;
+    else if (m->state == LSM_STATE_NO_DEVICE || m->state == LSM_STATE_NO_PORT)
+        clear_device_info(m, LSM_NO_DEVICE_TYPE);
+    if (m->callbacks != nullptr && m->callbacks->stateReached != nullptr && m->callbacks->stateReached(m))
+        return;
+    if (m->state == LSM_STATE_FIRMWARE && m->substate == 1) {
+        m->target_substate = 0;
+        m->substate = 0;
+    }
+}
+
+void lsm_set_state(lsm_machine* m, int state, int substate) {
+    set_state_notify(m, state, substate);
+}
+
+void lsm_step(lsm_machine* m) {
+    bool went_through_idle = false;
+    int r = 0;
+    if (!m->awaiting_answer) {
+        if (m->disconnect_request) {
+            m->disconnect_request = false;
+            if (m->state != LSM_STATE_NO_PORT)
+                set_state_notify(m, LSM_STATE_NO_PORT, 0);
+        } else if (m->state == LSM_STATE_NO_PORT) {
+            set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
+        }
+        goto idle;
+    }
+
+    r = m->chan != nullptr ? channel_receive_tgm(m->chan) : LS_PORT_ERROR;
+    if (m->disconnect_request) {
+        m->disconnect_request = false;
+        if (m->state != LSM_STATE_NO_PORT)
+            set_state_notify(m, LSM_STATE_NO_PORT, 0);
+        goto idle;
+    }
+    if (m->state == LSM_STATE_NO_PORT) {
+        if (r == LS_PORT_ERROR)
+            goto idle;
+        set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
+    } else if (r == LS_PORT_ERROR) {
+        if (shared_channel(m)) {
+            if (m->idle_counter == 0)
+                send_next(m, &went_through_idle);
+            else
+                --m->idle_counter;
+            goto done;
+        }
+        set_state_notify(m, LSM_STATE_NO_PORT, 0);
+        goto idle;
+    }
+    if (r == 0) {
+        std::fprintf(stderr, "libstatemachine: Assertion `tgmcomplete!=0' failed.\n");
+        std::fflush(stderr);
+        std::abort();
+    }
+    if (r < 0)
+        goto idle;
+
+    // A telegram was received.
+    if (is_stale(m)) {
+        trace("\tstale answer %x dropped, outstanding %x\n", tgm_command(&m->chan->rx),
+              m->chan->request_command);
+        goto idle;
+    }
+    trace("\thandle received tgm %x\n", tgm_command(&m->chan->rx));
+    m->awaiting_answer = false;
+    m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
+    if (m->callbacks == nullptr || m->callbacks->handleTelegram == nullptr ||
+        !m->callbacks->handleTelegram(m)) {
+        if (may_dispatch(m))
+            dispatch(m);
+        else
+            trace("\treceived strange dgm 0x%02x\n", m->chan->rx.data[TGM_START]);
+    }
+    if (m->idle_counter == 0)
+        send_next(m, &went_through_idle);
+    goto done;
+
+idle:
+    went_through_idle = true;
+    if (m->idle_counter == 0) {
+        lsm_send_next_tgm(m);
+        goto done;
+    }
+    if (shared_channel(m)) {
+        --m->idle_counter;
+        goto done;
+    }
+    trace("\thandle timeout idle_counter:%d no_answ_count:%d\n", m->idle_counter, m->no_answer_counter);
+    if (--m->idle_counter != 0)
+        goto done;
+
+    // Time-out: no answer within the steps granted.
+    if (m->no_answer_counter != 0 && --m->no_answer_counter == 0) {
+        if (m->target_substate == LSM_SUB_DISTINGUISH)
+            lsm_set_target_state(m, LSM_STATE_NO_DEVICE, 0);
+        else
+            set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
+        log_traced(m, "Connection lost\n");
+    }
+    if (m->callbacks == nullptr || m->callbacks->handleTimeout == nullptr || !m->callbacks->handleTimeout(m))
+        lsm_send_next_tgm(m);
+
+done:
+    if (went_through_idle && m->state == LSM_STATE_NO_PORT && m->idle_counter == 0)
+        m->idle_counter = LSM_IDLE_NO_PORT;
+}
+
+void lsm_send_next_tgm(lsm_machine* m) {
+    // What is waiting now answers an earlier request; it must not pass for the answer to this one.
+    channel_discard_input(m->chan);
+    if (m->chan != nullptr)
+        m->chan->rx.data[TGM_OWN_START] = TGM_START_HOST;
+    trace("\t%d )\tlsm_send_next_tgm %d:%d -> %d:%d\n", ++g_send_decisions, m->state, m->substate,
+          m->target_state, m->target_substate);
+    m->awaiting_answer = true;
+    if (m->callbacks != nullptr && m->callbacks->sendNextTelegram != nullptr &&
+        m->callbacks->sendNextTelegram(m))
+        return;
+    trace("\thandle tgm by libserial. 846 support %s\n\n", m->probe_846 ? "yes" : "no");
+
+    if (m->state == LSM_STATE_NO_DEVICE) {
+        if (m->target_state == LSM_STATE_FIRMWARE && m->target_substate == 0)
+            lsm_set_target_state(m, LSM_STATE_FIRMWARE, LSM_SUB_GET_VALUE);
+        if (m->target_substate == LSM_SUB_DETECT_846) {
+            lsm_send_get_device_info(m);
+            log_traced(m, "Try to detect 846/845\n");
+        } else if (m->target_substate == LSM_SUB_DISTINGUISH) {
+            send_with_param(m, LSM_CMD_DISTINGUISH_846, m->serial_number);
+            log_traced(m, "Try to distinguish between 846 and 845\n");
+        } else {
+            // Probing alternates between the device-information request and the 846 probe.
+            if (m->probe_846) {
+                ++m->flip_counter;
+                trace("\tflip 02_counter to %d \n\n", m->flip_counter);
+                if (m->flip_counter % 2 == 0) {
+                    send_plain(m, LSM_CMD_PROBE_846);
+                    if ((m->flip_counter & 0x0F) == kFlipAcceptDeviceStart && m->chan != nullptr)
+                        m->chan->rx.data[TGM_OWN_START] = TGM_START_DEVICE;
+                    return;
+                }
+            }
+            lsm_send_get_device_info(m);
+        }
+        return;
+    }
+
+    if (m->state == m->target_state) {
+        switch (m->state) {
+            case LSM_STATE_FIRMWARE:
+                trace("\tlsm_send_next_tgm: FIRMWARE subs %d\n", m->target_substate);
+                if (m->target_substate == LSM_SUB_GET_VALUE) {
+                    if (m->device_type == kTypeGetValue) {
+                        send_with_param(m, LSM_CMD_GET_VALUE, m->serial_number);
+                        log_traced(m, "Get value\n");
+                    } else {
+                        m->target_substate = 0;
+                    }
+                } else if (m->target_substate == LSM_SUB_AFTER_WRITE) {
+                    if (m->restart_after_write) {
+                        m->restart_after_write = false;
+                        set_state(m, LSM_STATE_NO_DEVICE, 0);
+                    }
+                } else if (m->target_substate == LSM_SUB_DEVICE_INFO) {
+                    lsm_send_get_device_info(m);
+                }
+                break;
+            case LSM_STATE_BOOTLOADER:
+                if (m->target_substate == 0)
+                    lsm_send_get_device_info(m);
+                break;
+            default:
+                log_line(m, "lsm_send_next_tgm: unknown state change\n");
+                break;
+        }
+        return;
+    }
+
+    if (m->target_state == LSM_STATE_FIRMWARE) {
+        send_with_param(m, LSM_CMD_START_FIRMWARE, m->serial_number);
+        log_traced(m, "STATE: Start into firmware\n");
+    } else if (m->target_state == LSM_STATE_BOOTLOADER) {
+        send_with_param(m, LSM_CMD_CHANGE_TO_BOOTLOADER,
+                        m->serial_number == 0xFFFFFFFFu ? 0 : m->serial_number);
+        log_traced(m, "STATE: Change to Bootloader\n");
+    }
+}
+
+void lsm_send_get_device_info(lsm_machine* m) {
+    if (m->chan == nullptr)
+        return;
+    tgm_start_with_param(&m->chan->tx, LSM_CMD_GET_DEVICE_INFO, m->device_address);
+    tgm_add_byte(&m->chan->tx, ++m->probe_counter);
+    m->last_command = LSM_CMD_GET_DEVICE_INFO;
+    tgm_finish(&m->chan->tx);
+    channel_send(m->chan);
+    trace("\tBL_GET_DEVICE_INFO 0x%02x\n", m->probe_counter);
+}
+
+void lsm_handle_device_info(lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const int length = tgm_length(&rx);
+    // Bytes behind what the wrench sent read as 0, never as what an earlier telegram left there.
+    uint8_t p[32] = {};
+    const int payload = length - 1 < static_cast<int>(sizeof p) ? length - 1 : static_cast<int>(sizeof p);
+    if (payload > 0)
+        std::memcpy(p, tgm_payload(&rx), static_cast<size_t>(payload));
+
+    trace("\treceived BL_GET_DEVICE_INFO %d 0x%02x\n", p[0], p[15]);
+    m->mode = p[0];
+    m->device_type = p[1];
+    m->hardware_version = p[2];
+    m->zero = 0;
+    std::memcpy(m->version, p + 3, sizeof m->version);
+    m->serial_number = le32(p + 11);
+    if (length > 16)
+        m->extension_byte = p[15];
+    if (length > 20)
+        m->extension_word = le32(p + 16);
+    if (length > 21 && devtype_in_family(m->device_type, kFamily847))
+        m->hardware_version = static_cast<uint8_t>(m->hardware_version * 10 + p[20]);
+
+    if (p[0] == 0) {
+        if (m->state != LSM_STATE_BOOTLOADER)
+            set_state_notify(m, LSM_STATE_BOOTLOADER, 0);
+    } else if (m->state != LSM_STATE_FIRMWARE) {
+        set_state_notify(m, LSM_STATE_FIRMWARE, 0);
+    } else if (shared_channel(m) && p[0] == 1) {
+        m->substate = 0;
+        lsm_state_reached(m);
+    }
+}
+
+bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type) {
+    if (m == nullptr || m->callbacks == nullptr || m->callbacks->isHardwareEnabled == nullptr)
+        return true;
+    return m->callbacks->isHardwareEnabled(m, hardware_type);
+}
+
+void lsm_forget_sts_debug() {
+    g_sts_debug = -1;
+}
+
+lsm_machine* lsm_current_machine() {
+    return g_machine;
+}
+
+void lsm_set_current_machine(lsm_machine* m) {
+    g_machine = m;
+}
