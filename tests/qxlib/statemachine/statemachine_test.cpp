@@ -488,6 +488,22 @@ TEST_F(Dispatch, ARunOutCountdownReportsTheLossAtEachSendDecision) {
     sm.handleTimeout();
 }
 
+// A machine that ends while its exchange awaits the answer does not leave the process-wide send
+// lock taken for the next one.
+TEST_F(Dispatch, AnEndingMachineGivesTheSendLockBack) {
+    for (int machine = 1; machine <= 2; ++machine) {
+        SCOPED_TRACE(machine);
+        Machine sm;
+        sm.standInFor847();
+        sm.get_Device().InitFromTypeCode(20);
+        sm.machine()->state = LSM_STATE_FIRMWARE;
+        sm.SetNextStep(9);
+        EXPECT_TRUE(sm.sendNextTelegram());
+        EXPECT_EQ(sm.sends, 1) << "the send lock was free";
+    }
+    EXPECT_EQ(out.text().find("MUTEX is locked"), std::string::npos);
+}
+
 // Keep-alive over the pty: nothing while a telegram went out since the last call, the family's
 // keep-alive otherwise, never while an exchange holds the send lock.
 TEST_F(Wrench847, KeepAliveSendsThePingOnlyOnTheSecondIdleCall) {
@@ -531,6 +547,25 @@ TEST_F(Wrench847, KeepAliveSendsThePingOnlyOnTheSecondIdleCall) {
     got = wrench->wrench.received();
     ASSERT_EQ(got.size(), 1u) << "nothing went out while the lock was held";
     EXPECT_EQ(got[0].command, 0xC3);
+
+    // While another thread holds the content lock the keep-alive neither waits nor sends.
+    std::atomic<bool> held{false};
+    std::atomic<bool> done{false};
+    std::thread panel([&] {
+        auto content = sm.LockContent();
+        held = true;
+        while (!done) std::this_thread::yield();
+    });
+    while (!held) std::this_thread::yield();
+    wrench->wrench.clear_received();
+    sm.KeepAlive();
+    sm.KeepAlive();
+    done = true;
+    panel.join();
+    sm.KeepAlive();
+    sm.KeepAlive();
+    ASSERT_TRUE(wrench->wrench.wait_for_telegrams(1, 2000));
+    EXPECT_EQ(wrench->wrench.received().size(), 1u) << "nothing went out while the lock was held";
 }
 
 // The observer steps the machine while the user interface reloads and reads the image under the
