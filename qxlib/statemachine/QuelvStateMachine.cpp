@@ -8,6 +8,7 @@
 #include "records/QXlib_Messages.h"
 #include "records/QXlib_error.h"
 #include "store/CurrentDevice.h"
+#include "store/Extensions.h"
 #include "store/StoreState.h"
 #include "wrenchlink/core/libchannel_libserial.h"
 
@@ -395,6 +396,10 @@ bool QuelvStateMachine::IsKnownType(int typeCode) const {
 
 int QuelvStateMachine::connectedFamily() const {
     return device_.get_ModelFamily();
+}
+
+void QuelvStateMachine::ReloadJointDataExtensions() {
+    LoadJointDataExtensions();
 }
 
 std::string QuelvStateMachine::StripNul(const std::string& text) {

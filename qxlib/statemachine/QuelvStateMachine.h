@@ -165,6 +165,9 @@ public:
     void ClearKnownTypes();
     bool IsKnownType(int typeCode) const;
 
+    // Loads the definitions of the extended result fields from the database again.
+    void ReloadJointDataExtensions();
+
     // The text without the characters the family's wrenches cannot show; a family without a
     // filter of its own gets every filter in ascending family order.
     std::string FilterName(int family, const std::string& text) const;

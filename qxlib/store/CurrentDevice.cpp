@@ -35,4 +35,12 @@ bool IsCurrentDeviceType(int type) {
     return g_current_device != nullptr && g_current_device->get_Device().get_DeviceType() == type;
 }
 
+bool ConstraintViolatedOnCurrentDevice(int noted_type, const std::map<int, bool>& violations, int code) {
+    if (!IsCurrentDeviceType(noted_type)) {
+        return false;
+    }
+    const auto flag = violations.find(code);
+    return flag != violations.end() && flag->second;
+}
+
 }  // namespace QXlib

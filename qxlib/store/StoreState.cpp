@@ -1,36 +1,59 @@
 #include "store/StoreState.h"
 
+#include <memory>
+
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 
 namespace QXlib {
 
 namespace {
-QuelvStateMachine* g_registered = nullptr;
+std::unique_ptr<StoreState>& state_holder() {
+    static std::unique_ptr<StoreState> state;
+    return state;
+}
+}  // namespace
+
+StoreState& GetStoreState() {
+    std::unique_ptr<StoreState>& state = state_holder();
+    if (!state) {
+        state = std::make_unique<StoreState>();
+    }
+    return *state;
+}
+
+void ResetStoreState() {
+    state_holder() = std::make_unique<StoreState>();
 }
 
 QuelvStateMachine* RegisteredStateMachine() {
-    return g_registered;
+    return GetStoreState().machine;
 }
 
 void RegisterStateMachine(QuelvStateMachine* machine) {
-    g_registered = machine;
+    GetStoreState().machine = machine;
 }
 
 void ReleaseRegisteredStateMachine(QuelvStateMachine* machine) {
-    if (g_registered == machine) {
-        g_registered = nullptr;
+    StoreState& state = GetStoreState();
+    if (state.machine == machine) {
+        state.machine = nullptr;
     }
 }
 
 void RequireRegisteredStateMachine() {
-    if (g_registered == nullptr) {
+    if (RegisteredStateMachine() == nullptr) {
         throw QXlib_error(QXLIB_DB_NOINIT, "");
     }
 }
 
 bool ReportStoreError(const QXlib_error& error) {
-    return g_registered != nullptr && g_registered->ReportError(error);
+    QuelvStateMachine* machine = RegisteredStateMachine();
+    return machine != nullptr && machine->ReportError(error);
+}
+
+const std::string& GetSchemaVersion() {
+    return GetStoreState().schema_version;
 }
 
 }  // namespace QXlib

@@ -100,7 +100,7 @@ Bytes Family846::on_read(SimWrench& w, std::uint8_t command, std::uint32_t index
         return SimWrench::answer(command, {w846::kEnd});
     Bytes record = scenario_.records[index];
     if (!record.empty() && w.take_fault(SimWrench::Fault::UnknownRecord, command))
-        record[0] = 0x90;
+        record[0] = w846::kUnlistedKind;
     if (record.size() > 1 && w.take_fault(SimWrench::Fault::RecordPastPayload, command))
         record.resize(record.size() / 2);  // the record stops in the middle of its struct
     return SimWrench::answer(command, record);

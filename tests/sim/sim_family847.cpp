@@ -71,7 +71,7 @@ Family847::Family847(SimWrench& wrench, const Scenario847& scenario) : scenario_
     });
     add(wrench, kSetMemory, [this](SimWrench& w, const Telegram& t) { return on_set_memory(w, t); });
     add(wrench, kSetClock, [this](SimWrench&, const Telegram& t) { return on_set_clock(t); });
-    add(wrench, kLanguage, [this](SimWrench& w, const Telegram& t) { return on_language(w, t); });
+    add(wrench, kLanguage, [this](SimWrench& w, const Telegram&) { return on_language(w); });
     add(wrench, kGetMessages, [this](SimWrench&, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
         Bytes m = w847::messages_struct(scenario_.messages);
@@ -165,7 +165,7 @@ Bytes Family847::on_read_memory(SimWrench& w, const Telegram& t) {
         auto cid = std::find_if(records.begin(), records.end(),
                                 [](const w847::MemoryRecord& r) { return r.bytes[0] >= 0x80; });
         if (cid != records.end() && w.take_fault(SimWrench::Fault::UnknownRecord, kReadMemory))
-            chunk[cid->offset] = 0x84;
+            chunk[cid->offset] = w847::kUnlistedId;
     }
     return SimWrench::answer(kReadMemory, chunk);
 }
@@ -197,9 +197,8 @@ Bytes Family847::on_lock(const Telegram& t) {
     return SimWrench::answer(kLock, {static_cast<std::uint8_t>(locked_ ? 1 : 0)});
 }
 
-Bytes Family847::on_language(SimWrench& w, const Telegram& t) {
+Bytes Family847::on_language(SimWrench& w) {
     std::lock_guard<std::mutex> lock(mutex_);
-    (void)t;
     if (w.take_fault(SimWrench::Fault::FontRefused, kLanguage))
         return SimWrench::answer(kLanguage, {0x02, 0xFE, scenario_.language});
     return SimWrench::answer(kLanguage, {0x02, 0x00, scenario_.language});

@@ -82,7 +82,7 @@ private:
     Bytes on_read_memory(SimWrench& w, const Telegram& t);
     Bytes on_set_memory(SimWrench& w, const Telegram& t);
     Bytes on_lock(const Telegram& t);
-    Bytes on_language(SimWrench& w, const Telegram& t);
+    Bytes on_language(SimWrench& w);
     Bytes on_set_clock(const Telegram& t);
     // Adds a handler that stays silent while the wrench restarts.
     void add(SimWrench& wrench, std::uint8_t command, SimWrench::Handler handler);

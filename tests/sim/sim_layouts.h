@@ -51,6 +51,8 @@ constexpr std::uint8_t kSaveStruct = 0x89;
 constexpr std::uint8_t kJoint = 0x8B;
 constexpr std::uint8_t kDirect = 0x8C;
 constexpr std::uint8_t kDefaults35QK2 = 0x8E;
+// An id no table lists (the faulty chunk carries it).
+constexpr std::uint8_t kUnlistedId = 0x84;
 
 // The most memory bytes one read answer carries (length byte 72 = command + 71).
 constexpr std::size_t kMaxChunk = 71;
@@ -252,6 +254,8 @@ constexpr std::uint8_t kJoint = 0xE0;
 constexpr std::uint8_t kResult = 0xE1;
 constexpr std::uint8_t kSequence = 0xE8;
 constexpr std::uint8_t kEnd = 0xFF;
+// A kind no table lists (the faulty record carries it).
+constexpr std::uint8_t kUnlistedKind = 0x90;
 
 struct Joint {
     std::uint8_t number = 0;
