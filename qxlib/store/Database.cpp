@@ -17,7 +17,7 @@
 #include "store/Extensions.h"
 #include "store/Schema.h"
 #include "store/StoreState.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace QXlib {
 

@@ -16,7 +16,7 @@
 #include "store/StoreState.h"
 #include "store_fixture.h"
 #include "support/captured_stream.h"
-#include "wrenchlink/libserial_common.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace {
 
