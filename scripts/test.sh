@@ -21,16 +21,17 @@ export QUELVIX_REQUIRE_SERVICES=1
 
 tsan_status=0
 # The wrench link runs on the observer thread while the user interface calls into it: its tests
-# also run under ThreadSanitizer, in a build of only those programs (a few minutes). Reports go
-# to files, since some tests capture standard error. QUELVIX_SKIP_TSAN=1 leaves this out.
+# (and those of the wrench state machine on top of it) also run under ThreadSanitizer, in a
+# build of only those programs (a few minutes). Reports go to files, since some tests capture
+# standard error. QUELVIX_SKIP_TSAN=1 leaves this out.
 if [ "${QUELVIX_SKIP_TSAN:-0}" != 1 ]; then
   TSAN_BUILD="$QUELVIX_ROOT/build-tsan"
   cmake -S "$QUELVIX_ROOT" -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CXX_FLAGS=-fsanitize=thread -O1" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
     -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
-  cmake --build "$TSAN_BUILD" --parallel "$(nproc)" --target wrenchlink_tests
+  cmake --build "$TSAN_BUILD" --parallel "$(nproc)" --target wrenchlink_tests qxlib_statemachine_test
   rm -f "$TSAN_BUILD"/tsan-report.*
-  for program in "$TSAN_BUILD"/bin/wrenchlink_*_test; do
+  for program in "$TSAN_BUILD"/bin/wrenchlink_*_test "$TSAN_BUILD"/bin/qxlib_statemachine_test; do
     echo "ThreadSanitizer: $(basename "$program")"
     if ! TSAN_OPTIONS="halt_on_error=1 log_path=$TSAN_BUILD/tsan-report" "$program" --gtest_shuffle \
       >"$TSAN_BUILD/last-run.log" 2>&1; then

@@ -1,13 +1,65 @@
 #include "statemachine/QuelvStateMachine.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
 #include "records/DeviceTables.h"
 #include "records/QXlib_Messages.h"
 #include "records/QXlib_error.h"
 #include "store/CurrentDevice.h"
 #include "store/Extensions.h"
 #include "store/StoreState.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 
 namespace QXlib {
+
+namespace {
+
+// Taken without waiting by a send decision and by the keep-alive: one exchange with the wrench
+// at a time. A send decision that awaits its answer keeps it until the answer or the time-out.
+// Nobody ever waits for it, so a flag does: it can also be given back by another thread than
+// the one that took it (a machine that ends while its exchange is outstanding).
+class SendLock {
+public:
+    bool try_lock() {
+        bool expected = false;
+        return taken_.compare_exchange_strong(expected, true, std::memory_order_acquire);
+    }
+    void unlock() { taken_.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> taken_{false};
+};
+
+SendLock g_send_lock;
+
+std::atomic<time_t> g_bootloader_wait{0};
+
+// Defaults of the slots nobody in the program replaces.
+bool no_assembly_object(std::string&) {
+    return false;
+}
+bool no_extended_data(const std::map<int, std::string>&) {
+    return false;
+}
+void clock_left_zero(unsigned char*, size_t) {}
+void spare_notification() {}
+int spare_query() {
+    return 0;
+}
+
+// Steps whose exchanges run long (writes, the 874 segments): the idle wait and the countdown
+// behind the tester are longer there.
+bool long_step(int step) {
+    return step == 10 || step == 11 || step == 33;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const std::pair<int, int>& pair) {
+    return out << pair.first << "." << pair.second;
+}
 
 QuelvStateMachine::QuelvStateMachine() : StateMachine(0, 0) {
     InitCallbacks();
@@ -16,6 +68,11 @@ QuelvStateMachine::QuelvStateMachine() : StateMachine(0, 0) {
 }
 
 QuelvStateMachine::~QuelvStateMachine() {
+    // A machine that goes while its exchange is outstanding leaves the lock free for the next.
+    {
+        ContentGuard content = LockContent();
+        releaseSendLock();
+    }
     // The process-wide pointers never outlive the machine they point to.
     ReleaseCurrentDevice(this);
     ReleaseRegisteredStateMachine(this);
@@ -23,13 +80,322 @@ QuelvStateMachine::~QuelvStateMachine() {
 }
 
 void QuelvStateMachine::InitCallbacks() {
+    ContentGuard content = LockContent();
+    knownTypes_.clear();
+    stepParameter = 0;
+    writeAll = true;
+    cb_ConnectionState = nullptr;
+    cb_DeviceRestart = nullptr;
+    cb_ReadingProgress = nullptr;
+    cb_TransferAboutToStart = nullptr;
+    cb_TransferKind = nullptr;
+    cb_MessagesRead = nullptr;
+    cb_DeviceDataComplete = nullptr;
+    cb_LockChanged = nullptr;
+    cb_DefaultIteration = nullptr;
     cb_Error = nullptr;
+    cb_DeviceLost = nullptr;
+    cb_LastResult = nullptr;
+    cb_ClockSource = clock_left_zero;
+    cb_SpareNotification = spare_notification;
+    cb_SpareQuery = spare_query;
+    cb_SpareSlot = nullptr;
+    cb_AssemblyObject = no_assembly_object;
+    cb_ExtendedData = no_extended_data;
     InitDeviceTables(this);
     SetCurrentDevice(this);
 }
 
+// ---- the link's callbacks ----------------------------------------------------------------------
+
+void QuelvStateMachine::log(const char* text) {
+    std::fputs(text, stdout);
+    const size_t length = std::strlen(text);
+    if (length == 0 || text[length - 1] != '\n') {
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+}
+
+void QuelvStateMachine::coreLog(const char* text) {
+    if (core_.callbacks != nullptr && core_.callbacks->log != nullptr) {
+        core_.callbacks->log(&core_, text);
+    } else {
+        log(text);
+    }
+}
+
+bool QuelvStateMachine::stateReached() {
+    const int state = core_.state;
+    if (state == lastCoreState_) {
+        return false;
+    }
+    lastCoreState_ = state;
+    SetNextStep(kStepNone);
+    resetMaxTelegramLength();
+    switch (state) {
+        case LSM_STATE_FIRMWARE:
+            // A family without driver throws here: the state stays remembered at step 5, so the
+            // link sends nothing more until the core state changes.
+            device_.InitFromTypeCode(core_.device_type);
+            if (IsKnownType(core_.device_type)) {
+                SetNextStep(kStepPing);
+            } else {
+                SetNextStep(kStepConnected);
+                SetNextStep(kStepAskNext);
+            }
+            break;
+        case LSM_STATE_NO_DEVICE:
+            device_.Reset();
+            coreLog("disconnected\n");
+            break;
+        case LSM_STATE_BOOTLOADER: {
+            device_.Reset();
+            char text[40];
+            std::snprintf(text, sizeof text, "bootloader connected (%02x)\n", core_.device_type);
+            coreLog(text);
+            SetBootloaderWaitTime(std::time(nullptr) + 2);
+            break;
+        }
+        case LSM_STATE_NO_PORT:
+            device_.Reset();
+            coreLog("device lost\n");
+            break;
+        default:
+            coreLog("unknown state\n");
+            device_.Reset();
+            break;
+    }
+    reportConnection(state);
+    return false;
+}
+
+void QuelvStateMachine::reportConnection(int state) {
+    const channel* ch = core_.chan;
+    int kind = ConnectionT::KindNone;
+    if (ch != nullptr) {
+        switch (ch->hardware_type) {
+            case HW_USB:
+                kind = ConnectionT::KindUsb;
+                break;
+            case HW_SERIAL:
+                kind = ConnectionT::KindCom;
+                break;
+            case HW_FTDI:
+                kind = ConnectionT::KindFtdi;
+                break;
+            default:
+                break;
+        }
+    }
+    switch (state) {
+        case LSM_STATE_NO_DEVICE:
+        case LSM_STATE_FIRMWARE:
+        case LSM_STATE_BOOTLOADER:
+            connection_.kind = kind;
+            connection_.substate = state;
+            break;
+        case LSM_STATE_NO_PORT:
+            connection_.kind = ConnectionT::KindNone;
+            connection_.substate = 0;
+            break;
+        default:
+            connection_.kind = ConnectionT::KindNone;
+            break;
+    }
+    if (!IsKnownType(core_.device_type) && cb_ConnectionState != nullptr) {
+        cb_ConnectionState();
+    }
+}
+
+bool QuelvStateMachine::sendNextTelegram() {
+    if (disconnectRequest.exchange(false)) {
+        core_.disconnect_request = true;
+        return true;
+    }
+    if (core_.state != LSM_STATE_FIRMWARE) {
+        return false;
+    }
+    const int step = core_.target_substate;
+    setIdleAfterSend(step);
+    const auto& sendOps = familyMaps().send;
+    const auto send = sendOps.find(connectedFamily());
+    if (send == sendOps.end()) {
+        return false;
+    }
+    if (mode_ == MODE_TRANSPARENT) {
+        if (noAnswerCountdown_ != 0) {
+            --noAnswerCountdown_;
+        }
+        if (noAnswerCountdown_ == 0 && cb_DeviceLost != nullptr) {
+            resetSlot();
+            cb_DeviceLost();
+            releaseSendLock();
+        }
+    }
+    // The machine's own outstanding exchange does not count as taken by someone else.
+    if (!sendLockHeld_) {
+        if (!g_send_lock.try_lock()) {
+            std::fputs("MUTEX is locked, try to resend later\n", stdout);
+            std::fflush(stdout);
+            return true;
+        }
+        sendLockHeld_ = true;
+    }
+    idleMark_ = 0;
+    bool keepLocked = false;
+    const bool handled = (this->*(send->second))(stepParameter, keepLocked);
+    if (!keepLocked) {
+        releaseSendLock();
+    }
+    return handled;
+}
+
+bool QuelvStateMachine::handleTelegram() {
+    releaseSendLock();
+    const auto& answerOps = familyMaps().answer;
+    const auto answer = answerOps.find(connectedFamily());
+    if (answer == answerOps.end()) {
+        return false;
+    }
+    const int step = core_.target_substate;
+    runStepCountdown(step);
+    switch (step) {
+        case 25:
+            core_.idle_counter = 20;
+            break;
+        case 35:
+            core_.idle_counter = 100;
+            break;
+        case kStepPing:
+            core_.idle_counter = 200;
+            break;
+        default:
+            core_.idle_counter = 0;
+            break;
+    }
+    return (this->*(answer->second))(core_.substate);
+}
+
+bool QuelvStateMachine::handleTimeout() {
+    releaseSendLock();
+    setIdleAfterSend(core_.target_substate);
+    return false;
+}
+
+void QuelvStateMachine::setIdleAfterSend(int step) {
+    core_.idle_counter = long_step(step) ? 4 : 1;
+}
+
+void QuelvStateMachine::runStepCountdown(int step) {
+    const bool transparent = mode_ == MODE_TRANSPARENT;
+    int value = 5;
+    if (step == kStepNone) {
+        value = 0;
+    } else if (step == kStepPing) {
+        value = transparent ? 5 : 3;
+    } else if (long_step(step)) {
+        value = transparent ? 20 : 0;
+    }
+    core_.no_answer_counter = value;
+    noAnswerCountdown_ = value;
+}
+
+void QuelvStateMachine::releaseSendLock() {
+    if (sendLockHeld_) {
+        sendLockHeld_ = false;
+        g_send_lock.unlock();
+    }
+}
+
+// ---- operations ----------------------------------------------------------------------------------
+
+void QuelvStateMachine::KeepAlive() {
+    ContentGuard content(linkLock(), std::try_to_lock);
+    if (!content.owns_lock()) {
+        return;  // the observer is inside the link; the next round tries again
+    }
+    if (!g_send_lock.try_lock()) {
+        return;  // an exchange awaits its answer
+    }
+    if (idleMark_ == 0) {
+        idleMark_ = 1;
+    } else {
+        const auto& keepAliveOps = familyMaps().keepAlive;
+        const auto keepAlive = keepAliveOps.find(connectedFamily());
+        if (keepAlive != keepAliveOps.end()) {
+            (this->*(keepAlive->second))();
+        }
+        idleMark_ = 0;
+    }
+    g_send_lock.unlock();
+}
+
+void QuelvStateMachine::Reload() {
+    SetNextStep(kStepReadAll);
+}
+
+bool QuelvStateMachine::SaveLastResult(const KEY_LAST_RESULT& record) {
+    (void)record;
+    if (get_Device().get_ModelFamily() != 847) {
+        throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE,
+                          "bool QXlib::QuelvStateMachine::SaveLastResult(const KEY_LAST_RESULT&)");
+    }
+    return true;
+}
+
+void QuelvStateMachine::ReportProgress(int value, int total) {
+    if (cb_ReadingProgress != nullptr) {
+        cb_ReadingProgress(this, value, total);
+    }
+}
+
 bool QuelvStateMachine::ReportError(const QXlib_error& error) {
     return cb_Error != nullptr && cb_Error(error);
+}
+
+ConnectionT QuelvStateMachine::get_ConnectionState() const {
+    ContentGuard content = LockContent();
+    return connection_;
+}
+
+int QuelvStateMachine::LastReportedState() const {
+    ContentGuard content = LockContent();
+    return lastCoreState_;
+}
+
+int QuelvStateMachine::NoAnswerCountdown() const {
+    ContentGuard content = LockContent();
+    return noAnswerCountdown_;
+}
+
+time_t QuelvStateMachine::BootloaderWaitTime() {
+    return g_bootloader_wait.load();
+}
+
+void QuelvStateMachine::SetBootloaderWaitTime(time_t time) {
+    g_bootloader_wait.store(time);
+}
+
+void QuelvStateMachine::AddKnownType(int typeCode) {
+    ContentGuard content = LockContent();
+    if (!IsKnownType(typeCode)) {
+        knownTypes_.push_back(typeCode);
+    }
+}
+
+void QuelvStateMachine::ClearKnownTypes() {
+    ContentGuard content = LockContent();
+    knownTypes_.clear();
+}
+
+bool QuelvStateMachine::IsKnownType(int typeCode) const {
+    ContentGuard content = LockContent();
+    return std::find(knownTypes_.begin(), knownTypes_.end(), typeCode) != knownTypes_.end();
+}
+
+int QuelvStateMachine::connectedFamily() const {
+    return device_.get_ModelFamily();
 }
 
 void QuelvStateMachine::ReloadJointDataExtensions() {

@@ -43,6 +43,7 @@ QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) {
 }
 
 void QuelvStateMachine::RebuildJointIdsInUse() {
+    const ContentGuard content = LockContent();
     std::vector<int> ids;
     for (const QXlib_Joint& joint : joints_) {
         if (joint.name.empty() && joint.torque <= 0) {
@@ -57,23 +58,22 @@ void QuelvStateMachine::RebuildJointIdsInUse() {
             ids.push_back(id);
         }
     }
-    const auto lock = lock_write_state();
     joint_ids_in_use_.swap(ids);
 }
 
 int QuelvStateMachine::LookupDeviceJointId(int id) const {
-    const auto lock = lock_write_state();
+    const ContentGuard content = LockContent();
     const std::vector<int>& ids = joint_ids_in_use_;
     return std::find(ids.begin(), ids.end(), id) != ids.end() ? id : -1;
 }
 
 int64_t QuelvStateMachine::LastTime874() const {
-    const auto lock = lock_write_state();
+    const ContentGuard content = LockContent();
     return last_time_874_;
 }
 
 void QuelvStateMachine::set_LastTime874(int64_t time) {
-    const auto lock = lock_write_state();
+    const ContentGuard content = LockContent();
     last_time_874_ = time;
 }
 

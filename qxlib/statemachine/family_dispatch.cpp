@@ -1,21 +1,59 @@
-// Per-family dispatch of the state machine: the operations each wrench family's driver adds.
+// Per-family dispatch of the state machine: the operations each wrench family's driver adds,
+// and the one way the step changes.
 
+#include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace QXlib {
 
-std::map<int, QuelvStateMachine::NameFilter>& QuelvStateMachine::name_filters() {
-    static std::map<int, NameFilter> filters;
-    return filters;
+QuelvStateMachine::FamilyMaps& QuelvStateMachine::familyMaps() {
+    static FamilyMaps maps;
+    return maps;
 }
 
 void QuelvStateMachine::BuildFamilyMaps() {
-    name_filters()[846] = &QuelvStateMachine::filter_name_846;
-    name_filters()[847] = &QuelvStateMachine::filter_name_847;
+    FamilyMaps& maps = familyMaps();
+    maps.nameFilter[846] = &QuelvStateMachine::filter_name_846;
+    maps.nameFilter[847] = &QuelvStateMachine::filter_name_847;
+    maps.keepAlive[847] = &QuelvStateMachine::keep_alive_847;
+    maps.keepAlive[846] = &QuelvStateMachine::keep_alive_846;
+    maps.keepAlive[874] = &QuelvStateMachine::keep_alive_874;
+}
+
+void QuelvStateMachine::SetNextStep(int step) {
+    ContentGuard content = LockContent();
+    const FamilyMaps& maps = familyMaps();
+    const int family = connectedFamily();
+    if (step == kStepAskNext) {
+        const auto next = maps.nextStep.find(family);
+        if (next != maps.nextStep.end()) {
+            step = (this->*(next->second))(core_.target_substate).second;
+        } else {
+            coreLog("next step is unknown for this device. Set next state to default (ping).");
+            step = kStepPing;
+        }
+    }
+    lsm_set_target_state(&core_, LSM_STATE_FIRMWARE, step);
+    const auto enter = maps.enterStep.find(family);
+    if (enter != maps.enterStep.end()) {
+        (this->*(enter->second))(step);
+    }
+    runStepCountdown(core_.target_substate);
+    if (step == kStepReadAll) {
+        // The read of everything polls the port quickly.
+        if (core_.chan != nullptr) {
+            ls_set_read_timeout(core_.chan->port, 4);
+        }
+        sequences_.clear();
+        joints_.clear();
+        results_.clear();
+    }
 }
 
 std::string QuelvStateMachine::FilterName(int family, const std::string& text) const {
-    const auto& filters = name_filters();
+    const auto& filters = familyMaps().nameFilter;
     auto own = filters.find(family);
     if (own != filters.end()) {
         return (this->*(own->second))(text);
