@@ -7,15 +7,14 @@
 #include <QString>
 
 #include "OutputFormater.h"
+#include "qt_helpers.h"
 
 namespace {
 
+using klaviotest::u;
+
 using VirtualKeyboard::formatPreview;
 using VirtualKeyboard::WrenchData;
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 WrenchData fullReading() {
     WrenchData d;

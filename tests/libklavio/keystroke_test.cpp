@@ -13,16 +13,15 @@
 #include "WinHelpers.h"
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
+#include "qt_helpers.h"
 
 namespace {
+
+using klaviotest::u;
 
 using VirtualKeyboard::WrenchData;
 using WinHelpers::KeyInput;
 using WinHelpers::WindowHandle;
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 constexpr WindowHandle kTarget = 0x2a00007;
 constexpr WindowHandle kOwn = 0x1c00003;

@@ -12,30 +12,17 @@
 #include <vector>
 
 #include "ProcessExplorer.h"
+#include "qt_helpers.h"
 
 namespace {
+
+using klaviotest::u;
+using klaviotest::ensureApplication;
+using klaviotest::runEventLoop;
 
 using VirtualKeyboard::ProcessExplorer;
 using VirtualKeyboard::ProcessInfo;
 using VirtualKeyboard::ProcessInfoList;
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "klavio_process_explorer_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
-
-void runEventLoop(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 ProcessInfo window(const char* name, quint32 pid, WinHelpers::WindowHandle handle, const char* title) {
     return ProcessInfo{pid, handle, u(name), u(title)};

@@ -13,30 +13,17 @@
 #include <vector>
 
 #include "InMemProfilesPersistance.h"
+#include "qt_helpers.h"
 
 namespace {
+
+using klaviotest::u;
+using klaviotest::ensureApplication;
+using klaviotest::runEventLoop;
 
 using VirtualKeyboard::InMemProfilesPersistance;
 using VirtualKeyboard::TransferProfileInfo;
 using VirtualKeyboard::TransferProfileInfoList;
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "klavio_store_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
-
-void runEventLoop(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Every answer of a store, in the order it came, as "signal: id name" lines.
 struct Answers {

@@ -14,11 +14,14 @@
 #include "support/key_recorder.h"
 #include "x11_application.h"
 #include "x11_helpers.h"
+#include "qt_helpers.h"
 
 // Xlib last: its macros clash with Qt's headers.
 #include <X11/Xlib.h>
 
 namespace {
+
+using klaviotest::u;
 
 using klaviotest::eventually;
 using klaviotest::keysAfterTyping;
@@ -28,10 +31,6 @@ using testsupport::KeyRecorder;
 using VirtualKeyboard::WrenchData;
 
 const auto* const x11 = ::testing::AddGlobalTestEnvironment(new klaviotest::X11Application(false));
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The characters of the recorded keys, joined.
 std::string typedText(const std::vector<std::string>& keys) {

@@ -19,8 +19,11 @@
 #include "support/temp_dir.h"
 #include "x11/X11Session.h"
 #include "x11_application.h"
+#include "qt_helpers.h"
 
 namespace {
+
+using klaviotest::u;
 
 using testsupport::KeyRecorder;
 using VirtualKeyboard::ProcessExplorer;
@@ -28,10 +31,6 @@ using VirtualKeyboard::ProcessInfo;
 using VirtualKeyboard::ProcessInfoList;
 
 const auto* const x11 = ::testing::AddGlobalTestEnvironment(new klaviotest::X11Application(false));
-
-QString u(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 ProcessInfoList listWindows() {
     ProcessInfoList list;
