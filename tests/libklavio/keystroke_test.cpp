@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "WinHelpers.h"
+#include "qt_helpers.h"
 #include "support/captured_stream.h"
 #include "support/scoped_env.h"
-#include "qt_helpers.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 namespace {
 
-using klaviotest::u;
 using klaviotest::ensureApplication;
 using klaviotest::runEventLoop;
+using klaviotest::u;
 
 using VirtualKeyboard::ProcessExplorer;
 using VirtualKeyboard::ProcessInfo;

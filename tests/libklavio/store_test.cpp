@@ -17,9 +17,9 @@
 
 namespace {
 
-using klaviotest::u;
 using klaviotest::ensureApplication;
 using klaviotest::runEventLoop;
+using klaviotest::u;
 
 using VirtualKeyboard::InMemProfilesPersistance;
 using VirtualKeyboard::TransferProfileInfo;

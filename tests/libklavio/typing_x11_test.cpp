@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "WinHelpers.h"
+#include "qt_helpers.h"
 #include "support/key_recorder.h"
 #include "x11_application.h"
 #include "x11_helpers.h"
-#include "qt_helpers.h"
 
 // Xlib last: its macros clash with Qt's headers.
 #include <X11/Xlib.h>

@@ -14,12 +14,12 @@
 
 #include "ProcessExplorer.h"
 #include "WinHelpers.h"
+#include "qt_helpers.h"
 #include "support/captured_stream.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
 #include "x11/X11Session.h"
 #include "x11_application.h"
-#include "qt_helpers.h"
 
 namespace {
 
