@@ -46,30 +46,28 @@ void hlp_ContextMenu::addSubMenu(const QString& title, const QStringList& entrie
 }
 
 void hlp_ContextMenu::createActionsFromView(QTableView* view) {
-    const QAbstractItemModel* model = view != nullptr ? view->model() : nullptr;
-    if (model == nullptr) {
-        qDebug() << "The provided view has no model in function:" << Q_FUNC_INFO << "File:" << __FILE__
-                 << "Line:" << __LINE__;
-        return;
-    }
-    for (int column = 0; column < model->columnCount() - 1; ++column) {
-        QAction* action = addMenuAction(oneLine(model->headerData(column, Qt::Horizontal).toString()), false,
-                                        true, QVariant(column));
-        action->setChecked(!view->horizontalHeader()->isSectionHidden(column));
-    }
+    addColumnActions(view != nullptr ? view->model() : nullptr,
+                     view != nullptr ? view->horizontalHeader() : nullptr, Q_FUNC_INFO, __LINE__);
 }
 
 void hlp_ContextMenu::createActionsFromView(QTreeView* view) {
-    const QAbstractItemModel* model = view != nullptr ? view->model() : nullptr;
+    addColumnActions(view != nullptr ? view->model() : nullptr, view != nullptr ? view->header() : nullptr,
+                     Q_FUNC_INFO, __LINE__);
+}
+
+// One checkable entry per column but the last, checked while the view shows that column. A view
+// without a model is reported with the caller's own function and line.
+void hlp_ContextMenu::addColumnActions(const QAbstractItemModel* model, const QHeaderView* header,
+                                       const char* caller, int line) {
     if (model == nullptr) {
-        qDebug() << "The provided view has no model in function:" << Q_FUNC_INFO << "File:" << __FILE__
-                 << "Line:" << __LINE__;
+        qDebug() << "The provided view has no model in function:" << caller << "File:" << __FILE__
+                 << "Line:" << line;
         return;
     }
     for (int column = 0; column < model->columnCount() - 1; ++column) {
         QAction* action = addMenuAction(oneLine(model->headerData(column, Qt::Horizontal).toString()), false,
                                         true, QVariant(column));
-        action->setChecked(!view->header()->isSectionHidden(column));
+        action->setChecked(!header->isSectionHidden(column));
     }
 }
 

@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QVariant>
 
+class QAbstractItemModel;
 class QAction;
+class QHeaderView;
 class QMouseEvent;
 class QTableView;
 class QTreeView;
@@ -43,6 +45,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void addColumnActions(const QAbstractItemModel* model, const QHeaderView* header, const char* caller,
+                          int line);
+
     bool keepOpen = false;
     QSet<QAction*> stayOpenActions;
     QString name;
