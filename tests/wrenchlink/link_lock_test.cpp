@@ -140,9 +140,13 @@ TEST_F(LinkLock, TheObserverAndThePanelDoNotRaceInsideTheLink) {
         }
     });
 
+    // At least kRounds rounds, and on until the observer has connected the wrench once: on a
+    // loaded machine the rounds alone can end before the observer's first step.
     constexpr int kRounds = 3000;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     int connected = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kRounds || (connected == 0 && std::chrono::steady_clock::now() < giveUp);
+         ++round) {
         if (round % 500 == 0) {
             // Back to managed mode and a fresh detection, as the panel's "scan" does.
             sm.enterManagedMode();
