@@ -199,6 +199,20 @@ public:
     std::vector<QXlib_Fastenerdata>& get_Results() { return results_; }
     const std::vector<QXlib_Fastenerdata>& get_Results() const { return results_; }
 
+    // ---- wrench content into the database (defined with the record store) ----
+    // Stores a sequence of the image as a new undeleted database sequence, its steps' joint
+    // settings found or inserted first (the image's joints take their database ids). A
+    // one-step sequence takes its joint setting's identity and gets no sequence row. A name
+    // used by an undeleted sequence refuses the move with code 24; failures go through the
+    // error slot as "Error on moving joint to database" and are thrown unless it takes them.
+    void MoveSequenceToDatabase(QXlib_Seq& sequence);
+    // The same for one joint setting of the image, as a one-step sequence.
+    void MoveSequenceToDatabase(QXlib_Joint& joint);
+    // Fills the store ids of every sequence of the image from the database (a matching row,
+    // deleted versions included; id 0 when none) without writing anything. Database errors
+    // reach the caller.
+    void LookUpSequencesInDatabase();
+
     // Whether the image holds a joint setting with this number on the wrench.
     bool JSettingOnDevice(unsigned id) const;
     // The image's joint setting with this number (code 14 when there is none).
