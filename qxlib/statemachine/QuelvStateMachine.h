@@ -120,8 +120,34 @@ public:
     // Calendar time in seconds since 1970-01-01 UTC (the time base and clock telegrams).
     using CalendarClock = int64_t (*)();
 
-    // The content lock held for a scope.
-    using ContentGuard = std::unique_lock<std::recursive_mutex>;
+    // The content lock held for a scope. It counts the levels the thread holds, so that code
+    // which must wait for another thread (the record store's prompts) can let go of all of
+    // them for a while (ContentRelease).
+    class ContentGuard {
+    public:
+        explicit ContentGuard(std::recursive_mutex& mutex);
+        ContentGuard(std::recursive_mutex& mutex, std::try_to_lock_t);
+        ContentGuard(const ContentGuard&) = delete;
+        ContentGuard& operator=(const ContentGuard&) = delete;
+        ~ContentGuard();
+        bool owns_lock() const { return lock_.owns_lock(); }
+
+    private:
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
+    // Lets go of every level of the content lock that this thread holds, for its lifetime, and
+    // takes them all again at its end.
+    class ContentRelease {
+    public:
+        explicit ContentRelease(std::recursive_mutex& mutex);
+        ContentRelease(const ContentRelease&) = delete;
+        ContentRelease& operator=(const ContentRelease&) = delete;
+        ~ContentRelease();
+
+    private:
+        std::recursive_mutex& mutex_;
+        int levels_;
+    };
 
     static constexpr size_t kMainInformationSize = 32;
     // Steps every family knows.
@@ -175,6 +201,8 @@ public:
     // The content lock, for callers that read or change the wrench image, the step or the
     // device record from another thread than the observer's.
     ContentGuard LockContent() const { return ContentGuard(linkLock()); }
+    // Levels of the content lock the calling thread holds (the link's step counts as one).
+    int HeldContentLevels() const;
 
     // The last connection report.
     ConnectionT get_ConnectionState() const;
