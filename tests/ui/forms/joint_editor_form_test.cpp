@@ -526,6 +526,28 @@ TEST_F(JointEditorFormTest, GreyCombosAndWhiteSpinBoxes) {
     }
 }
 
+// The window's style: white behind the pages, group boxes shaded from light grey at the top
+// to white at the bottom.
+TEST_F(JointEditorFormTest, WhitePagesAndShadedGroups) {
+    showActive();
+    const QImage page = ui.stk_DevicePages->grab().toImage();
+    // Below the last row of groups the page stack shows its background.
+    const QRect below = ui.grp_TorqueEval874->geometry();
+    ASSERT_LT(below.bottom() + 5, page.height());
+    EXPECT_EQ(page.pixelColor(below.center().x(), below.bottom() + 5), QColor(255, 255, 255));
+
+    const QImage group = ui.grp_TorqueEval874->grab().toImage();
+    const int x = group.width() - 6;  // right of the fields, inside the border
+    const QColor top = group.pixelColor(x, 40);
+    const QColor bottom = group.pixelColor(x, group.height() - 6);
+    EXPECT_EQ(group.pixelColor(x, group.height() - 1), QColor(128, 128, 128));  // the gray border
+    EXPECT_LT(top.red(), bottom.red());
+    EXPECT_GE(top.red(), 0xE0);
+    EXPECT_EQ(top.red(), top.green());
+    EXPECT_EQ(top.green(), top.blue());
+    EXPECT_GE(bottom.red(), 0xF8);
+}
+
 // --- Focus and keys ------------------------------------------------------------------------
 
 TEST_F(JointEditorFormTest, TabOrderRunsThroughTheHeaderThePagesAndTheButtons) {
