@@ -16,6 +16,12 @@ int FormHarness::totalCalls() const {
     return total;
 }
 
+QStringList FormHarness::calledSlots() const {
+    QStringList names = calls_.keys();
+    names.sort();
+    return names;
+}
+
 QVariantList FormHarness::lastArguments(const QString& slot) const {
     return lastArguments_.value(slot);
 }
@@ -224,5 +230,183 @@ void FormHarness::on_tbl_FastenerDataView_clicked() {
 void FormHarness::on_tbl_FastenerDataView_customContextMenuRequested(const QPoint& pos) {
     record(__func__, {pos});
 }
+
+// Wrench tab, 847 pages.
+void FormHarness::on_tbtn_MakeAllInvisible_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_MakeAllVisible_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_VisibilityTorqueEval_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilitySnuckPoint_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityTargetAngle_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityMeasurementMode_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityFunctionMode_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityExtension_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityTargetTorque_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityUnit_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityAngleEval_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_cmb_TorqueEvalMode_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasurementMode_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasMode847_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_Extension_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_DirectUnit_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_AngleEvalMode_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_dspn_TorqueEvalUpperLimit_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TorqueEvalLowerLimit_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_SnugPoint_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetAngle_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorque_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_AngleEvalUpperLimit_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_AngleEvalLowerLimit_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_Extension_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_Extension_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_spn_Prewarning_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_OverloadLock_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoSave_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_SaveData_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_FlexibleNokConfirmation_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_ConfirmNok_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_ConfirmNok_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_CalibrationDate_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_CalibrationLoad_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_AutoShutdown_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_Password_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_cmb_WrenchLockMode_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_CalibrationLock_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_SequenceCorrection_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_SequenceEvaluation_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_SwitchHeaderRow_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_tbtn_LockWrench_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_UnlockWrench_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_ResetCalibrationCounter_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ClearMessages847_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_FactoryDefaults_clicked() {
+    record(__func__);
+}
+void FormHarness::on_det_CalibrationDate_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_spn_CalibrationLoads_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_spn_AutoShutdown_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lst_Messages_itemClicked(QListWidgetItem* item) {
+    record(__func__, {QVariant::fromValue(static_cast<void*>(item))});
+}
+void FormHarness::on_lne_Password_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_Adj_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_Adj_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNumber_textChanged() {
+    record(__func__);
+}
+
+// Wrench tab, 356 and 35QK2 pages.
+
+// Wrench tab, 846 pages.
+
+// Wrench tab, 874 pages.
+
+// Wrench tab, Ravenquill pages.
 
 }  // namespace testsupport

@@ -13,7 +13,10 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+class QListWidgetItem;
 
 namespace testsupport {
 
@@ -27,6 +30,8 @@ public:
     int calls(const QString& slot) const;
     // All calls of all slots.
     int totalCalls() const;
+    // The slots called since construction or the last reset(), sorted by name.
+    QStringList calledSlots() const;
     // The arguments of the slot's last call (empty for a slot that takes none).
     QVariantList lastArguments(const QString& slot) const;
     void reset();
@@ -104,6 +109,74 @@ private slots:
     void on_cmbSearch_currentIndexChanged(int index);
     void on_tbl_FastenerDataView_clicked();
     void on_tbl_FastenerDataView_customContextMenuRequested(const QPoint& pos);
+
+    // Wrench tab, 847 direct-settings page.
+    void on_tbtn_MakeAllInvisible_clicked();
+    void on_tbtn_MakeAllVisible_clicked();
+    void on_tbtn_VisibilityTorqueEval_clicked(bool checked);
+    void on_tbtn_VisibilitySnuckPoint_clicked(bool checked);
+    void on_tbtn_VisibilityTargetAngle_clicked(bool checked);
+    void on_tbtn_VisibilityMeasurementMode_clicked(bool checked);
+    void on_tbtn_VisibilityFunctionMode_clicked(bool checked);
+    void on_tbtn_VisibilityExtension_clicked(bool checked);
+    void on_tbtn_VisibilityTargetTorque_clicked(bool checked);
+    void on_tbtn_VisibilityUnit_clicked(bool checked);
+    void on_tbtn_VisibilityAngleEval_clicked(bool checked);
+    void on_cmb_TorqueEvalMode_currentIndexChanged(int index);
+    void on_cmb_MeasurementMode_currentIndexChanged(int index);
+    void on_cmb_MeasMode847_currentIndexChanged(int index);
+    void on_cmb_Extension_currentIndexChanged(int index);
+    void on_cmb_DirectUnit_currentIndexChanged(int index);
+    void on_cmb_AngleEvalMode_currentIndexChanged(int index);
+    void on_dspn_TorqueEvalUpperLimit_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit_valueChanged(double value);
+    void on_dspn_SnugPoint_valueChanged(double value);
+    void on_dspn_TargetAngle_valueChanged(double value);
+    void on_dspn_TargetTorque_valueChanged(double value);
+    void on_dspn_AngleEvalUpperLimit_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit_valueChanged(double value);
+    void on_dspn_Extension_valueChanged(double value);
+    void on_dspn_Extension_editingFinished();
+    void on_spn_Prewarning_valueChanged(int value);
+
+    // Wrench tab, 847 wrench-parameter page.
+    void on_chk_OverloadLock_clicked();
+    void on_chk_AutoSave_clicked();
+    void on_chk_SaveData_clicked();
+    void on_chk_FlexibleNokConfirmation_clicked();
+    void on_chk_ConfirmNok_clicked();
+    void on_chk_ConfirmNok_toggled(bool checked);
+    void on_chk_CalibrationDate_toggled(bool checked);
+    void on_chk_CalibrationLoad_toggled(bool checked);
+    void on_chk_AutoShutdown_toggled(bool checked);
+    void on_chk_Password_toggled(bool checked);
+    void on_cmb_WrenchLockMode_currentIndexChanged(int index);
+    void on_cmb_CalibrationLock_currentIndexChanged(int index);
+    void on_cmb_SequenceCorrection_currentIndexChanged(int index);
+    void on_cmb_SequenceEvaluation_currentIndexChanged(int index);
+    void on_cmb_SwitchHeaderRow_currentIndexChanged(int index);
+    void on_tbtn_LockWrench_clicked(bool checked);
+    void on_tbtn_UnlockWrench_clicked(bool checked);
+    void on_tbtn_ResetCalibrationCounter_clicked();
+    void on_tbtn_ClearMessages847_clicked();
+    void on_tbtn_FactoryDefaults_clicked();
+    void on_det_CalibrationDate_dateChanged();
+    void on_spn_CalibrationLoads_valueChanged(int value);
+    void on_spn_AutoShutdown_valueChanged(int value);
+    void on_lst_Messages_itemClicked(QListWidgetItem* item);
+    void on_lne_Password_textChanged();
+    void on_lne_Password_editingFinished();
+    void on_lne_Password_Adj_textChanged();
+    void on_lne_Password_Adj_editingFinished();
+    void on_lne_IdentNumber_textChanged();
+
+    // Wrench tab, 356 direct-settings and 35QK2 wrench-parameter pages.
+
+    // Wrench tab, 846 pages.
+
+    // Wrench tab, 874 pages.
+
+    // Wrench tab, Ravenquill pages.
 
 private:
     void record(const char* slot, const QVariantList& arguments = {});

@@ -1,5 +1,7 @@
 #include "support/main_window_objects.h"
 
+#include "support/wrench_family_pages.h"
+
 namespace testsupport {
 namespace mainwindow {
 
@@ -226,27 +228,24 @@ const std::vector<FormObject>& startPageObjects() {
 
 // The containers; the family pages fill their page widgets.
 const std::vector<FormObject>& wrenchTabObjects() {
-    static const std::vector<FormObject> objects = {
-        {"SettingsPage", "QWidget"},
-        {"gridLayout_3", "QGridLayout"},
-        {"tbw_Wrench", "QTabWidget"},
-        {"tab_DirectSettings", "QWidget"},
-        {"gridLayout", "QGridLayout"},
-        {"stk_DirectSettingsDisplay", "QStackedWidget"},
-        {"wdt_DirectSettingsDisplay847", "QWidget"},
-        {"wdt_DirectSettingsDisplay356", "QWidget"},
-        {"wdt_DirectSettingsDisplay846", "QWidget"},
-        {"wdt_DirectSettingsDisplay874", "QWidget"},
-        {"wdt_DirectSettingsDisplayRavenquill", "QWidget"},
-        {"tab_WrenchParameters847Premium", "QWidget"},
-        {"gridLayout_30", "QGridLayout"},
-        {"stk_WrenchParametersDisplay", "QStackedWidget"},
-        {"wdt_WrenchParametersDisplay847", "QWidget"},
-        {"wdt_WrenchParametersDisplay35QK2", "QWidget"},
-        {"wdt_WrenchParametersDisplay846", "QWidget"},
-        {"wdt_WrenchParametersDisplay874", "QWidget"},
-        {"wdt_WrenchParametersDisplayRavenquill", "QWidget"},
-    };
+    // The containers, with each family stack followed by its pages' own tables.
+    static const std::vector<FormObject> objects = [] {
+        std::vector<FormObject> all = {
+            {"SettingsPage", "QWidget"},   {"gridLayout_3", "QGridLayout"},
+            {"tbw_Wrench", "QTabWidget"},  {"tab_DirectSettings", "QWidget"},
+            {"gridLayout", "QGridLayout"}, {"stk_DirectSettingsDisplay", "QStackedWidget"},
+        };
+        for (const wrenchpages::FamilyPage* page : wrenchpages::directSettingsPages()) {
+            all.insert(all.end(), page->objects.begin(), page->objects.end());
+        }
+        all.push_back({"tab_WrenchParameters847Premium", "QWidget"});
+        all.push_back({"gridLayout_30", "QGridLayout"});
+        all.push_back({"stk_WrenchParametersDisplay", "QStackedWidget"});
+        for (const wrenchpages::FamilyPage* page : wrenchpages::wrenchParameterPages()) {
+            all.insert(all.end(), page->objects.begin(), page->objects.end());
+        }
+        return all;
+    }();
     return objects;
 }
 

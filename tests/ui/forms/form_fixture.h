@@ -23,6 +23,10 @@
 class MainWindowFormTest : public ::testing::Test {
 protected:
     MainWindowFormTest() {
+        // Fonts in the form name only what they change and take the rest from the parent,
+        // also below widgets with a style sheet; Qt does that only with this attribute, which
+        // the program sets before it builds its window.
+        QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
         initQuelvixResources();
         ui.setupUi(&window);
     }

@@ -22,6 +22,7 @@
 
 #include "form_fixture.h"
 #include "support/recording_translator.h"
+#include "support/wrench_family_pages.h"
 
 namespace {
 
@@ -93,6 +94,17 @@ QString spacer(int w, int h, QSizePolicy::Policy horizontal, QSizePolicy::Policy
     return QStringLiteral("%1x%2 %3/%4").arg(w).arg(h).arg(horizontal).arg(vertical);
 }
 
+// The wrench tab's spacers are those of its family pages.
+QStringList familyPageSpacers() {
+    QStringList spacers;
+    for (const auto* page : testsupport::wrenchpages::allFamilyPages()) {
+        for (const auto& row : page->spacers) {
+            spacers << spacer(row.width, row.height, row.horizontal, row.vertical);
+        }
+    }
+    return spacers;
+}
+
 TEST_F(MainWindowFormTest, EachPageHoldsExactlyItsSpacers) {
     const QString expanding = spacer(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     const QString fixed35 = spacer(35, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -103,7 +115,7 @@ TEST_F(MainWindowFormTest, EachPageHoldsExactlyItsSpacers) {
         {ui.StartPage,
          {expanding, expanding, spacer(19, 20, QSizePolicy::Fixed, QSizePolicy::Minimum),
           spacer(30, 20, QSizePolicy::Fixed, QSizePolicy::Minimum)}},
-        {ui.SettingsPage, {}},
+        {ui.SettingsPage, familyPageSpacers()},
         {ui.ProcessPage, {fixed35, fixed35, fixed35, fixed35, fixed35, expanding, expanding}},
         {ui.DataPage, {expanding}},
         {ui.TestPage, {}},
@@ -680,6 +692,9 @@ TEST_F(MainWindowFormTest, RetranslateLooksUpEveryTextInTheWindowContext) {
         looked << lookup.sourceText;
     }
     QStringList expected = expectedLookups();
+    for (const auto* page : testsupport::wrenchpages::allFamilyPages()) {
+        expected << testsupport::wrenchpages::translatableTexts(*page);
+    }
     looked.sort();
     expected.sort();
     EXPECT_EQ(looked, expected);
