@@ -297,6 +297,12 @@ public:
     // Takes the sequence with the record's number out of the image.
     void DeleteSequenceFromDevice(QXlib_Seq& sequence);
 
+    // ---- the result store's prompt ----
+    // Once per read, with the assembly-object switch on and results to store: asks the slot
+    // (the content lock let go meanwhile) and answers the id of the identifier it gave, 0 for
+    // none.
+    int AskAssemblyObject();
+
     // ---- writing and commands ----
     // Builds the family's write image and starts the write (code 1 for a family without one).
     void WriteData(bool writeAll);

@@ -9,7 +9,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "Query.h"
 #include "records/DeviceTables.h"
 #include "records/QXlib_error.h"
 #include "records/StringFormat.h"
@@ -17,6 +16,7 @@
 #include "statemachine/QuelvStateMachine.h"
 #include "store/JointStore.h"
 #include "store/QXlib_StoreAdapter.h"
+#include "store/SequenceStore.h"
 #include "wrenchlink/core/libchannel_libserial.h"
 
 namespace QXlib {
@@ -78,44 +78,13 @@ bool same_on_wrench(const QXlib_Joint& a, const QXlib_Joint& b) {
            a.tol_lower_angle == b.tol_lower_angle && a.joining_torque == b.joining_torque;
 }
 
-// The sequence row `id` with the database ids of its steps. The newest version is found by
-// the caller.
-QXlib_Seq load_sequence_row(int32_t id) {
-    QXlib_Seq sequence;
-    QXlib_SeqStoreAdapter& store = sequence.get_StoreAdapter();
-    try {
-        Query row("select coalesce(name,''), coalesce(base_id,0) from sequence where id=?");
-        row << static_cast<int>(id);
-        Query_Row& found = row.Fetch();
-        if (!found.good()) {
-            return sequence;
-        }
-        int base = 0;
-        found >> sequence.seq_name >> base;
-        store.id = id;
-        store.base_id = base;
-        Query steps("select joint from sequence_joints where sequence=? order by _order");
-        steps << static_cast<int>(id);
-        std::vector<int> joints;
-        for (Query_Row* step = &steps.Fetch(); step->good(); step = &steps.Fetch()) {
-            int joint = 0;
-            *step >> joint;
-            joints.push_back(joint);
-        }
-        // Until the joints are placed, the steps are their database ids.
-        sequence.set_JointIds(joints);
-    } catch (const SQLerror_base& error) {
-        ReportOrThrow(QXlib_error(error, "Error at loading a sequence"));
-    }
-    return sequence;
-}
-
 // The newest version of a stored sequence: the group's undeleted row, or the row itself when
 // its group has none left. The ids of its steps become its steps until the joints are placed.
 QXlib_Seq newest_stored_version(const QXlib_Seq& sequence) {
     QXlib_SeqStoreAdapter identity = sequence.get_StoreAdapter();
     identity.ReadVersionInfo(false);
-    QXlib_Seq newest = load_sequence_row(identity.current_id != 0 ? identity.current_id : identity.id);
+    QXlib_Seq newest =
+        LoadSequence(QXlib_StoreAdapter(identity.current_id != 0 ? identity.current_id : identity.id));
     newest.AssignBaseDevice(sequence);
     newest.device_seq_id = sequence.device_seq_id;
     return newest;
@@ -476,11 +445,10 @@ bool QuelvStateMachine::ManipulateSequences(ManipFunction function, QXlib_BaseDe
 
 void QuelvStateMachine::moveToDatabase(ManipFunction function, QXlib_BaseDevAdapter& record) {
     if (function == JointToDatabase) {
-        (void)dynamic_cast<QXlib_Joint&>(record);
+        MoveSequenceToDatabase(dynamic_cast<QXlib_Joint&>(record));
     } else {
-        (void)dynamic_cast<QXlib_Seq&>(record);
+        MoveSequenceToDatabase(dynamic_cast<QXlib_Seq&>(record));
     }
-    throw QXlib_error(QXLIB_FUNCTION_NOT_IMPLEMENTED, kManipulateSignature);
 }
 
 void QuelvStateMachine::startWrite() {

@@ -313,6 +313,35 @@ TEST_F(Manipulation, ACurrentSequenceStaysAsItIs) {
     EXPECT_EQ(machine.get_Joints().size(), 1u);
 }
 
+int count_of(const std::string& sql) {
+    Query query(sql);
+    int n = 0;
+    query.FetchOne() >> n;
+    return n;
+}
+
+TEST_F(Manipulation, SequencesAndJointsOfTheWrenchMoveIntoTheDatabase) {
+    machine.get_Joints() = {image_joint(1, "J"), image_joint(2, "K", 6000)};
+    for (QXlib_Joint& joint : machine.get_Joints()) joint.AssignBaseDevice(machine.get_Device());
+    QXlib_Seq placed = image_sequence(0, "FromWrench", {1, 2});
+    placed.AssignBaseDevice(machine.get_Device());
+    machine.get_Sequences() = {placed};
+    machine.ManipulateSequences(QXlib::SequenceToDatabase, placed);
+    EXPECT_NE(placed.get_StoreAdapter().id, 0);
+    EXPECT_EQ(count_of("select count(*) from sequence where name='FromWrench'"), 1);
+    EXPECT_EQ(count_of("select count(*) from sequence_joints where sequence=" +
+                       std::to_string(placed.get_StoreAdapter().id)),
+              2);
+    EXPECT_EQ(count_of("select count(*) from joint_setting"), 2);
+
+    QXlib_Joint single = image_joint(3, "L", 7000);
+    single.AssignBaseDevice(machine.get_Device());
+    machine.ManipulateSequences(QXlib::JointToDatabase, single);
+    EXPECT_NE(single.get_StoreAdapter().id, 0);
+    EXPECT_EQ(count_of("select count(*) from joint_setting where name='L'"), 1);
+    EXPECT_EQ(count_of("select count(*) from sequence"), 1) << "a single joint setting gets no sequence row";
+}
+
 using Consistency = ContentStore;
 
 QXlib::QXlib_Fastenerdata result_of(int joint, int sequence) {

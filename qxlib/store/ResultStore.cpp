@@ -1,0 +1,524 @@
+#include "store/ResultStore.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Misc/fixedpoint.h"
+#include "Query.h"
+#include "Transaction.h"
+#include "records/QXlib_Joint.h"
+#include "records/QXlib_Seq.h"
+#include "records/QXlib_error.h"
+#include "records/Rounding.h"
+#include "statemachine/QuelvStateMachine.h"
+#include "store/Extensions.h"
+#include "store/JointStore.h"
+#include "store/StoreGuard.h"
+#include "store/StoreState.h"
+
+namespace QXlib {
+
+namespace {
+
+constexpr char kInsertContext[] = "Error at insertion of joint settings:";
+constexpr char kAssemblyContext[] = "Error on saving assembly object data";
+constexpr char kLoadContext[] = "Error at loading fastener data";
+constexpr char kDeleteContext[] = "Error at deletion of fastener data";
+constexpr char kDeleteSignature[] =
+    "static void QXlib::QXlib_FastenerStoreAdapter::Delete(QXlib::QXlib_Fastenerdata&)";
+
+constexpr char kDuplicateWithTime[] =
+    "select min(id) from joint_data where serno=? and time=? and max_torque=? and max_angle=? and "
+    "sequence_id=? and settings_id=?";
+constexpr char kDuplicateWithoutTime[] =
+    "select min(id) from joint_data where serno=? and max_torque=? and max_angle=? and sequence_id=? and "
+    "settings_id=?";
+constexpr char kInsertResult[] =
+    "insert into joint_data "
+    "(serno,time,max_torque,max_angle,sequence_id,settings_id,assembly_object,slot_id,seq_position,result,"
+    "memid,error) values (?,?,?,?,?,?,?,null,?,?,?,?)";
+constexpr char kInsertExtendedValue[] =
+    "insert into p_infr_extended_joint_data (seq_id,jde_id,data) values (?,?,trim(?))";
+constexpr char kInsertExtendedMap[] = "insert into p_infr_extended_data_map (seq_id,jd_id) values (?,?)";
+
+constexpr char kLoadResults[] =
+    "select "
+    "jd.id,jd.serno,time,max_torque,max_angle,seq.name,st.name,st.torque,st.angle,st.unit,st.method,st."
+    "tolerance_fun,st.tol_lower,st.tol_upper,st.attention,st.extension,jd.time,st.joining_torque,st."
+    "tolerance_"
+    "fun_angle,st.tol_lower_angle,st.tol_upper_angle, "
+    "trim(ao.ident),coalesce(jd.memid,?),coalesce(jd.seq_position,0),coalesce(jd.result,?),coalesce(jd.error,"
+    "?"
+    "), coalesce(st.memid,?), coalesce(st.mode,0), coalesce(torque_multiplier,100), "
+    "coalesce(fixing_detection,0), coalesce(fix_detection_torque,0),coalesce(fix_detection_angle,0),coalesce("
+    "result_torque,0), coalesce(release_angle,0), coalesce(st.is_direct,0), coalesce(de.dev_id,?), "
+    "coalesce(de.type,?), st.id, coalesce(de.ext_d_exists,0) from joint_data jd join joint_setting as st on "
+    "(st.id=jd.settings_id) join sequence as seq on (seq.id=jd.sequence_id) left join assembly_object as ao "
+    "on (ao.id=jd.assembly_object) left join (select distinct 1 as ext_d_exists,jd_id from "
+    "p_infr_extended_data_map) as de on (de.jd_id=jd.id) left join devices as de on (de.serno=jd.serno) "
+    "where 1 ";
+constexpr char kLoadAboveId[] = " and jd.id>? ";
+constexpr char kLoadExtended[] =
+    "select d.jde_id,coalesce(d.data,'') from p_infr_extended_joint_data d join  p_infr_extended_data_map m "
+    "on (d.seq_id=m.seq_id and m.jd_id=?)";
+
+// Stored rows of joint settings written by older program versions keep method and mode packed.
+constexpr int kMemidPacked = 135;
+constexpr int kNoDeviceCode = 255;
+// The text of an 874 result that names no assembly object of its own.
+constexpr char kNoOwnAssemblyObject[] = "0000";
+constexpr int kExtendedFieldCount = 6;
+// Result byte 11 of the 12-byte 847 record: evaluation (bits 0-1) and error (bits 2-5).
+constexpr size_t kEvaluationByte847 = 11;
+
+enum class Family { F847, F846, F874 };
+
+Family family_of(const QuelvStateMachine& machine) {
+    const int family = machine.get_Device().get_ModelFamily();
+    return family == 847 ? Family::F847 : family == 846 ? Family::F846 : Family::F874;
+}
+
+// The 846/874 duplicate check compares the time wherever it comes from the wrench's own clock.
+bool compares_time(Family family) {
+    return family != Family::F846 || QXlib_Device::get_HardwareVersion() >= 2;
+}
+
+int int_or(Query_Row& row, int null_value) {
+    int value = null_value;
+    row.get_int_or_default(value, null_value);
+    return value;
+}
+
+int64_t int64_or_zero(Query_Row& row) {
+    if (row.getIndicator() != 0) {
+        row.skip();
+        return 0;
+    }
+    long value = 0;
+    row >> value;
+    return value;
+}
+
+double real_or_zero(Query_Row& row) {
+    if (row.getIndicator() != 0) {
+        row.skip();
+        return 0.0;
+    }
+    double value = 0.0;
+    row >> value;
+    return value;
+}
+
+std::string text_or_empty(Query_Row& row) {
+    std::string text;
+    if (row.getIndicator() != 0) {
+        row.skip();
+    } else {
+        row >> text;
+    }
+    return text;
+}
+
+int tenths_or_zero(Query_Row& row) {
+    if (row.getIndicator() != 0) {
+        row.skip();
+        return 0;
+    }
+    fixedpoint value;
+    row >> value;
+    return FixedToTenths(value);
+}
+
+// The database id of the wrench's joint setting, found or inserted; the joint takes it.
+int32_t store_joint(QXlib_Joint& joint) {
+    const int64_t found = FindOrInsertJoint(joint, false, false);
+    const int32_t id = PackedRowId(found);
+    QXlib_JointStoreAdapter& store = joint.get_StoreAdapter();
+    store.id = id;
+    store.base_id = PackedBaseId(found);
+    store.current_id = LoadJoint(QXlib_StoreAdapter(id)).get_StoreAdapter().current_id;
+    return id;
+}
+
+// The sequence the result was measured with, as a working copy with the database identity of
+// its steps. `joint` is the result's joint setting on the wrench.
+QXlib_Seq sequence_of(QuelvStateMachine& machine, const QXlib_Fastenerdata& result, QXlib_Joint& joint,
+                      Family family) {
+    QXlib_Seq sequence;
+    if (family != Family::F847) {
+        const int id = result.device_seq_id != 0 ? result.device_seq_id
+                                                 : joint.device_joint_id + QXlib_Seq::kOneStepIdBase;
+        sequence = machine.get_Sequence(static_cast<unsigned>(id));
+    } else if (joint.is_direct) {
+        sequence.AssignBaseDevice(machine.get_Device());
+        sequence.one_step = true;
+    } else {
+        sequence = machine.get_Sequence(static_cast<unsigned>(result.device_seq_id & 0xFF));
+    }
+    if (sequence.one_step) {
+        // A one-step sequence is stored without name, around the result's joint alone.
+        sequence.seq_name.clear();
+        sequence.device_joint_ids = {joint.device_joint_id};
+    }
+    QXlib_SeqStoreAdapter& store = sequence.get_StoreAdapter();
+    store.joint_ids.clear();
+    store.current_joint_ids.clear();
+    for (int step : sequence.device_joint_ids) {
+        QXlib_Joint& step_joint = machine.get_JSetting(static_cast<unsigned>(step));
+        store.joint_ids.push_back(store_joint(step_joint));
+        store.current_joint_ids.push_back(step_joint.get_StoreAdapter().current_id);
+    }
+    return sequence;
+}
+
+bool is_duplicate(const QXlib_Fastenerdata& result, int torque, int32_t sequence_id, int32_t settings_id,
+                  bool with_time) {
+    Query duplicate(with_time ? kDuplicateWithTime : kDuplicateWithoutTime);
+    duplicate << result.serno;
+    if (with_time) {
+        duplicate << static_cast<long long>(result.time);
+    }
+    duplicate << torque << result.max_angle << static_cast<int>(sequence_id) << static_cast<int>(settings_id);
+    Query_Row& row = duplicate.FetchOne();
+    return row.getIndicator() == 0;
+}
+
+int32_t insert_result(const QXlib_Fastenerdata& result, int torque, int32_t sequence_id, int32_t settings_id,
+                      int assembly_object) {
+    Query insert(kInsertResult);
+    insert << result.serno << static_cast<long long>(result.time) << torque << result.max_angle
+           << static_cast<int>(sequence_id) << static_cast<int>(settings_id);
+    if (assembly_object == 0) {
+        insert.arguments().add_null(ARG_INT4);
+    } else {
+        insert.arguments() << assembly_object;
+    }
+    insert << result.seq_position << result.result << 0 << result.error;
+    return static_cast<int32_t>(insert.last_insert_id());
+}
+
+// Value sets of the extended fields created in this read, by sequence row.
+class ExtendedValueSets {
+public:
+    void assign(int32_t result_id, int32_t sequence_id) {
+        int32_t set = 0;
+        if (sequence_id == previous_sequence_) {
+            set = previous_set_;
+        } else {
+            const auto created = sets_.find(sequence_id);
+            if (created != sets_.end()) {
+                set = created->second;
+            } else {
+                set = result_id;
+                for (int field = 1; field <= kExtendedFieldCount; ++field) {
+                    Query value(kInsertExtendedValue);
+                    value << static_cast<int>(result_id) << field;
+                    value.arguments() << NullIfEmpty(GetExtendedDataValue(field));
+                    value.Execute_if_complete();
+                }
+                sets_[sequence_id] = set;
+            }
+        }
+        Query map(kInsertExtendedMap);
+        map << static_cast<int>(set) << static_cast<int>(result_id);
+        previous_sequence_ = sequence_id;
+        previous_set_ = set;
+    }
+
+private:
+    std::map<int32_t, int32_t> sets_;
+    int32_t previous_sequence_ = -1;
+    int32_t previous_set_ = 0;
+};
+
+// The transaction has rolled back: nothing of the read is stored, and the list stays for the
+// next read. The error goes to the slot, thrown when it does not take it.
+bool abandon_read(QuelvStateMachine& machine, const QXlib_error& failure) {
+    machine.storedResultCount = 0;
+    for (QXlib_Fastenerdata& result : machine.get_Results()) {
+        result.get_StoreAdapter().id = 0;
+    }
+    if (!machine.ReportError(failure)) {
+        throw failure;
+    }
+    return false;
+}
+
+bool store_results(QuelvStateMachine& machine, Family family) {
+    // The content lock comes before the database connection's lock, never after.
+    const QuelvStateMachine::ContentGuard content = machine.LockContent();
+    machine.storedResultCount = 0;
+    const int assembly_object = machine.AskAssemblyObject();
+    bool extended = false;
+    if (machine.importDialogEnabled && !machine.get_Results().empty() &&
+        RegisteredStateMachine() != nullptr && machine.cb_ExtendedData != nullptr) {
+        const std::map<int, std::string> values = GetExtendedDataValues();
+        const QuelvStateMachine::ContentRelease release(machine.linkLock());
+        extended = machine.cb_ExtendedData(values);
+    }
+
+    try {
+        machine.LookUpSequencesInDatabase();
+        if (family == Family::F847 && !machine.ResultsConsistent()) {
+            return false;
+        }
+    } catch (const QXlib_error& error) {
+        machine.ReportError(error);
+        return false;
+    } catch (const SQLerror_base& error) {
+        machine.ReportError(QXlib_error(error, kInsertContext));
+        return false;
+    }
+
+    std::vector<QXlib_Fastenerdata>& results = machine.get_Results();
+    try {
+        Transaction transaction("", false);
+        transaction.open_exclusive("");
+        ExtendedValueSets value_sets;
+        for (QXlib_Fastenerdata& result : results) {
+            QXlib_Joint& joint = machine.get_JSetting(static_cast<unsigned>(result.device_joint_id));
+            QXlib_Seq sequence = sequence_of(machine, result, joint, family);
+            const int32_t settings_id =
+                joint.get_StoreAdapter().id != 0 ? joint.get_StoreAdapter().id : store_joint(joint);
+            const int32_t sequence_id =
+                PackedRowId(sequence.get_StoreAdapter().InsertSequenceFromDevice(sequence, false));
+
+            int torque = 0;
+            bool with_time = true;
+            if (family == Family::F847) {
+                // Thousandths of N·m as the wrench measured them; the unit converts on display.
+                torque = result.max_torque;
+            } else {
+                result.joint = joint;
+                torque = TruncToInt(result.max_torque * 0.001 /
+                                    UnitFactor(static_cast<unsigned char>(result.joint.unit)) * 1000);
+                with_time = compares_time(family);
+            }
+            if (is_duplicate(result, torque, sequence_id, settings_id, with_time)) {
+                continue;
+            }
+
+            if (family == Family::F847) {
+                const QXlib_Device& device = machine.get_Device();
+                if (device.resultsCarryEvaluation) {
+                    if (result.get_DevStructLen() > kEvaluationByte847) {
+                        const unsigned char byte = result.get_DevStruct()[kEvaluationByte847];
+                        result.result = byte & 0x03;
+                        result.error = (byte >> 2) & 0x0F;
+                    }
+                } else {
+                    result.joint = joint;
+                    result.result = 2 - (result.IsOk() ? 1 : 0);
+                    result.error = 0;
+                }
+            } else {
+                result.result = 3;
+                result.error = 0;
+                result.seq_position = 0;
+            }
+
+            int assembly = assembly_object;
+            if (family == Family::F874) {
+                std::string own = result.assembly_object;
+                own.erase(0, own.find_first_not_of(' '));
+                own.erase(own.find_last_not_of(' ') + 1);
+                if (!own.empty() && own != kNoOwnAssemblyObject) {
+                    assembly = FindOrInsertAssemblyObject(own);
+                }
+            }
+
+            const int32_t id = insert_result(result, torque, sequence_id, settings_id, assembly);
+            result.get_StoreAdapter().id = id;
+            ++machine.storedResultCount;
+            if (extended) {
+                value_sets.assign(id, sequence_id);
+            }
+        }
+        transaction.commit();
+    } catch (const SQLerror_base& error) {
+        return abandon_read(machine, QXlib_error(error, std::string(kInsertContext) + error.message() +
+                                                            " - " + error.context()));
+    } catch (const QXlib_error& error) {
+        return abandon_read(machine, error);
+    }
+
+    const bool write_back = family != Family::F847 || machine.deleteDataOnWrench;
+    if (!results.empty() && write_back) {
+        machine.writeAll = false;
+        results.clear();
+        machine.WriteData(false);
+    }
+    return true;
+}
+
+}  // namespace
+
+int QuelvStateMachine::AskAssemblyObject() {
+    {
+        const ContentGuard content = LockContent();
+        if (!assemblyObjectEnabled || results_.empty() || RegisteredStateMachine() == nullptr ||
+            cb_AssemblyObject == nullptr) {
+            return 0;
+        }
+    }
+    std::string identifier;
+    bool answered = false;
+    {
+        // The prompt waits for the user: nobody may wait for this thread's locks meanwhile.
+        const ContentRelease release(linkLock());
+        answered = cb_AssemblyObject(identifier);
+    }
+    if (!answered) {
+        return 0;
+    }
+    int id = 0;
+    RunGuarded(kAssemblyContext, [&] { id = FindOrInsertAssemblyObject(identifier); });
+    return id;
+}
+
+bool StoreResultsFromDevice_847(QuelvStateMachine& machine) {
+    return store_results(machine, Family::F847);
+}
+
+bool StoreResultsFromDevice_846_874(QuelvStateMachine& machine) {
+    return store_results(machine, family_of(machine) == Family::F846 ? Family::F846 : Family::F874);
+}
+
+int FindOrInsertAssemblyObject(const std::string& identifier) {
+    Query select("select min(id) from assembly_object where trim(ident)=trim(?)");
+    select << identifier;
+    Query_Row& row = select.FetchOne();
+    if (row.getIndicator() == 0) {
+        int id = 0;
+        row >> id;
+        return id;
+    }
+    Query insert("insert into assembly_object (ident) values (trim(?))");
+    insert << identifier;
+    return static_cast<int>(insert.last_insert_id());
+}
+
+void LoadFastenerData(std::vector<QXlib_Fastenerdata>& results, int aboveId) {
+    RunGuarded(kLoadContext, [&] {
+        Query select(std::string(kLoadResults) + (aboveId != 0 ? kLoadAboveId : ""));
+        select << kNoDeviceCode << 0 << 0 << kMemidPacked << kNoDeviceCode << -1;
+        if (aboveId != 0) {
+            select << aboveId;
+        }
+        for (Query_Row* row = &select.Fetch(); row->good(); row = &select.Fetch()) {
+            QXlib_Fastenerdata result;
+            QXlib_Joint& joint = result.joint;
+            Query_Row& r = *row;
+            const int id = int_or(r, 0);
+            result.serno = static_cast<int>(static_cast<uint32_t>(int64_or_zero(r)));
+            result.time = int64_or_zero(r);
+            result.max_torque = int_or(r, 0);
+            result.max_angle = int_or(r, 0);
+            result.sequence_name = text_or_empty(r);
+            joint.name = text_or_empty(r);
+            joint.torque = RoundToInt(static_cast<float>(real_or_zero(r)) * 100.0);
+            joint.angle = RoundToInt(static_cast<float>(real_or_zero(r)) * 10.0);
+            joint.unit = int_or(r, 0);
+            const int method = int_or(r, 0);
+            joint.tolerance_fun = int_or(r, 0);
+            joint.tol_lower = tenths_or_zero(r);
+            joint.tol_upper = tenths_or_zero(r);
+            joint.attention = int_or(r, 0);
+            joint.extension = static_cast<float>(real_or_zero(r));
+            result.time = int64_or_zero(r);
+            joint.joining_torque = RoundToInt(static_cast<float>(real_or_zero(r)) * 100.0);
+            joint.tolerance_fun_angle = int_or(r, 0);
+            joint.tol_lower_angle = tenths_or_zero(r);
+            joint.tol_upper_angle = tenths_or_zero(r);
+            result.assembly_object = text_or_empty(r);
+            r.skip();  // the result row's memid
+            result.seq_position = int_or(r, 0);
+            result.result = int_or(r, 0);
+            result.error = int_or(r, 0);
+            const int joint_memid = int_or(r, kMemidPacked);
+            joint.mode = int_or(r, 0);
+            joint.torque_multiplier = static_cast<float>(int_or(r, 100) / 100.0);
+            joint.fixing_detection = int_or(r, 0) != 0;
+            joint.fix_detection_torque = RoundToInt(static_cast<float>(real_or_zero(r)) * 100.0);
+            joint.fix_detection_angle = RoundToInt(static_cast<float>(real_or_zero(r)) * 10.0);
+            r.skip();  // result_torque
+            r.skip();  // release_angle
+            joint.is_direct = int_or(r, 0) != 0;
+            const int type_code = int_or(r, kNoDeviceCode);
+            const int device_type = int_or(r, -1);
+            joint.get_StoreAdapter().id = int_or(r, 0);
+            const bool has_extended = int_or(r, 0) != 0;
+
+            joint.method = method;
+            if (joint_memid == kMemidPacked) {
+                DecodeModeBits(static_cast<unsigned char>(method), joint.method, joint.mode);
+            }
+            result.get_StoreAdapter().id = id;
+            result.set_TypeCode(type_code);
+            result.set_DeviceType(device_type);
+            joint.set_TypeCode(type_code);
+            joint.set_DeviceType(device_type);
+            // Stored torque and angle pass through the wrench's float scale unchanged.
+            result.max_torque = RoundToInt(static_cast<float>(result.max_torque * 0.001) * 1000.0);
+            result.max_angle = RoundToInt(static_cast<float>(result.max_angle * 0.1) * 10.0);
+            if (result.result == 0 || result.result == 3) {
+                result.result = 2 - (result.IsOk() ? 1 : 0);
+            }
+            if (has_extended) {
+                Query extended(kLoadExtended);
+                extended << id;
+                for (Query_Row* field = &extended.Fetch(); field->good(); field = &extended.Fetch()) {
+                    int field_id = 0;
+                    std::string text;
+                    *field >> field_id >> text;
+                    result.extended_data[field_id] = text;
+                }
+            }
+            results.push_back(result);
+        }
+    });
+}
+
+void QXlib_FastenerStoreAdapter::Delete(QXlib_Fastenerdata& result) {
+    const int id = result.get_StoreAdapter().id;
+    if (id == 0) {
+        throw QXlib_error(QXLIB_DB_INVALID_OBJ_ID, kDeleteSignature);
+    }
+    const bool done = RunGuarded(kDeleteContext, [&] {
+        Transaction transaction("", false);
+        transaction.open_exclusive("");
+        Query owner("select seq_id=jd_id from p_infr_extended_data_map where jd_id=?");
+        owner << id;
+        Query_Row& owner_row = owner.Fetch();
+        bool owns = false;
+        if (owner_row.good()) {
+            owns = int_or(owner_row, 0) != 0;
+        }
+        if (owns) {
+            Query heir_query(
+                "select coalesce(min(jd_id),0) from p_infr_extended_data_map where seq_id=? and "
+                "seq_id!=jd_id");
+            heir_query << id;
+            int heir = 0;
+            heir_query.FetchOne() >> heir;
+            Query("delete from p_infr_extended_data_map where jd_id=?") << id;
+            if (heir != 0) {
+                Query("update p_infr_extended_data_map set seq_id=? where seq_id=?") << heir << id;
+                Query("update p_infr_extended_joint_data set seq_id=? where seq_id=?") << heir << id;
+            } else {
+                Query("delete from p_infr_extended_joint_data where seq_id=?") << id;
+            }
+        } else {
+            Query("delete from p_infr_extended_data_map where jd_id=?") << id;
+        }
+        Query("delete from joint_data where id=?") << id;
+        transaction.commit();
+    });
+    if (done) {
+        result.get_StoreAdapter() = QXlib_StoreAdapter();
+    }
+}
+
+}  // namespace QXlib

@@ -1,0 +1,446 @@
+#include "models/mdl_FastenerData.h"
+
+#include <QDateTime>
+#include <QSignalBlocker>
+#include <QStandardItem>
+
+#include <cmath>
+#include <utility>
+
+#include "models/ColumnRoles.h"
+#include "presentation/EnumTranslator.h"
+#include "presentation/LocaleDecimal.h"
+#include "records/QXlib_Joint.h"
+#include "store/ResultStore.h"
+
+namespace {
+
+// Columns whose cells are numbers with the locale's decimal point (the CSV clean-up).
+constexpr int kNumericColumns[] = {7, 8, 10, 11, 13, 20};
+constexpr int kBlankColumn = 22;
+// Measurement modes of the joint setting.
+constexpr int kMethodTorque = 1;
+constexpr int kMethodAngle = 2;
+constexpr int kMethodTorqueAngle = 3;
+constexpr int kMethodAngleTorque = 4;
+constexpr unsigned int kWindowTolerance = 3;
+constexpr int kUnitInchOunce = 5;
+const QColor kNotOkBackground(227, 30, 36);
+
+QString twoDecimals(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+uint storeIdOf(const QXlib::QXlib_Fastenerdata& data) {
+    return static_cast<uint>(data.get_StoreAdapter().id);
+}
+
+}  // namespace
+
+mdl_FastenerData::mdl_FastenerData(QObject* parent) : QStandardItemModel(0, kColumnCount, parent) {
+    CreateTableHeaders();
+    connect(this, &mdl_FastenerData::readingFromDatabaseFinished, this,
+            &mdl_FastenerData::DisplayFastenerData);
+    connect(this, &mdl_FastenerData::newDataAddedFromWrench, this,
+            qOverload<uint>(&mdl_FastenerData::AddFastenerDataToTable));
+}
+
+mdl_FastenerData::~mdl_FastenerData() {
+    clear();
+}
+
+void mdl_FastenerData::setResultColourMode(int mode) {
+    resultColourMode_ = mode;
+}
+
+bool mdl_FastenerData::hasData() const {
+    return !records_.empty();
+}
+
+const std::vector<QXlib::QXlib_Fastenerdata>& mdl_FastenerData::records() const {
+    return records_;
+}
+
+int mdl_FastenerData::firstNewRecord() const {
+    return firstNewRecord_;
+}
+
+const QXlib::QXlib_Fastenerdata* mdl_FastenerData::fastenerDataById(uint id) const {
+    for (const QXlib::QXlib_Fastenerdata& record : records_) {
+        if (storeIdOf(record) == id) {
+            return &record;
+        }
+    }
+    return nullptr;
+}
+
+QStringList mdl_FastenerData::columnHeaderTexts() const {
+    QStringList texts;
+    for (int column = 0; column < kBlankColumn; ++column) {
+        QString text = headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        text.remove(QStringLiteral("-\n"));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        texts << text;
+    }
+    return texts;
+}
+
+QList<QStandardItem*> mdl_FastenerData::rowItems(int row) const {
+    QList<QStandardItem*> items;
+    for (int column = 0; column < columnCount(); ++column) {
+        items << (row < 0 ? horizontalHeaderItem(column) : item(row, column));
+    }
+    return items;
+}
+
+void mdl_FastenerData::CreateTableHeaders() {
+    const QStringList labels = {
+        tr("ID"),
+        tr("S/N"),
+        tr("Montageobjekt"),
+        tr("Ergebnis"),
+        tr("Direkt-\nschraubfall"),
+        tr("Name\nAblaufplan"),
+        tr("Name\nSchraubfall"),
+        tr("Drehmoment\nSoll"),
+        tr("Drehmoment\nIst"),
+        tr("Drehmoment-\ntoleranz"),
+        tr("Drehwinkel\nSoll"),
+        tr("Drehwinkel\nIst"),
+        tr("Drehwinkel\ntoleranz"),
+        tr("Winkelstartmoment"),
+        tr("Einheit"),
+        tr("Methode"),
+        tr("Zeit"),
+        tr("Schlüsseltyp"),
+        tr("Zielwert (Ergebnis)"),
+        tr("Toleranzen"),
+        tr("Kraftmultiplizierer"),
+        tr("Festschraubenerkennung"),
+        QStringLiteral(" "),
+    };
+    setHorizontalHeaderLabels(labels);
+    for (int column = 0; column < columnCount(); ++column) {
+        QStandardItem* header = horizontalHeaderItem(column);
+        header->setEditable(false);
+        header->setTextAlignment(Qt::AlignHCenter);
+    }
+    for (int column : kNumericColumns) {
+        horizontalHeaderItem(column)->setData(true, NumericColumnRole);
+    }
+    setSortRole(Qt::EditRole);
+}
+
+// ---- loading ---------------------------------------------------------------------------------------
+
+void mdl_FastenerData::Refresh() {
+    std::vector<QXlib::QXlib_Fastenerdata> loaded;
+    try {
+        QXlib::LoadFastenerData(loaded, static_cast<int>(lastId_));
+    } catch (const QXlib_error& error) {
+        // Nothing changes: the next refresh asks for the same results again.
+        emit qxlibErrorOccured(error);
+        return;
+    }
+    if (lastId_ == 0) {
+        records_.clear();
+    }
+    firstNewRecord_ = static_cast<int>(records_.size());
+    records_.insert(records_.end(), std::make_move_iterator(loaded.begin()),
+                    std::make_move_iterator(loaded.end()));
+    const int unshown = static_cast<int>(records_.size()) - shownCount_;
+    if (unshown != 0) {
+        emit newDataAddedFromWrench(static_cast<uint>(unshown));
+    }
+    emit readingFromDatabaseFinished();
+}
+
+void mdl_FastenerData::ReadFromDatabase() {
+    Refresh();
+}
+
+// ---- adding rows -----------------------------------------------------------------------------------
+
+template <typename Build>
+void mdl_FastenerData::buildRowsInReset(Build&& build) {
+    beginResetModel();
+    {
+        const QSignalBlocker blocker(this);
+        std::forward<Build>(build)();
+    }
+    endResetModel();
+}
+
+void mdl_FastenerData::DisplayFastenerData() {
+    buildRowsInReset([this] {
+        while (shownCount_ < static_cast<int>(records_.size())) {
+            appendFastenerDataRow(records_[static_cast<size_t>(shownCount_)]);
+            ++shownCount_;
+        }
+    });
+    emit contentsChanged();
+}
+
+void mdl_FastenerData::AddFastenerDataToTable(uint NumberOfNewEntries) {
+    buildRowsInReset([this, NumberOfNewEntries] {
+        if (NumberOfNewEntries > records_.size()) {
+            return;
+        }
+        for (size_t i = records_.size() - NumberOfNewEntries; i < records_.size(); ++i) {
+            appendFastenerDataRow(records_[i]);
+            ++shownCount_;
+        }
+    });
+    emit contentsChanged();
+}
+
+void mdl_FastenerData::AddFastenerDataToTable(std::vector<QXlib::QXlib_Fastenerdata> dataList, uint from) {
+    buildRowsInReset([this, &dataList, from] {
+        for (size_t i = from; i < dataList.size(); ++i) {
+            appendFastenerDataRow(dataList[i]);
+        }
+    });
+}
+
+void mdl_FastenerData::AddFastenerDataToTable(QXlib::QXlib_Fastenerdata Entry) {
+    if (fastenerDataById(storeIdOf(Entry)) != nullptr) {
+        return;
+    }
+    // The copy lets the duplicate check and fastenerDataById see the entry later.
+    records_.push_back(Entry);
+    ++shownCount_;
+    appendFastenerDataRow(records_.back());
+    emit contentsChanged();
+}
+
+// ---- removing and clearing ---------------------------------------------------------------------
+
+void mdl_FastenerData::removeFastenerDataById(uint id) {
+    if (id == 0) {
+        return;
+    }
+    size_t position = 0;
+    while (position < records_.size() && storeIdOf(records_[position]) != id) {
+        ++position;
+    }
+    if (position == records_.size()) {
+        return;
+    }
+    try {
+        QXlib::QXlib_FastenerStoreAdapter::Delete(records_[position]);
+    } catch (const QXlib_error& error) {
+        emit qxlibErrorOccured(error);
+        return;
+    }
+    if (records_[position].get_StoreAdapter().id != 0) {
+        return;  // the store reported its failure through the error slot and kept the row
+    }
+    removeRows(static_cast<int>(position), 1);
+    records_.erase(records_.begin() + static_cast<long>(position));
+    lastId_ = records_.empty() ? 0u : storeIdOf(records_.back());
+    --shownCount_;
+}
+
+void mdl_FastenerData::RemoveFastenerData(QModelIndexList SelectedRows) {
+    for (int i = SelectedRows.size() - 1; i >= 0; --i) {
+        removeFastenerDataById(SelectedRows.at(i).data(Qt::EditRole).toUInt());
+    }
+    emit contentsChanged();
+    emit fastenerDataRemoved();
+}
+
+void mdl_FastenerData::RemoveFastenerData(QList<int> SelectedRows) {
+    for (int i = SelectedRows.size() - 1; i >= 0; --i) {
+        removeFastenerDataById(static_cast<uint>(SelectedRows.at(i)));
+    }
+    emit contentsChanged();
+    emit fastenerDataRemoved();
+}
+
+void mdl_FastenerData::clearTable() {
+    lastId_ = 0;
+    shownCount_ = 0;
+    firstNewRecord_ = 0;
+    clear();
+    CreateTableHeaders();
+}
+
+void mdl_FastenerData::Reload() {
+    clearTable();
+    emit contentsReset();
+}
+
+void mdl_FastenerData::ClearModel() {
+    Reload();
+}
+
+void mdl_FastenerData::Reset() {
+    clearTable();
+    records_.clear();
+}
+
+// ---- one row ---------------------------------------------------------------------------------------
+
+QStandardItem* mdl_FastenerData::createTableItem(const QVariant& value, const QColor& background,
+                                                 const QColor& foreground) {
+    auto* cell = new QStandardItem();
+    cell->setEditable(false);
+    cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    cell->setData(value, Qt::DisplayRole);
+    cell->setData(background, Qt::BackgroundRole);
+    cell->setData(foreground, Qt::ForegroundRole);
+    return cell;
+}
+
+float mdl_FastenerData::toleranceLimit(bool window, float target, float tolerance) {
+    const float value = window ? target + tolerance : std::fabs(tolerance);
+    return std::floor(value + 0.5f);
+}
+
+void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
+    const QXlib::QXlib_Joint& joint = data.joint;
+    const uint id = storeIdOf(data);
+    if (id > lastId_) {
+        lastId_ = id;
+    }
+    const int row = rowCount();
+    QColor background(Qt::white);
+    QColor foreground(Qt::black);
+    switch (resultColourMode_) {
+        case 1:
+            if (data.result == 1) {
+                background = QColor(Qt::green);
+            }
+            break;
+        case 2:
+            if (data.result == 2) {
+                background = kNotOkBackground;
+                foreground = QColor(Qt::white);
+            }
+            break;
+        case 3:
+            background = data.result == 1 ? QColor(Qt::green) : QColor(Qt::red);
+            break;
+        default:
+            break;
+    }
+    int column = 0;
+    auto put = [&](const QVariant& value) {
+        setItem(row, column++, createTableItem(value, background, foreground));
+    };
+
+    try {
+        const int method = joint.method;
+        const float multiplier = joint.torque_multiplier;
+        const QString unit = EnumTranslator::torqueUnitText(static_cast<unsigned int>(joint.unit));
+        const QString dash = QStringLiteral("-");
+
+        QString target = dash;
+        if (method != kMethodAngle) {
+            float t = joint.torque * 0.01f * multiplier;
+            if (t >= 0.001f) {
+                if (joint.unit == kUnitInchOunce) {
+                    t = std::floor(t + 0.5f);
+                }
+                target = twoDecimals(t);
+            }
+        }
+        float measured = data.get_Torque() * 0.001f;
+        if (method != kMethodAngle) {
+            measured *= multiplier;
+        }
+        QString actual = twoDecimals(measured);
+        QString targetAngle = method == kMethodTorque ? dash : twoDecimals(joint.angle * 0.1f);
+        QString actualAngle = method == kMethodTorque ? dash : twoDecimals(data.max_angle * 0.1);
+        QString joining = method == kMethodTorque ? dash : twoDecimals(joint.joining_torque * 0.01f);
+
+        const unsigned int torqueMode = static_cast<unsigned int>(joint.tolerance_fun);
+        const unsigned int angleMode = static_cast<unsigned int>(joint.tolerance_fun_angle);
+        const float lower = joint.tol_lower * 0.1f;
+        const float upper = joint.tol_upper * 0.1f;
+        const float lowerAngle = joint.tol_lower_angle * 0.1f;
+        const float upperAngle = joint.tol_upper_angle * 0.1f;
+        const float plainTarget = joint.torque * 0.01f;
+        const float angleTarget = joint.angle * 0.1f;
+        QString torqueTolerance = torqueMode == kWindowTolerance
+                                      ? EnumTranslator::torqueToleranceText(torqueMode, plainTarget - lower,
+                                                                            plainTarget + upper, unit)
+                                      : EnumTranslator::torqueToleranceText(torqueMode, lower, upper, unit);
+        QString angleTolerance = angleMode == kWindowTolerance
+                                     ? EnumTranslator::angleToleranceText(angleMode, angleTarget - lowerAngle,
+                                                                          angleTarget + upperAngle)
+                                     : EnumTranslator::angleToleranceText(angleMode, lowerAngle, upperAngle);
+
+        const float limitTarget = plainTarget * multiplier;
+        const bool window = torqueMode == kWindowTolerance;
+        const QString torquePart =
+            EnumTranslator::torqueToleranceText(torqueMode, toleranceLimit(window, limitTarget, -lower),
+                                                toleranceLimit(window, limitTarget, upper), unit);
+        const bool angleWindow = angleMode == kWindowTolerance;
+        const QString anglePart = EnumTranslator::angleToleranceText(
+            angleMode, toleranceLimit(angleWindow, angleTarget, -lowerAngle),
+            toleranceLimit(angleWindow, angleTarget, upperAngle));
+
+        const QString torqueValues = target + " " + unit + " (" + actual + " " + unit + ")";
+        const QString angleValues = targetAngle + QStringLiteral("° (") + actualAngle + QStringLiteral("°)");
+        QString targets;
+        QString tolerances;
+        switch (method) {
+            case kMethodTorque:
+                targets = torqueValues;
+                tolerances = torquePart;
+                break;
+            case kMethodAngle:
+                targets = angleValues;
+                tolerances = anglePart;
+                break;
+            case kMethodTorqueAngle:
+                targets = torqueValues + "\n" + angleValues;
+                tolerances = torquePart + "\n" + anglePart;
+                break;
+            case kMethodAngleTorque:
+                targets = angleValues + "\n" + torqueValues;
+                tolerances = anglePart + "\n" + torquePart;
+                break;
+            default:
+                break;
+        }
+        for (QString* text : {&target, &actual, &torqueTolerance, &targetAngle, &actualAngle, &angleTolerance,
+                              &joining, &targets, &tolerances}) {
+            toLocaleDecimal(*text);
+        }
+
+        const bool direct = data.IsDirect();
+        const QString resultText = tolerances.contains(QStringLiteral("-/-"))
+                                       ? dash
+                                       : EnumTranslator::resultText(static_cast<unsigned int>(data.result));
+        put(id);
+        put(static_cast<uint>(data.serno));
+        put(QString::fromStdString(data.assembly_object));
+        put(resultText);
+        put(EnumTranslator::yesNoText(direct));
+        put(direct ? QString() : QString::fromStdString(data.sequence_name));
+        put(direct ? QString() : QString::fromStdString(joint.name));
+        put(target);
+        put(actual);
+        put(torqueTolerance);
+        put(targetAngle);
+        put(actualAngle);
+        put(angleTolerance);
+        put(joining);
+        put(unit);
+        put(EnumTranslator::funcModeText(static_cast<unsigned int>(joint.mode)));
+        put(QDateTime::fromSecsSinceEpoch(data.time).toLocalTime().toString(
+            QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        put(EnumTranslator::wrenchSizeText(static_cast<unsigned int>(data.get_DeviceType())));
+        put(targets);
+        put(tolerances);
+        put(multiplier > 1.0f ? twoDecimals(multiplier) : dash);
+        put(joint.fixing_detection ? twoDecimals(joint.fix_detection_torque * 0.01f) + " / " +
+                                         twoDecimals(joint.fix_detection_angle * 0.1f)
+                                   : dash);
+        put(QStringLiteral(" "));
+    } catch (const QXlib_error& error) {
+        emit qxlibErrorOccured(error);
+    }
+}
