@@ -47,6 +47,8 @@ public:
     static bool connectionStateOf(QXlib::ConnectionT status, bool& connected, ConnectionState& state);
 
     DevConnProcessingMode processingMode() const { return mode; }
+    // A hold request waits for the wrench to go offline.
+    bool isHoldDeferred() const { return deferredHold; }
     const QTimer& iterationTimer() const { return timer; }
     void setClock(Clock clock);
 

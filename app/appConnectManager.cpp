@@ -1,7 +1,6 @@
 #include "appConnectManager.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QSpacerItem>
@@ -164,6 +163,8 @@ void appConnectManager::onMachineSyncModeChanged(bool running) {
     // The observer runs again after every stop report, except when the window closes.
     if (!shuttingDown) {
         emit resumeStateMachine();
+    } else if (shutdownLoop != nullptr) {
+        shutdownLoop->quit();
     }
 }
 
@@ -426,7 +427,9 @@ void appConnectManager::shutdown() {
         connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
         check.start(kShutdownCheckMs);
         bound.start(kShutdownWaitMs);
+        shutdownLoop = &loop;
         loop.exec();
+        shutdownLoop = nullptr;
     }
     QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
     stateMachine->UpdateConnectionState();

@@ -11,6 +11,7 @@
 // into the state machine holds its content lock.
 
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListView>
 #include <QMetaObject>
@@ -114,4 +115,6 @@ private:
     // The observer's last report: it stands still after a stop report until it runs again.
     bool observerStopped = false;
     bool shuttingDown = false;
+    // The loop in which shutdown waits for the stop report.
+    QEventLoop* shutdownLoop = nullptr;
 };

@@ -41,12 +41,21 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = kWaitMs) 
 // What the stand-in send operation does at its next call.
 enum class SendFault { None, LibraryError, DatabaseError, OtherError };
 
-// The state machine with a stand-in 847 send operation: it pings the wrench (so the link stays
-// up), may keep the send lock as an exchange awaiting its answer does, and can throw once.
+// The state machine with stand-in 847 send and answer operations: it pings the wrench and takes
+// every answer (so the link stays up), may keep the send lock as an exchange awaiting its answer
+// does, and can throw once.
 class Machine : public QXlib::QuelvStateMachine {
 public:
-    Machine() { familyMaps().send[847] = static_cast<SendOperation>(&Machine::sendStandIn); }
-    ~Machine() override { familyMaps().send.erase(847); }
+    Machine() {
+        familyMaps().send[847] = static_cast<SendOperation>(&Machine::sendStandIn);
+        familyMaps().answer[847] = static_cast<AnswerOperation>(&Machine::answerStandIn);
+    }
+    ~Machine() override {
+        familyMaps().send.erase(847);
+        familyMaps().answer.erase(847);
+    }
+
+    bool answerStandIn(int) { return true; }
 
     bool sendStandIn(int, bool& keepLocked) {
         ++sends;
@@ -80,11 +89,11 @@ public:
     }
 };
 
-inline sim::DeviceInfo wrenchInfo(uint8_t typeCode = 20) {
+inline sim::DeviceInfo wrenchInfo(uint8_t typeCode = 20, uint32_t serial = kSerial) {
     sim::DeviceInfo info;
     info.mode = 1;
     info.type_code = typeCode;
-    info.serial_number = kSerial;
+    info.serial_number = serial;
     return info;
 }
 
