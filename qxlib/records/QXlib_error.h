@@ -57,6 +57,8 @@ enum QXlib_ErrorCode : int {
 // the database error.
 class QXlib_error : public std::exception {
 public:
+    // Code 0, no message: what a queued signal carries before its value is copied in.
+    QXlib_error() : QXlib_error(QXLIB_ERR_NOTSET, std::string()) {}
     QXlib_error(int code, std::string message);
     // Wraps a database failure: code QXLIB_DB_ERR whatever the database error's own code.
     QXlib_error(const SQLerror_base& error, std::string message);

@@ -190,6 +190,12 @@ public:
     void KeepAlive();
     // Reads the whole wrench again.
     void Reload();
+    // Reports the connection again: kind from the open channel, no wrench status, and the
+    // next core notification counts as new.
+    void UpdateConnectionState();
+    // Switches live-result polling of an online 847 wrench on or off; answers whether it was
+    // online (otherwise nothing happens).
+    bool ActivateResultPolling(bool on);
     // Hands a polled 847 last result on; other families: code 1.
     bool SaveLastResult(const KEY_LAST_RESULT& record);
     // Calls the reading-progress slot with this machine and both values.

@@ -1,0 +1,96 @@
+#pragma once
+
+// The observer runs the wrench state machine on its own thread: one step every 5 ms while its
+// processing mode is RUN, and it turns what the state machine reports through its callback
+// slots into Qt signals. The slots are plain function pointers without context, so the
+// observer keeps one process-wide handler per slot, bound to the observer constructed last
+// (one exists per process), and installs a plain function that calls the handler.
+//
+// The tick takes the content lock only around the online test and around the step; it never
+// holds it while the processing mode changes (that report waits for the user interface).
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+
+#include "ConnectionTypes.h"
+
+namespace app {
+
+class ConnectionsObserver : public QObject {
+    Q_OBJECT
+public:
+    // Milliseconds of a monotonic clock; the window of repeated error reports runs on it.
+    using Clock = std::function<int64_t()>;
+
+    static constexpr int kTickMs = 5;
+    // Identical error reports within this window go out once.
+    static constexpr int64_t kRepeatWindowMs = 2000;
+
+    explicit ConnectionsObserver(QXlib::QuelvStateMachine* stateMachine, QObject* parent = nullptr);
+    ~ConnectionsObserver() override;
+
+    // Decides whether a library error is reported and whether the library goes on without
+    // throwing it (true) or throws it (false).
+    bool filterQxlibError(const QXlib_error& error);
+    // Maps the state machine's connection report to connected and state.
+    void emitConnectionState();
+    // The mapping itself: false when the report is not shown (a bootloader answering on USB
+    // or FTDI, an unknown kind of connection).
+    static bool connectionStateOf(QXlib::ConnectionT status, bool& connected, ConnectionState& state);
+
+    DevConnProcessingMode processingMode() const { return mode; }
+    // A hold request waits for the wrench to go offline.
+    bool isHoldDeferred() const { return deferredHold; }
+    const QTimer& iterationTimer() const { return timer; }
+    void setClock(Clock clock);
+
+signals:
+    void stateMachineIterationDone();
+    void stateMachineStatusUpdate(QXlib::ConnectionT status);
+    void qxlibErrorOccured(QXlib_error error);
+    void connectionStateUpdated(bool connected, app::ConnectionState state);
+    void deviceDataComplete(QXlib::DeviceDataPart data);
+    void deviceLost();
+    void processingModeChanged(bool running);
+    void dataTransferAboutToStart(bool);
+    void dataReadingProgress();
+    void resultPollingActivationStatus(bool yes);
+    void wrenchDataReceived(QXlib::QXlib_LastResult data);
+
+public slots:
+    void start();
+    void onProcModeSwitch(app::DevConnProcessingMode newMode);
+    void onHoldStateMachine(bool deferToDisconnected);
+    void onResumeStateMachine();
+    void onResultPollingActivated(bool on);
+
+private slots:
+    void onTimerTick();
+
+private:
+    void rearm();
+    // Emits qxlibErrorOccured unless the same code and message went out within the window.
+    void report(const QXlib_error& error);
+    void installHandlers();
+    void removeHandlers();
+
+    QXlib::QuelvStateMachine* stateMachine;
+    QTimer timer;
+    DevConnProcessingMode mode = RUN;
+    bool deferredHold = false;
+
+    // The handlers run on whichever thread is inside the state machine.
+    std::mutex reportsMutex;
+    Clock clock;
+    std::map<std::pair<int, std::string>, int64_t> lastReports;
+};
+
+}  // namespace app

@@ -1,0 +1,438 @@
+// The connection panel in a small main window that owns the state machine, with the real
+// controller threads and a simulated tester on a COM port that reaches wrench 1001 (and knows
+// 1002, which it cannot reach). The panel scans, connects by serial number, hides and closes
+// through the hold/resume handshake with the observer.
+
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMainWindow>
+#include <QStringListModel>
+#include <QTest>
+#include <QToolButton>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ConnectionsController.h"
+#include "ConnectionsObserver.h"
+#include "StateMachineHolder.h"
+#include "app/connection_fixture.h"
+#include "appConnectManager.h"
+#include "support/captured_stream.h"
+#include "support/fake_usb.h"
+
+using app::ConnectionsController;
+using app::ConnectionsObserver;
+using conntest::waitFor;
+using testsupport::CapturedStream;
+
+// The panel's owner as the main window will be: it holds the state machine and announces the
+// wrench it connected, its loss and the end of a read.
+class PanelHost : public QMainWindow, public app::StateMachineHolder {
+    Q_OBJECT
+public:
+    QXlib::QuelvStateMachine* heldStateMachine() override { return &machine; }
+    conntest::Machine machine;
+
+signals:
+    void deviceConnected(QXlib::DeviceType Type);
+    void deviceDisconnected();
+    void readingFromWrenchComplete();
+};
+
+namespace {
+
+constexpr int kCom = 5;
+
+struct Panel : ::testing::Test {
+    void SetUp() override {
+        registerConnectionMetaTypes();
+        tester.tester.add_wrench("1001", true, &behind);
+        tester.tester.add_wrench("1002", false);
+        ports.map(kCom, tester.path());
+        host.show();
+        panel = new appConnectManager(&host, kCom);
+        panel->setupDock();
+    }
+    // The controller goes before the state machine it steps.
+    void TearDown() override { controller.reset(); }
+
+    // The controller as the main window makes it, with the data-complete report on the
+    // panel's own slot.
+    void startController() {
+        controller = std::make_unique<ConnectionsController>(&host.machine, panel, &host);
+        QObject::connect(controller.get(), &ConnectionsController::deviceDataComplete, panel,
+                         &appConnectManager::onDeviceDataComplete);
+        ConnectionsObserver* observer = controller->observerObject();
+        QObject::connect(
+            observer, &ConnectionsObserver::processingModeChanged, observer,
+            [this](bool running) { (running ? runs : stops)++; }, Qt::DirectConnection);
+        QObject::connect(panel, &appConnectManager::resumeStateMachine, &host, [this] { ++resumes; });
+        controller->start();
+    }
+
+    // What the observer says of itself, asked on its thread; this thread serves its events
+    // meanwhile, so a stop report of the observer cannot wait for it.
+    struct ObserverView {
+        app::DevConnProcessingMode mode = app::STOP;
+        bool holdDeferred = false;
+    };
+    ObserverView askObserver() {
+        ConnectionsObserver* observer = controller->observerObject();
+        auto view = std::make_shared<ObserverView>();
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        QMetaObject::invokeMethod(
+            observer,
+            [observer, view, answered] {
+                view->mode = observer->processingMode();
+                view->holdDeferred = observer->isHoldDeferred();
+                *answered = true;
+            },
+            Qt::QueuedConnection);
+        waitFor([&] { return answered->load(); });
+        return *view;
+    }
+    app::DevConnProcessingMode observerMode() { return askObserver().mode; }
+    // The observer ran again after each stop, steps, and no hold request waits in it.
+    bool observerRunningAgain() {
+        return waitFor([&] {
+            if (stops != runs)
+                return false;
+            const ObserverView view = askObserver();
+            return view.mode == app::RUN && !view.holdDeferred && stops == runs;
+        });
+    }
+
+    // The handshake's counters, for a failure message.
+    std::string handshake() const {
+        return "stops " + std::to_string(stops) + ", runs " + std::to_string(runs) + ", resumes " +
+               std::to_string(resumes);
+    }
+
+    QToolButton* button(const QString& text) {
+        for (QToolButton* b : panel->getDock()->findChildren<QToolButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+    QToolButton* connectButton() {
+        QToolButton* b = button("Connect");
+        return b != nullptr ? b : button("Disconnect");
+    }
+    QLabel* label() { return panel->getDock()->findChild<QLabel*>(); }
+    QListView* list() { return panel->getDock()->findChild<QListView*>(); }
+    QStringList entries() { return qobject_cast<QStringListModel*>(list()->model())->stringList(); }
+    void click(int row) {
+        QListView* view = list();
+        const QModelIndex index = view->model()->index(row, 0);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+    // Shows the panel and waits for the list of the first scan.
+    void showAndScan() {
+        panel->requestShow();
+        ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
+    }
+    // Connects to 1001 and waits for the wrench behind the tester to answer.
+    void connect1001() {
+        click(0);
+        ASSERT_EQ(panel->getSelectedSn(), "1001");
+        QTest::mouseClick(connectButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateConnected; }));
+        ASSERT_TRUE(waitFor([&] { return host.machine.online(); }));
+    }
+    int testerLines(const std::string& tag) {
+        int n = 0;
+        for (const auto& line : tester.tester.received_lines()) n += line.rfind(tag, 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+    testsupport::FakeUsb usb;       // no USB adapter
+    wltest::FtdiAdapters adapters;  // no FTDI adapter
+    wltest::ComPorts ports;
+    wltest::TesterOnPty tester;
+    sim::SimWrench behind{conntest::wrenchInfo(20, 1001)};
+    sim::Family847 behindFamily{behind, sim::Scenario847()};
+    CapturedStream err{2};
+    PanelHost host;
+    appConnectManager* panel = nullptr;
+    std::unique_ptr<ConnectionsController> controller;
+    std::atomic<int> stops{0};
+    std::atomic<int> runs{0};
+    int resumes = 0;
+};
+
+TEST_F(Panel, TheDockIsBuiltHiddenAtTheLeftEdge) {
+    QDockWidget* dock = panel->getDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_FALSE(dock->isVisible());
+    EXPECT_EQ(host.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(dock->allowedAreas(), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(dock->isFloating());
+    EXPECT_FALSE(dock->features().testFlag(QDockWidget::DockWidgetFloatable));
+    EXPECT_EQ(dock->minimumWidth(), 220);
+    EXPECT_EQ(dock->maximumWidth(), 220);
+    EXPECT_EQ(panel->parent(), &host);
+    EXPECT_FALSE(panel->isActive());
+    EXPECT_EQ(panel->getComPort(), kCom);
+    EXPECT_TRUE(panel->isIdleStepConnected());
+
+    const char buttonStyle[] =
+        "background-color:rgb(1, 124, 77); color:rgb(220, 220, 220); font: bold 10pt 'MS Shell Dlg 2';";
+    QToolButton* connect = button("Connect");
+    QToolButton* scan = button("Scan");
+    ASSERT_NE(connect, nullptr);
+    ASSERT_NE(scan, nullptr);
+    EXPECT_TRUE(connect->isCheckable());
+    EXPECT_FALSE(scan->isCheckable());
+    for (QToolButton* b : {connect, scan}) {
+        EXPECT_EQ(b->minimumSize(), QSize(80, 40));
+        EXPECT_EQ(b->maximumSize(), QSize(80, 40));
+        EXPECT_EQ(b->styleSheet(), buttonStyle);
+    }
+    EXPECT_EQ(static_cast<int>(label()->alignment()), 0x85);
+    EXPECT_EQ(label()->margin(), 3);
+    EXPECT_EQ(label()->styleSheet(), "background-color:rgb(255, 255, 255); color:rgb(0, 0, 0);");
+    EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list()->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(dock->widget()->styleSheet(), "background-color:rgb(159, 159, 159);");
+    auto* grid = qobject_cast<QGridLayout*>(dock->widget()->layout());
+    ASSERT_NE(grid, nullptr);
+    int row, column, rowSpan, columnSpan;
+    grid->getItemPosition(grid->indexOf(connect), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({2, 0, 1, 2}));
+    grid->getItemPosition(grid->indexOf(scan), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({2, 2, 1, 1}));
+    grid->getItemPosition(grid->indexOf(list()), &row, &column, &rowSpan, &columnSpan);
+    EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({4, 0, 1, 3}));
+}
+
+TEST_F(Panel, ShowingEnablesTheAdaptersAndListsTheSerialNumbers) {
+    startController();
+    CapturedStream out(1);
+    showAndScan();
+    EXPECT_TRUE(panel->getDock()->isVisible());
+    EXPECT_TRUE(panel->isActive());
+    {
+        auto content = host.machine.LockContent();
+        EXPECT_TRUE(host.machine.isManagedMode());
+        const auto& enabled = host.machine.channelManager().enabledHardware();
+        ASSERT_EQ(enabled.size(), 3u);
+        EXPECT_EQ(std::vector<int>({enabled[0].hardwareType, enabled[0].param1, enabled[0].param2}),
+                  std::vector<int>({HW_SERIAL, kCom, 0}));
+        EXPECT_EQ(std::vector<int>({enabled[1].hardwareType, enabled[1].param1, enabled[1].param2}),
+                  std::vector<int>({HW_FTDI, 0x0403, 0xE848}));
+        EXPECT_EQ(std::vector<int>({enabled[2].hardwareType, enabled[2].param1, enabled[2].param2}),
+                  std::vector<int>({HW_USB, 0x2047, 0x080D}));
+    }
+    EXPECT_EQ(entries(), QStringList({"1001", "(1002)"}));
+    const std::string text = out.text();
+    EXPECT_NE(text.find("########## Current SN list:\n\t1:1001,1 \n\t2:1002,0 \n"), std::string::npos)
+        << text;
+    EXPECT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(resumes, 1);
+
+    click(1);
+    EXPECT_EQ(panel->getSelectedSn(), "") << "an entry in parentheses cannot be chosen";
+    click(0);
+    EXPECT_EQ(panel->getSelectedSn(), "1001");
+    EXPECT_EQ(label()->text(), "1001");
+    click(1);
+    EXPECT_EQ(panel->getSelectedSn(), "1001") << "the choice stays";
+}
+
+TEST_F(Panel, ConnectingBySerialNumber) {
+    startController();
+    showAndScan();
+    CapturedStream out(1);
+    connect1001();
+    const std::string text = out.text();
+    EXPECT_NE(text.find("Connecting to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Connected to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("Connecting to SN: 1001\n"), text.find("Connected to SN: 1001\n"));
+    EXPECT_EQ(label()->text(), "Reading 1001");
+    EXPECT_FALSE(button("Scan")->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return !panel->isIdleStepConnected(); })) << "the idle step rests";
+    EXPECT_EQ(tester.tester.transparent_serial(), "1001");
+    {
+        auto content = host.machine.LockContent();
+        EXPECT_TRUE(host.machine.isConnectedTransparent());
+        EXPECT_EQ(host.machine.machine()->serial_number, 1001u) << "the wrench behind the tester answered";
+    }
+    EXPECT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 2);
+
+    // The main window announces the wrench: behind the tester it gets more time per telegram.
+    // The lock keeps the observer from changing the idle counter while it is read.
+    {
+        auto content = host.machine.LockContent();
+        emit host.deviceConnected(QXlib::DeviceType(20));
+        const lsm_machine* core = host.machine.machine();
+        EXPECT_EQ(std::vector<int>({core->idle_counter, core->idle_reload_shared, core->idle_reload_own}),
+                  std::vector<int>({1, 2, 2}));
+        emit host.deviceDisconnected();
+        EXPECT_EQ(std::vector<int>({core->idle_counter, core->idle_reload_shared, core->idle_reload_own}),
+                  std::vector<int>({1, 2, 1}));
+    }
+    EXPECT_EQ(connectButton()->text(), "Connect");
+    emit host.readingFromWrenchComplete();
+    EXPECT_EQ(connectButton()->text(), "Disconnect");
+    EXPECT_EQ(label()->text(), "1001");
+}
+
+TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {
+    startController();
+    showAndScan();
+    connect1001();
+    panel->requestHide();
+    ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateOff; }));
+    EXPECT_FALSE(panel->getDock()->isVisible());
+    EXPECT_FALSE(panel->isActive());
+    EXPECT_TRUE(panel->isIdleStepConnected());
+    EXPECT_EQ(panel->getSelectedSn(), "");
+    EXPECT_FALSE(connectButton()->isChecked());
+    EXPECT_TRUE(entries().isEmpty());
+    {
+        auto content = host.machine.LockContent();
+        EXPECT_FALSE(host.machine.isManagedMode());
+        EXPECT_FALSE(host.machine.isConnectedTransparent());
+        EXPECT_FALSE(host.machine.channelManager().isHardwareEnabled(HW_SERIAL));
+        EXPECT_TRUE(host.machine.channelManager().isHardwareEnabled(HW_FTDI));
+        EXPECT_TRUE(host.machine.channelManager().isHardwareEnabled(HW_USB));
+    }
+    EXPECT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 3);
+}
+
+// Each way of disturbing the handshake ends with the action performed once and the observer
+// stepping again.
+TEST_F(Panel, TheHandshakePerformsEachActionOnceAndTheObserverRunsAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(Panel&)> disturb;
+    };
+    const std::vector<Case> cases = {
+        {"double-clicked Scan", [](Panel& t) { QTest::mouseClick(t.button("Scan"), Qt::LeftButton); }},
+        {"a read completes meanwhile",
+         [](Panel& t) { emit t.controller->deviceDataComplete(QXlib::WholeData); }},
+        {"a running report meanwhile", [](Panel& t) { t.panel->onMachineSyncModeChanged(true); }},
+    };
+    startController();
+    showAndScan();
+    ASSERT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int scans = testerLines("PXC_LST");
+        QTest::mouseClick(button("Scan"), Qt::LeftButton);
+        c.disturb(*this);
+        EXPECT_EQ(panel->getPendingAction(), appConnectManager::ActionRescan) << "performed only at the stop";
+        ASSERT_TRUE(waitFor([&] {
+            return panel->getPanelState() == appConnectManager::StateListShown &&
+                   panel->getPendingAction() == appConnectManager::ActionNone;
+        }));
+        // A second hold request finds nothing pending at its stop (if it was not merged into the
+        // first) and only resumes.
+        ASSERT_TRUE(observerRunningAgain()) << handshake();
+        EXPECT_EQ(resumes, stops);
+        EXPECT_EQ(testerLines("PXC_LST"), scans + 1) << "one new detection";
+        EXPECT_EQ(entries(), QStringList({"1001", "(1002)"}));
+    }
+}
+
+TEST_F(Panel, TheComPortChangesOnlyWhenItIsAnother) {
+    startController();
+    showAndScan();
+    auto enabledOrder = [&] {
+        auto content = host.machine.LockContent();
+        std::vector<std::pair<int, int>> order;
+        for (const auto& entry : host.machine.channelManager().enabledHardware())
+            order.push_back({entry.hardwareType, entry.param1});
+        return order;
+    };
+    const auto before = enabledOrder();
+    panel->onComPortValueChanged(kCom);
+    EXPECT_EQ(enabledOrder(), before) << "the same port enables nothing again";
+    panel->onComPortValueChanged(7);
+    EXPECT_EQ(panel->getComPort(), 7);
+    const auto after = enabledOrder();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after.back(), std::make_pair(static_cast<int>(HW_SERIAL), 7));
+}
+
+TEST_F(Panel, ALostWrenchUnchecksConnectAndRescans) {
+    startController();
+    showAndScan();
+    connect1001();
+    ASSERT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 2);
+    // The state machine's report of a lost wrench, on the observer's thread.
+    ConnectionsObserver* observer = controller->observerObject();
+    QMetaObject::invokeMethod(
+        observer, [observer] { emit observer->deviceLost(); }, Qt::QueuedConnection);
+    ASSERT_TRUE(waitFor([&] { return !connectButton()->isChecked(); }));
+    // Disconnected and back in managed mode, the panel scans again.
+    ASSERT_TRUE(waitFor([&] {
+        return panel->getPendingAction() == appConnectManager::ActionNone &&
+               panel->getPanelState() == appConnectManager::StateScanning;
+    }));
+    EXPECT_TRUE(button("Scan")->isEnabled());
+    EXPECT_TRUE(panel->isIdleStepConnected());
+    EXPECT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 3);
+    auto content = host.machine.LockContent();
+    EXPECT_FALSE(host.machine.isConnectedTransparent());
+    EXPECT_TRUE(host.machine.isManagedMode());
+    EXPECT_TRUE(host.machine.isDetecting());
+}
+
+TEST_F(Panel, ClosingWhileConnectedAndPollingLeavesTheObserverStopped) {
+    startController();
+    showAndScan();
+    connect1001();
+    emit controller->activateResultPolling(true);
+    ASSERT_TRUE(observerRunningAgain()) << handshake();
+    EXPECT_EQ(stops, 2);
+    const int resumesBefore = resumes;
+
+    panel->shutdown();
+    EXPECT_EQ(observerMode(), app::STOP);
+    EXPECT_TRUE(waitFor([&] { return stops == 3; }));
+    EXPECT_EQ(resumes, resumesBefore) << "no resume after the close";
+    EXPECT_FALSE(host.machine.online());
+    {
+        auto content = host.machine.LockContent();
+        EXPECT_FALSE(host.machine.isManagedMode());
+        EXPECT_FALSE(host.machine.channelManager().isHardwareEnabled(HW_SERIAL));
+    }
+    EXPECT_TRUE(entries().isEmpty());
+    controller.reset();  // returns: both threads end
+}
+
+TEST_F(Panel, ClosingWithNoWrenchOnlineWaitsOnlyForTheStopReport) {
+    startController();
+    ASSERT_TRUE(waitFor([&] { return controller != nullptr && observerMode() == app::RUN; }));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    panel->shutdown();
+    EXPECT_TRUE(waitFor([&] { return stops == 1; }));
+    EXPECT_EQ(observerMode(), app::STOP);
+    EXPECT_EQ(resumes, 0);
+    // Closed again, with the observer stopped already: nothing to wait for.
+    panel->shutdown();
+    EXPECT_LT(elapsed.elapsed(), appConnectManager::kShutdownWaitMs) << "no wait ran into its bound";
+    controller.reset();
+}
+
+}  // namespace
+
+#include "connect_manager_test.moc"
