@@ -92,8 +92,12 @@ private:
     void showPages(int tabsPage, int viewPage);
     void enableSideMenu(QPushButton* current);
     void styleSideMenu(QPushButton* current, bool wrenchGrey);
-    int connectedTypeCode();
-    QXlib::Device_Type connectedDeviceType();
+    // Type code and device type of the connected wrench's record, read under the content lock.
+    struct ConnectedDevice {
+        int typeCode;
+        QXlib::Device_Type deviceType;
+    };
+    ConnectedDevice connectedDevice();
 
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;

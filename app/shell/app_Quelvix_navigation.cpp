@@ -22,14 +22,10 @@ enum ViewPage { kStandardView = 0, kLiveView = 1 };
 
 }  // namespace
 
-int app_Quelvix::connectedTypeCode() {
+app_Quelvix::ConnectedDevice app_Quelvix::connectedDevice() {
+    // One hold for both values: the observer may be writing the record.
     QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
-    return stateMachine.get_Device().get_TypeCode();
-}
-
-QXlib::Device_Type app_Quelvix::connectedDeviceType() {
-    QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
-    return stateMachine.get_Device().get_DeviceType();
+    return {stateMachine.get_Device().get_TypeCode(), stateMachine.get_Device().get_DeviceType()};
 }
 
 void app_Quelvix::showPages(int tabsPage, int viewPage) {
@@ -62,7 +58,7 @@ void app_Quelvix::styleSideMenu(QPushButton* current, bool wrenchGrey) {
 void app_Quelvix::on_btn_StartTab_clicked() {
     showPages(kStartPage, kStandardView);
     ui->btn_StartTab->setEnabled(false);
-    const bool supported = isSupportedDeviceType(connectedTypeCode());
+    const bool supported = isSupportedDeviceType(connectedDevice().typeCode);
     if (supported) {
         ui->btn_WrenchTab->setEnabled(true);
     }
@@ -86,7 +82,7 @@ void app_Quelvix::on_btn_WrenchTab_clicked() {
 void app_Quelvix::on_btn_ProgramsTab_clicked() {
     showPages(kProcessPage, kStandardView);
     ui->btn_ProgramsTab->setEnabled(false);
-    const bool supported = isSupportedDeviceType(connectedTypeCode());
+    const bool supported = isSupportedDeviceType(connectedDevice().typeCode);
     if (supported) {
         ui->btn_WrenchTab->setEnabled(true);
     }
@@ -102,7 +98,7 @@ void app_Quelvix::on_btn_ProgramsTab_clicked() {
 void app_Quelvix::on_btn_DataTab_clicked() {
     showPages(kDataPage, kStandardView);
     ui->btn_DataTab->setEnabled(false);
-    const bool supported = isSupportedDeviceType(connectedTypeCode());
+    const bool supported = isSupportedDeviceType(connectedDevice().typeCode);
     if (supported) {
         ui->btn_WrenchTab->setEnabled(true);
     }
@@ -112,24 +108,26 @@ void app_Quelvix::on_btn_DataTab_clicked() {
 }
 
 void app_Quelvix::on_btn_Workflows_clicked() {
+    const ConnectedDevice device = connectedDevice();
     showPages(kTestPage, kStandardView);
     ui->btn_Workflows->setEnabled(false);
-    if (isSupportedDeviceType(connectedTypeCode())) {
+    if (isSupportedDeviceType(device.typeCode)) {
         ui->btn_WrenchTab->setEnabled(true);
     }
     enableSideMenu(ui->btn_Workflows);
-    styleSideMenu(ui->btn_Workflows, connectedDeviceType() == -1);
+    styleSideMenu(ui->btn_Workflows, device.deviceType == -1);
 }
 
 void app_Quelvix::on_btn_LiveMode_clicked() {
+    const ConnectedDevice device = connectedDevice();
     showPages(kLiveModePage, kLiveView);
     ui->tbw_LiveMode->setCurrentIndex(0);
     ui->btn_LiveMode->setEnabled(false);
-    if (isSupportedDeviceType(connectedTypeCode())) {
+    if (isSupportedDeviceType(device.typeCode)) {
         ui->btn_WrenchTab->setEnabled(true);
     }
     enableSideMenu(ui->btn_LiveMode);
-    styleSideMenu(ui->btn_LiveMode, connectedDeviceType() == -1);
+    styleSideMenu(ui->btn_LiveMode, device.deviceType == -1);
     emit liveModeTabSelected();
 }
 
