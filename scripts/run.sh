@@ -8,8 +8,5 @@ ensure_locale
 BUILD="$RUN_BUILD_DIR"
 configure_and_build "$BUILD" "${RUN_BUILD_OPTIONS[@]}"
 
-if [ -x "$BUILD/bin/Quelvix4" ]; then
-  exec "$BUILD/bin/Quelvix4" "$@"
-fi
-echo "Quelvix4 is not built yet. Programs in $BUILD/bin:"
-ls -1 "$BUILD/bin" 2>/dev/null || echo "  (none)"
+# In the caller's folder, so the database is quelvix4.db there.
+exec "$BUILD/bin/Quelvix4" "$@"

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "splash_pixels.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/x_windows.h"
 #include "support/xvfb_server.h"
 #include "x_screen.h"
 
@@ -43,6 +45,8 @@ using testsupport::XvfbServer;
 
 constexpr int kStartMs = 20000;  // a sanitised Qt program on a fresh server may be slow to come up
 constexpr int kEndMs = 10000;
+// The real Quelvix4 (sanitised, building its whole window) gets longer to come up and go.
+constexpr int kRealProgramMs = 60000;
 // How long a launcher that should go on waiting is watched before we call it still waiting.
 constexpr int kSettleMs = 700;
 constexpr const char* kEventName = "CloseSplashScreenEvent";
@@ -69,6 +73,18 @@ bool process_running(pid_t pid) {
     const std::size_t close_paren = content.rfind(')');
     return close_paren != std::string::npos && close_paren + 2 < content.size() &&
            content[close_paren + 2] != 'Z' && content[close_paren + 2] != 'X';
+}
+
+// The arguments a process was started with, argv[0] first.
+std::vector<std::string> command_line(pid_t pid) {
+    const std::string text = testsupport::read_file("/proc/" + std::to_string(pid) + "/cmdline");
+    std::vector<std::string> args;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\0', at);
+        args.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return args;
 }
 
 // One run of a program, with its working directory, extra environment, and standard output
@@ -198,6 +214,61 @@ protected:
 
     std::string launcher() const { return dir_.file("bin/quelvix-launcher"); }
     std::string main_program() const { return dir_.file("bin/Quelvix4"); }
+    // The environment of a real Quelvix4: its own runtime folder, no registry entry (so the
+    // database is the one in the working folder).
+    std::map<std::string, std::string> real_program_env() const {
+        return {{"XDG_RUNTIME_DIR", dir_.file("runtime")},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"HOME", dir_.file("work")},
+                {"QUELVIX_REGISTRY", dir_.file("no-registry.ini")}};
+    }
+    void place_main_program() const { fs::copy_file(QUELVIX_MAIN_PROGRAM, main_program()); }
+    std::unique_ptr<Process> start_real_launcher() {
+        return std::make_unique<Process>(launcher(), dir_.file("work"), real_program_env(),
+                                         dir_.file("launcher-" + std::to_string(++launches_)));
+    }
+
+    // Main windows of Quelvix4 mapped now, on the whole screen.
+    std::vector<testsupport::XWindow> main_windows() {
+        static const std::regex title(R"(^Quelvix 4\.0 Rev\. ([0-9a-f]{8}|\(not tracked\))$)");
+        testsupport::XWindows windows;
+        std::vector<testsupport::XWindow> found;
+        for (pid_t pid : quelvix_processes()) {
+            for (testsupport::XWindow w : windows.of_process(pid)) {
+                if (std::regex_match(windows.title(w), title))
+                    found.push_back(w);
+            }
+        }
+        return found;
+    }
+    // Running processes whose program is our copy of Quelvix4.
+    std::vector<pid_t> quelvix_processes() const {
+        std::vector<pid_t> found;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const pid_t pid = std::stoi(name);
+            const std::vector<std::string> args = command_line(pid);
+            if (!args.empty() && args[0] == main_program() && process_running(pid))
+                found.push_back(pid);
+        }
+        return found;
+    }
+    // Closes a Quelvix4 as its user does.
+    static void request_close(pid_t pid) {
+        testsupport::XWindows windows;
+        for (testsupport::XWindow w : windows.of_process(pid)) windows.request_close(w);
+    }
+    // Closes the Quelvix4 the launcher left behind and reaps it (it came to us with the launcher's end).
+    static void close_orphan(pid_t pid) {
+        request_close(pid);
+        int status = 0;
+        EXPECT_TRUE(eventually([&] { return waitpid(pid, &status, WNOHANG) == pid; }, kRealProgramMs))
+            << "Quelvix4 did not end after its window was closed";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
     std::string gate(const std::string& name) const { return dir_.file(name + ".gate"); }
     void open_gate(const std::string& name) const { std::ofstream(gate(name)).put('\n'); }
     void place_child() const { fs::copy_file(QUELVIX_TEST_CHILD, main_program()); }
@@ -369,5 +440,39 @@ INSTANTIATE_TEST_SUITE_P(MainProgram, LauncherFailedStartTest,
                          ::testing::Values(UnstartableCase{"Missing", false, "No such file or directory"},
                                            UnstartableCase{"NotExecutable", true, "Permission denied"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LauncherTest, WithTheRealMainProgramGoesOnceItsWindowStands) {
+    place_main_program();
+    const auto started = Clock::now();
+    auto launcher = start_real_launcher();
+    ASSERT_NE(splash_of(*launcher), 0u) << launcher->err();
+
+    std::vector<pid_t> main_programs;
+    ASSERT_TRUE(eventually([&] { return (main_programs = quelvix_processes()).size() == 1; }, kStartMs));
+    const pid_t main_pid = main_programs[0];
+    EXPECT_EQ(command_line(main_pid), (std::vector<std::string>{main_program(), "-k"}));
+
+    EXPECT_EQ(launcher->wait_exit(kRealProgramMs), 0) << launcher->err();
+    EXPECT_GE(Clock::now() - started, std::chrono::seconds(3))
+        << "the launcher went before the pause was over";
+    EXPECT_TRUE(eventually([&] { return main_windows().size() == 1; }, kRealProgramMs));
+    EXPECT_TRUE(process_running(main_pid)) << "Quelvix4 ended with the launcher";
+    close_orphan(main_pid);
+}
+
+TEST_F(LauncherTest, WhileQuelvix4RunsTheLaunchersCopyRefusesAndTheLauncherGoesWithIt) {
+    place_main_program();
+    Process running(main_program(), dir_.file("work"), real_program_env(), dir_.file("direct"));
+    ASSERT_TRUE(eventually([&] { return main_windows().size() == 1; }, kRealProgramMs)) << running.err();
+
+    auto launcher = start_real_launcher();
+    EXPECT_EQ(launcher->wait_exit(kRealProgramMs), 0) << launcher->err();
+    // The launcher's Quelvix4 wrote on the launcher's standard error.
+    EXPECT_NE(launcher->err().find("Quelvix4 already running.\n"), std::string::npos) << launcher->err();
+    EXPECT_EQ(quelvix_processes(), std::vector<pid_t>{running.pid()});
+    EXPECT_EQ(main_windows().size(), 1u);
+    request_close(running.pid());
+    EXPECT_EQ(running.wait_exit(kRealProgramMs), 0);
+}
 
 }  // namespace

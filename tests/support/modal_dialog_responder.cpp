@@ -18,7 +18,7 @@ void ModalDialogResponder::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon()});
+    boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->textFormat()});
     QAbstractButton* button = answer_ != QMessageBox::NoButton ? box->button(answer_) : nullptr;
     if (!button)
         button = box->defaultButton();

@@ -20,6 +20,7 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
+        Qt::TextFormat format;
     };
 
     explicit ModalDialogResponder(QMessageBox::StandardButton answer = QMessageBox::NoButton);

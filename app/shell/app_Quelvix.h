@@ -1,0 +1,127 @@
+#pragma once
+
+// The main window of Quelvix4. It owns the wrench state machine and the form, opens the record
+// database while it is built, and turns what the wrench connection reports into what the pages
+// show.
+//
+// One header, one source file per job, so each job grows in its own file:
+//   app_Quelvix_entry.cpp         what main asks of the window (start maximized)
+//   app_Quelvix_construction.cpp  construction, first set-up, close and teardown
+//   app_Quelvix_connection.cpp    connection state and device data (window title)
+//   app_Quelvix_errors.cpp        the error boxes
+//   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
+//
+// The members below appear in the order of construction; the members of pages and dialogs
+// that are not part of the program yet join at their place in that order.
+
+#include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+
+#include <string>
+
+#include "records/QXlib_error.h"
+#include "statemachine/QuelvStateMachine.h"
+
+class QCloseEvent;
+class QPushButton;
+class QToolButton;
+class Ui_MainWindow;
+
+class app_Quelvix : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit app_Quelvix(QWidget* parent = nullptr);
+    ~app_Quelvix() override;
+    app_Quelvix(const app_Quelvix&) = delete;
+    app_Quelvix& operator=(const app_Quelvix&) = delete;
+
+    // The start-maximized setting of the program settings (off until the settings exist).
+    bool isStartMaximized() const;
+
+    // False when the database could not be opened: the window was built only up to that step
+    // and must not be shown or connected; main ends the program instead.
+    bool isDatabaseOpen() const { return databaseOpen; }
+
+    // Device type codes whose wrench the program can show and edit.
+    static bool isSupportedDeviceType(int typeCode);
+
+    // The state machine, for the parts that drive the wrench connection.
+    QXlib::QuelvStateMachine& machine() { return stateMachine; }
+
+signals:
+    // Errors caught by the window's own slots; shown by qxlibErrorHandling.
+    void qxlibErrorOccured(QXlib_error error);
+
+    // Page signals of the side menu.
+    void startTabSelected();
+    void wrenchTabDirectSettingsSelected();
+    void wrenchTabWrenchSettingsSelected();
+    void programsTabFastenersSelected();
+    void programsTabSequencesSelected();
+    void dataTabSelected();
+    void liveModeTabSelected();
+
+public slots:
+    // One message box per error: title and text by code, then the code's name and the error's
+    // message; code 22 is a notice without those two lines.
+    void qxlibErrorHandling(QXlib_error error);
+
+    // Shows ("Quelvix <version> Rev. <revision>") and hands the version to the settings.
+    void updateWindowTitle();
+
+    void on_btn_StartTab_clicked();
+    void on_btn_WrenchTab_clicked();
+    void on_btn_ProgramsTab_clicked();
+    void on_btn_DataTab_clicked();
+    void on_btn_Workflows_clicked();
+    void on_btn_LiveMode_clicked();
+
+    // The "Channel Manager" button: shows or hides the connection panel.
+    void toggleSideMenuVisibility(bool checked);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void initUi();
+    void hideUnofferedFeatures();
+
+    // Steps of the side-menu slots: the buttons' enabled states and styles around the page
+    // `current`; `wrenchGrey` says whether the wrench-tab button, when not current, looks unavailable.
+    void showPages(int tabsPage, int viewPage);
+    void enableSideMenu(QPushButton* current);
+    void styleSideMenu(QPushButton* current, bool wrenchGrey);
+    // Type code and device type of the connected wrench's record, read under the content lock.
+    struct ConnectedDevice {
+        int typeCode;
+        QXlib::Device_Type deviceType;
+    };
+    ConnectedDevice connectedDevice();
+
+    Ui_MainWindow* ui;
+    QXlib::QuelvStateMachine stateMachine;
+
+    QString manualFileName;
+    int languageIndex = 0;
+    bool suppressChangeTracking = false;
+    bool wrenchSettingsModified = false;
+    bool headerSavePending = false;
+    bool readCompleteShown = false;
+    bool factoryResetPending = false;
+    bool constructionComplete = false;
+    bool languageSwitchInProgress = false;
+    int searchColumn = 0;
+
+    QTranslator translator;
+
+    // The Channel Manager button, owned by the form's layout.
+    QToolButton* channelManagerButton = nullptr;
+    bool connected = false;
+    int connectionState = 0;
+
+    bool databaseOpen = false;
+};
+
+// The source revision the build was made from, as updateWindowTitle shortened it.
+extern std::string sourceRevision;

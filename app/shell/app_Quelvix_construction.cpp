@@ -1,0 +1,131 @@
+// Construction, first set-up, close and teardown of the main window.
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QSpacerItem>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+#include "ProcessWide.h"
+#include "app_Quelvix.h"
+#include "store/Database.h"
+#include "ui_MainWindow.h"
+#include "wrenchlink/port/hardware_type.h"
+
+namespace {
+
+// The wrench adapters the program looks for: the FTDI cable and the USB HID dongle.
+constexpr int kFtdiVendor = 0x0403;
+constexpr int kFtdiProduct = 0xE848;
+constexpr int kUsbVendor = 0x2047;
+constexpr int kUsbProduct = 0x080D;
+
+const char* const kChannelManagerButtonStyle = "background-color:rgb(1, 124, 77); color:rgb(220, 220, 220);";
+
+}  // namespace
+
+app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
+    stateMachine.reopenChannel(kUsbVendor, kUsbProduct);
+    ui->setupUi(this);
+    QCoreApplication::installTranslator(&translator);
+    manualFileName = QStringLiteral("Manual");
+
+    try {
+        QXlib::InitDatabase(&stateMachine, false);
+    } catch (const QXlib_error& error) {
+        // Without its database the window is of no use; main ends the program after the box.
+        qxlibErrorHandling(error);
+        return;
+    }
+    databaseOpen = true;
+
+    loadToolbarIcons();
+    initUi();
+    hideUnofferedFeatures();
+    updateWindowTitle();
+
+    ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));
+    ui->tbtn_RadioConfig->hide();
+    mainWindowInstance = this;
+    ui->lbl_ConnectionState->setText(tr("Getrennt"));
+    ui->lbl_ConnectionState->setStyleSheet(QStringLiteral("color: red"));
+    ui->tbtn_ShowOnlyConnectedFastenerData->setEnabled(false);
+    ui->tbtn_ShowOnlyConnectedFastenerData->setIcon(iconWrenchGrey);
+    ui->chk_HideDirectJoints->setChecked(true);
+
+    suppressChangeTracking = true;
+    wrenchSettingsModified = false;
+    ui->det_DateFilterEndDate->setDate(QDate::currentDate());
+    ui->det_DateFilterStartDate->setDate(QDate::currentDate());
+    suppressChangeTracking = false;
+
+    ui->tbl_FastenerDataView->horizontalHeader()->setHighlightSections(false);
+    ui->tbl_FastenerSettings->horizontalHeader()->setHighlightSections(false);
+
+    connect(this, &app_Quelvix::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+
+    constructionComplete = true;
+}
+
+void app_Quelvix::initUi() {
+    ui->tbl_FastenerDataView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->tbl_FastenerSettings->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->tre_SequencesAndFastenersInDB->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->tre_SequencesDB->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->tre_WrenchSequencesAndFasteners->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->tre_SequencesAndFastenersInDB->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    on_btn_StartTab_clicked();
+    ui->tbw_Processes->setCurrentIndex(0);
+    ui->tbw_Wrench->setCurrentIndex(0);
+
+    // Nothing to reload, save or edit before a wrench is read.
+    ui->tbtn_Reload->setEnabled(false);
+    ui->tbtn_Reload->setIcon(iconReloadGrey);
+    ui->tbtn_Save->setEnabled(false);
+    ui->tbtn_Save->setIcon(iconSaveGrey);
+    ui->btn_WrenchTab->setEnabled(false);
+    for (QToolButton* edit : {ui->tbtn_EditCalibration, ui->tbtn_EditDirectSettings, ui->tbtn_EditMessages,
+                              ui->tbtn_EditWrenchParams}) {
+        edit->setEnabled(false);
+        edit->setIcon(iconSettingsGrey);
+    }
+
+    channelManagerButton = new QToolButton;
+    channelManagerButton->setCheckable(true);
+    channelManagerButton->setStyleSheet(QString::fromLatin1(kChannelManagerButtonStyle));
+    channelManagerButton->setText(QStringLiteral("Channel Manager"));
+    ui->verticalLayout_11->addWidget(channelManagerButton, 0);
+    ui->verticalLayout_11->setAlignment(channelManagerButton, Qt::AlignHCenter);
+    connect(channelManagerButton, &QToolButton::toggled, this, &app_Quelvix::toggleSideMenuVisibility);
+
+    stateMachine.manageHardware(HW_FTDI, kFtdiVendor, kFtdiProduct);
+    stateMachine.manageHardware(HW_USB, kUsbVendor, kUsbProduct);
+
+    ui->verticalLayout_11->addItem(new QSpacerItem(1, 30, QSizePolicy::Fixed, QSizePolicy::Minimum));
+}
+
+void app_Quelvix::hideUnofferedFeatures() {
+    ui->line_32->hide();
+    ui->line_15->hide();
+    ui->btn_Workflows->hide();
+    ui->btn_LiveMode->hide();
+    ui->tbtn_DeleteFastenerOrSequenceFromDB->hide();
+}
+
+void app_Quelvix::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
+
+app_Quelvix::~app_Quelvix() {
+    std::cout << "Quit pressed" << std::endl;
+    std::cout << "Destroying QXlib" << std::endl;
+    delete ui;
+    if (mainWindowInstance == this) {
+        mainWindowInstance = nullptr;
+    }
+}

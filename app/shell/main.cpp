@@ -1,0 +1,75 @@
+// Quelvix4: one instance per executable file name; builds the main window, tells the launcher
+// that it stands, shows it, starts the wrench connection and runs until the window is closed.
+
+#include <QApplication>
+#include <QFont>
+
+#include <cstdio>
+#include <memory>
+
+#include "CloseSplashScreen.h"
+#include "ProcessWide.h"
+#include "ProgramEntry.h"
+#include "QuelvixResources.h"
+#include "SingleInstanceGuardian.h"
+#include "app_Quelvix.h"
+
+namespace {
+
+void printProgramExit() {
+    std::fputs("Programm exit\n", stdout);
+    std::fflush(stdout);
+}
+
+int run(SingleInstanceGuardian& application, bool byLauncher) {
+    if (byLauncher) {
+        // The launcher's splash stays up a while, whatever the machine's speed.
+        sleepFully(3, 0);
+    }
+    auto window = std::make_unique<app_Quelvix>();
+    application.setMainWindow(window.get());
+    if (byLauncher) {
+        closeSplashScreen();
+    }
+    if (!window->isDatabaseOpen()) {
+        // The box has told the user; a window without its database is not offered.
+        window.reset();
+        printProgramExit();
+        return 1;
+    }
+
+    if (window->isStartMaximized()) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+
+    const int result = application.exec();
+    window.reset();
+    printProgramExit();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    initQuelvixResources();
+    int status;
+    {
+        SingleInstanceGuardian application(argc, argv);
+        QFont font = QApplication::font();
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+        const bool byLauncher = startedByLauncher(argc, argv);
+
+        if (application.isAlreadyRunning()) {
+            printProgramExit();
+            status = 0;
+        } else {
+            status = run(application, byLauncher);
+        }
+        // The shared icons hold pictures that must not outlive the application object.
+        clearProcessWideObjects();
+    }
+    return status;
+}
