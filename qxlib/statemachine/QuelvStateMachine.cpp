@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "records/DeviceTables.h"
 #include "records/QXlib_Messages.h"
@@ -55,7 +56,62 @@ bool long_step(int step) {
     return step == 10 || step == 11 || step == 33;
 }
 
+// Levels of each content lock that this thread holds.
+int& held_levels(const std::recursive_mutex* mutex) {
+    thread_local std::map<const std::recursive_mutex*, int> levels;
+    return levels[mutex];
+}
+
+// The link's step holds the content lock around the callbacks below; they count its level, so
+// that a release inside them lets go of it too.
+class StepLevel {
+public:
+    explicit StepLevel(const std::recursive_mutex& mutex) : levels_(held_levels(&mutex)) { ++levels_; }
+    StepLevel(const StepLevel&) = delete;
+    StepLevel& operator=(const StepLevel&) = delete;
+    ~StepLevel() { --levels_; }
+
+private:
+    int& levels_;
+};
+
 }  // namespace
+
+QuelvStateMachine::ContentGuard::ContentGuard(std::recursive_mutex& mutex) : lock_(mutex) {
+    ++held_levels(&mutex);
+}
+
+QuelvStateMachine::ContentGuard::ContentGuard(std::recursive_mutex& mutex, std::try_to_lock_t)
+    : lock_(mutex, std::try_to_lock) {
+    if (lock_.owns_lock()) {
+        ++held_levels(&mutex);
+    }
+}
+
+QuelvStateMachine::ContentGuard::~ContentGuard() {
+    if (lock_.owns_lock()) {
+        --held_levels(lock_.mutex());
+    }
+}
+
+QuelvStateMachine::ContentRelease::ContentRelease(std::recursive_mutex& mutex)
+    : mutex_(mutex), levels_(held_levels(&mutex)) {
+    for (int i = 0; i < levels_; ++i) {
+        mutex_.unlock();
+    }
+    held_levels(&mutex_) = 0;
+}
+
+QuelvStateMachine::ContentRelease::~ContentRelease() {
+    for (int i = 0; i < levels_; ++i) {
+        mutex_.lock();
+    }
+    held_levels(&mutex_) = levels_;
+}
+
+int QuelvStateMachine::HeldContentLevels() const {
+    return held_levels(&linkLock());
+}
 
 std::ostream& operator<<(std::ostream& out, const std::pair<int, int>& pair) {
     return out << pair.first << "." << pair.second;
@@ -126,6 +182,7 @@ void QuelvStateMachine::coreLog(const char* text) {
 }
 
 bool QuelvStateMachine::stateReached() {
+    const StepLevel level(linkLock());
     const int state = core_.state;
     if (state == lastCoreState_) {
         return false;
@@ -209,6 +266,7 @@ void QuelvStateMachine::reportConnection(int state) {
 }
 
 bool QuelvStateMachine::sendNextTelegram() {
+    const StepLevel level(linkLock());
     if (disconnectRequest.exchange(false)) {
         core_.disconnect_request = true;
         return true;
@@ -252,6 +310,7 @@ bool QuelvStateMachine::sendNextTelegram() {
 }
 
 bool QuelvStateMachine::handleTelegram() {
+    const StepLevel level(linkLock());
     releaseSendLock();
     const auto& answerOps = familyMaps().answer;
     const auto answer = answerOps.find(connectedFamily());
@@ -278,6 +337,7 @@ bool QuelvStateMachine::handleTelegram() {
 }
 
 bool QuelvStateMachine::handleTimeout() {
+    const StepLevel level(linkLock());
     releaseSendLock();
     setIdleAfterSend(core_.target_substate);
     return false;

@@ -42,6 +42,21 @@ enum DeviceDataPart : int { WholeData = 0, DeviceData = 1, MessageData = 2, Load
 // The device type code of a connected wrench, as the main window announces it.
 enum DeviceType : int {};
 
+// The change ManipulateSequences makes to the wrench image.
+enum ManipFunction : int {
+    MoveUp = 0,              // a sequence one place up
+    MoveDown = 1,            // a sequence one place down
+    Delete = 2,              // DeleteSequenceFromDevice
+    AddSequence = 3,         // AddSequenceToDevice
+    AddJoint = 4,            // a joint setting as a one-step sequence
+    SequenceToDatabase = 5,  // a sequence of the wrench as a new database sequence
+    JointToDatabase = 6,     // a joint setting of the wrench into the database
+    UpdateVersion = 7,       // a sequence up to its newest database version
+};
+
+// Measuring ranges (lower, upper limit in N·m) by type code and Device_Type.
+using TypeRangeMap = std::map<int, std::map<int, std::pair<float, float>>>;
+
 // The last live result of an 847 wrench. A new record has every number 0, an empty text and
 // result 3 (none).
 struct QXlib_LastResult {
@@ -100,9 +115,39 @@ public:
     using EnterStepOperation = void (QuelvStateMachine::*)(int step);
     using NameFilter = std::string (QuelvStateMachine::*)(const std::string& text) const;
     using KeepAliveOperation = void (QuelvStateMachine::*)();
+    // Builds the family's write image and starts the write; false when it refused.
+    using WriteOperation = bool (QuelvStateMachine::*)();
+    // Calendar time in seconds since 1970-01-01 UTC (the time base and clock telegrams).
+    using CalendarClock = int64_t (*)();
 
-    // The content lock held for a scope.
-    using ContentGuard = std::unique_lock<std::recursive_mutex>;
+    // The content lock held for a scope. It counts the levels the thread holds, so that code
+    // which must wait for another thread (the record store's prompts) can let go of all of
+    // them for a while (ContentRelease).
+    class ContentGuard {
+    public:
+        explicit ContentGuard(std::recursive_mutex& mutex);
+        ContentGuard(std::recursive_mutex& mutex, std::try_to_lock_t);
+        ContentGuard(const ContentGuard&) = delete;
+        ContentGuard& operator=(const ContentGuard&) = delete;
+        ~ContentGuard();
+        bool owns_lock() const { return lock_.owns_lock(); }
+
+    private:
+        std::unique_lock<std::recursive_mutex> lock_;
+    };
+    // Lets go of every level of the content lock that this thread holds, for its lifetime, and
+    // takes them all again at its end.
+    class ContentRelease {
+    public:
+        explicit ContentRelease(std::recursive_mutex& mutex);
+        ContentRelease(const ContentRelease&) = delete;
+        ContentRelease& operator=(const ContentRelease&) = delete;
+        ~ContentRelease();
+
+    private:
+        std::recursive_mutex& mutex_;
+        int levels_;
+    };
 
     static constexpr size_t kMainInformationSize = 32;
     // Steps every family knows.
@@ -111,6 +156,15 @@ public:
     static constexpr int kStepReadAll = 6;
     static constexpr int kStepPing = 8;
     static constexpr int kStepAskNext = 255;
+    static constexpr int kStepWrite = 10;
+    static constexpr int kStepLock = 21;
+    static constexpr int kStepPollingOn = 23;
+    static constexpr int kStepPollingOff = 24;
+    // Limits of the wrench image.
+    static constexpr size_t kMaxDeviceJoints = 250;
+    static constexpr size_t kMaxDeviceSequences = 250;
+    // Largest block of one 847 memory write.
+    static constexpr uint32_t kMaxWriteBlock847 = 62;
 
     QuelvStateMachine();
     ~QuelvStateMachine() override;
@@ -147,6 +201,8 @@ public:
     // The content lock, for callers that read or change the wrench image, the step or the
     // device record from another thread than the observer's.
     ContentGuard LockContent() const { return ContentGuard(linkLock()); }
+    // Levels of the content lock the calling thread holds (the link's step counts as one).
+    int HeldContentLevels() const;
 
     // The last connection report.
     ConnectionT get_ConnectionState() const;
@@ -199,11 +255,84 @@ public:
     std::vector<QXlib_Fastenerdata>& get_Results() { return results_; }
     const std::vector<QXlib_Fastenerdata>& get_Results() const { return results_; }
 
+    // ---- wrench content into the database (defined with the record store) ----
+    // Stores a sequence of the image as a new undeleted database sequence, its steps' joint
+    // settings found or inserted first (the image's joints take their database ids). A
+    // one-step sequence takes its joint setting's identity and gets no sequence row. A name
+    // used by an undeleted sequence refuses the move with code 24; failures go through the
+    // error slot as "Error on moving joint to database" and are thrown unless it takes them.
+    void MoveSequenceToDatabase(QXlib_Seq& sequence);
+    // The same for one joint setting of the image, as a one-step sequence.
+    void MoveSequenceToDatabase(QXlib_Joint& joint);
+    // Fills the store ids of every sequence of the image from the database (a matching row,
+    // deleted versions included; id 0 when none) without writing anything. Database errors
+    // reach the caller.
+    void LookUpSequencesInDatabase();
+
     // Whether the image holds a joint setting with this number on the wrench.
     bool JSettingOnDevice(unsigned id) const;
     // The image's joint setting with this number (code 14 when there is none).
     const QXlib_Joint& get_JSetting(unsigned id) const;
     QXlib_Joint& get_JSetting(unsigned id);
+
+    // Whether the image holds a sequence with this number on the wrench.
+    bool SequenceOnDevice(unsigned id) const;
+    // The image's sequence with this number (code 15 when there is none).
+    const QXlib_Seq& get_Sequence(unsigned id) const;
+    QXlib_Seq& get_Sequence(unsigned id);
+    // The next free joint number: the largest in the image plus 1 (1 for none).
+    unsigned get_next_js_id() const;
+    // Whether an ordinary (not one-step) sequence of the image uses this joint number.
+    bool JointUsedBySequence(int id) const;
+    // Drops results whose sequence the image does not hold and tells whether all stayed;
+    // a result whose joint is not in the image throws code 14.
+    bool ResultsConsistent();
+
+    // ---- editing the image (each under the content lock) ----
+    // Dispatches by kind; the record must be a QXlib_Seq, or a QXlib_Joint for kinds 4 and 6
+    // (std::bad_cast otherwise). The result is the operation's result, true where it has none.
+    bool ManipulateSequences(ManipFunction function, QXlib_BaseDevAdapter& record);
+    // Places the sequence and its joints in the image; the caller's record is not changed.
+    bool AddSequenceToDevice(QXlib_Seq& sequence);
+    // Takes the sequence with the record's number out of the image.
+    void DeleteSequenceFromDevice(QXlib_Seq& sequence);
+
+    // ---- writing and commands ----
+    // Builds the family's write image and starts the write (code 1 for a family without one).
+    void WriteData(bool writeAll);
+    // Factory defaults of presets and direct joint, an empty image, then everything written.
+    void ResetDeviceToFactoryDefaults();
+    // The 847 driver writes the message states at the next write.
+    void ClearMessages();
+    // 0 lock, 1 unlock, anything else asks the lock state.
+    void SetLock(int mode);
+    // 847 online only: switches the polling of the last result; answers whether it did.
+    bool ActivateResultPolling(bool on);
+    // Asks the wrench for its messages.
+    void ReadMessages();
+    // Makes the joint with this number the wrench's active one.
+    void ActivateJoint(int id);
+    // Online only: the wrench goes online; answers the online flag.
+    bool SetOnline();
+    // Online only: the step that follows the current one.
+    void Continue();
+    // Whether the machine only pings.
+    bool IsPinging() const;
+
+    // Reports the connection again: kind from the port, substate 0, then the slot.
+    void UpdateConnectionState();
+    // Measuring ranges in N·m by type code and Device_Type: the connected wrench's only, or
+    // those of every type code the tables know.
+    TypeRangeMap get_TypeRanges(bool onlyConnected) const;
+    // Byte sum of buffer[1 .. length-1]: stored in byte 0 (true), or compared with it.
+    static bool TelegramChecksum(unsigned char* buffer, size_t length, bool write);
+
+    // ---- write sequencers of the drivers ----
+    bool write_sequencer_847();
+    bool write_sequencer_846();
+    bool write_sequencer_874();
+    // Length of the next 847 memory block to write, 0 when the image is written.
+    uint32_t next_write_block_847();
 
     // Rebuilds the list of joint numbers being written: every joint of the image that has a
     // name or a target torque and is a step of some sequence, once, in image order.
@@ -260,6 +389,23 @@ public:
 
     // Time base of the 847 wrench's result times (seconds).
     int timebase = 0;
+    // The 847 version record: id, length, version byte, 0.
+    std::array<unsigned char, 4> versionRecord{};
+    // Offset in the write image of the next block, and the length of the block in flight.
+    uint32_t writePosition = 0;
+    uint32_t blockLength = 0;
+    // Bytes of a record longer than one block that earlier blocks of this write carried.
+    int blockCarry = 0;
+    // A write sequencer started a write that has not ended.
+    bool writeInProgress = false;
+    // Argument of the next lock telegram: 1 lock, 0xFF unlock, 0 ask.
+    unsigned char lockCommand = 0;
+    // Joint number the activation step sends.
+    int activatedJointId = 0;
+    // The clock of the time-base record and the clock telegrams.
+    CalendarClock calendarClock = &SystemCalendarTime;
+
+    static int64_t SystemCalendarTime();
 
 protected:
     // The six dispatch maps, keyed by family number.
@@ -270,11 +416,30 @@ protected:
         std::map<int, EnterStepOperation> enterStep;
         std::map<int, NameFilter> nameFilter;
         std::map<int, KeepAliveOperation> keepAlive;
+        std::map<int, WriteOperation> write;
     };
     static FamilyMaps& familyMaps();
 
 private:
     int connectedFamily() const;
+    // Kind of connection of the serial channel's port.
+    int32_t connectionKind() const;
+    // A copy of the joint in the image: the equal one's number, or a new number. -1 when the
+    // image is full (reported through the error slot).
+    int addJointEntry(const QXlib_Joint& joint);
+    // Appends the sequence or finds an equal one; false when the image is full (reported).
+    bool addSequenceEntry(QXlib_Seq& sequence);
+    // Loads the sequence's joints from the database into the image; their numbers become its
+    // steps. False when the image is full.
+    bool placeJointsOf(QXlib_Seq& sequence);
+    void swapSequences(const QXlib_Seq& sequence, bool up);
+    void updateSequenceVersion(QXlib_Seq& record);
+    // Kinds 5 and 6: a sequence or joint setting of the wrench into the database.
+    void moveToDatabase(ManipFunction function, QXlib_BaseDevAdapter& record);
+    // The write sequencers' common end: step 10, the transfer slots, the write marker.
+    void startWrite();
+    // Position in the image of a sequence number (one-step numbers lose their offset).
+    static size_t positionOf(int id);
     // Writes through the core's log entry.
     void coreLog(const char* text);
     // The step countdown: the core's no-answer counter and this machine's countdown by step.

@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include <vector>
+
+#include "ArgumentList.h"
 #include "Misc/fixedpoint.h"
+#include "Misc/win32_utf8.h"
 #include "Query.h"
+#include "Transaction.h"
 #include "records/QXlib_error.h"
 #include "records/Rounding.h"
+#include "records/Translate.h"
+#include "statemachine/QuelvStateMachine.h"
+#include "store/StoreGuard.h"
 #include "store/StoreState.h"
 
 namespace QXlib {
@@ -15,7 +23,36 @@ namespace {
 // Rows written by this program carry memid 139; older rows (135 or NULL) keep method and
 // mode packed in the method column.
 constexpr int kMemidPacked = 135;
+constexpr int kMemidCurrent = 139;
 constexpr int kNoDeviceCode = 255;
+
+constexpr char kDeviceCreator[] = "QX";
+constexpr char kDeviceHint[] = "read from device";
+constexpr char kHintJointChanged[] = "Included fastener has changed.";
+constexpr char kHintJointDeleted[] = "A fastener was deleted.";
+
+// Torques and angles are rounded to float before they are bound, as the wrench holds them.
+double tenths_as_float(int tenths) {
+    return static_cast<double>(static_cast<float>(tenths * 0.1));
+}
+double hundredths_as_float(int hundredths) {
+    return static_cast<double>(static_cast<float>(hundredths * 0.01));
+}
+double tenths_as_double(int tenths) {
+    return tenths * 0.1;
+}
+// The multiplier as whole hundredths, so that the lookup's integer comparison finds it.
+int multiplier_hundredths(float multiplier) {
+    return RoundToInt(static_cast<double>(multiplier) * 100.0);
+}
+// 0 stands for "not set" in these columns.
+void bind_int_or_null(ArgumentList& arguments, int value) {
+    if (value == 0) {
+        arguments.add_null(ARG_INT4);
+    } else {
+        arguments << value;
+    }
+}
 
 int int_or(Query_Row& row, int null_value) {
     int value = null_value;
@@ -41,10 +78,7 @@ int fixed_to_tenths(Query_Row& row) {
     }
     fixedpoint value;
     row >> value;
-    if (value.decimals == 1) {
-        return value.mantissa;
-    }
-    return RoundToInt(fixedpoint_to_double(value) * 10);
+    return FixedToTenths(value);
 }
 
 QXlib_Joint load_row(int32_t id) {
@@ -152,19 +186,248 @@ QXlib_Joint load_row(int32_t id) {
 }  // namespace
 
 QXlib_Joint LoadJoint(const QXlib_StoreAdapter& store) {
-    try {
-        return load_row(store.id);
-    } catch (const SQLerror_base& database_error) {
-        const QXlib_error error(database_error, "Error at loading a join");
-        if (ReportStoreError(error)) {
-            return QXlib_Joint();
-        }
-        throw error;
-    }
+    QXlib_Joint joint;
+    RunGuarded("Error at loading a join", [&] { joint = load_row(store.id); });
+    return joint;
 }
 
 void ReadJointVersionInfo(QXlib_JointStoreAdapter& store) {
     ReadGroupVersionInfo(store, "joint_setting");
+}
+
+int FixedToTenths(const fixedpoint& value) {
+    if (value.decimals == 1) {
+        return value.mantissa;
+    }
+    return RoundToInt(fixedpoint_to_double(value) * 10);
+}
+
+int InsertJointSetting(QXlib_Joint& joint, bool fromDevice) {
+    QXlib_JointStoreAdapter& store = joint.get_StoreAdapter();
+    std::string creator = windows_display_name();
+    if (!store.created_by.empty()) {
+        creator = store.created_by;
+    } else {
+        store.created_by = creator;
+    }
+    Query insert(
+        "insert into joint_setting (name,angle,attention,extension, tol_lower,tol_upper,unit,method, "
+        "tolerance_fun,torque, joining_torque,tolerance_fun_angle,tol_lower_angle,tol_upper_angle, memid, "
+        "fix_detection_torque, fix_detection_angle, torque_multiplier, mode, fixing_detection, is_direct, "
+        "device_id, device_type, base_id, created_at, created_by, created_hint) values (?,?,?,?, ?,?,?, "
+        "?,?,?, "
+        "?,?,?,?, ?,?,?,?, ?,?,?, ?,?,?, datetime('now'),?,?)");
+    ArgumentList& arguments = insert.arguments();
+    arguments << joint.name << tenths_as_float(joint.angle);
+    bind_int_or_null(arguments, joint.attention);
+    if (joint.extension == 0.0f) {
+        arguments.add_null(ARG_FLOAT8);
+    } else {
+        arguments << static_cast<double>(joint.extension);
+    }
+    arguments << tenths_as_double(joint.tol_lower) << tenths_as_double(joint.tol_upper) << joint.unit
+              << joint.method;
+    bind_int_or_null(arguments, joint.tolerance_fun);
+    arguments << hundredths_as_float(joint.torque) << hundredths_as_float(joint.joining_torque);
+    bind_int_or_null(arguments, joint.tolerance_fun_angle);
+    arguments << tenths_as_double(joint.tol_lower_angle) << tenths_as_double(joint.tol_upper_angle)
+              << kMemidCurrent << hundredths_as_float(joint.fix_detection_torque)
+              << tenths_as_float(joint.fix_detection_angle) << multiplier_hundredths(joint.torque_multiplier)
+              << joint.mode << joint.fixing_detection << joint.is_direct << joint.get_TypeCode()
+              << joint.get_DeviceType();
+    if (store.base_id == 0) {
+        arguments.add_null(ARG_INT4);
+    } else {
+        arguments << static_cast<int>(store.base_id);
+    }
+    if (fromDevice) {
+        arguments << kDeviceCreator << kDeviceHint;
+    } else {
+        arguments << creator << NullIfEmpty(store.created_hint);
+    }
+    insert.Execute_if_complete();
+    return static_cast<int>(insert.last_insert_id());
+}
+
+void QXlib_JointStoreAdapter::Insert(QXlib_Joint& joint) {
+    RunGuarded("Error at insertion of joint settings", [&] {
+        Transaction transaction("", false);
+        transaction.open_exclusive("");
+        if (NameUsedByJoint(joint.name)) {
+            throw StoreRefusal{QXlib_error(QXLIB_DB_NAME_NOT_UNIQUE, "The fastener name must be unique")};
+        }
+        QXlib_JointStoreAdapter& store = joint.get_StoreAdapter();
+        store.base_id = 0;
+        store.id = InsertJointSetting(joint, false);
+        ReadJointVersionInfo(store);
+        transaction.commit();
+    });
+}
+
+void QXlib_JointStoreAdapter::Update(QXlib_Joint& joint) {
+    static const char kSignature[] =
+        "static void QXlib::QXlib_JointStoreAdapter::Update(QXlib::QXlib_Joint&)";
+    QXlib_JointStoreAdapter& store = joint.get_StoreAdapter();
+    if (store.id == 0) {
+        throw QXlib_error(QXLIB_DB_INVALID_OBJ_ID, kSignature);
+    }
+    RunGuarded("Error at update of joint settings", [&] {
+        Transaction transaction("", false);
+        transaction.open_exclusive("");
+        // A record loaded before someone else stored a newer version would fork the group.
+        QXlib_JointStoreAdapter group = store;
+        ReadJointVersionInfo(group);
+        if (group.IsOutdated()) {
+            throw QXlib_error(QXLIB_DB_UNIQUE_VIOLATION, kSignature);
+        }
+        const QXlib_Joint stored = load_row(store.id);
+        const int comparison = joint.Compare(stored);
+        if (comparison == 0) {
+            throw QXlib_error(QXLIB_DB_UNIQUE_VIOLATION, kSignature);
+        }
+        if (comparison == 1) {
+            QXlib_JointStoreAdapter changed = store;
+            const int32_t old_id = changed.id;
+            if (changed.base_id == 0) {
+                changed.base_id = old_id;
+            }
+            Query("update joint_setting set deleted=1 where id=?") << static_cast<int>(old_id);
+            // The insert reads the base id from the record; restored below when a later
+            // statement fails.
+            const QXlib_JointStoreAdapter before = store;
+            store = changed;
+            try {
+                store.id = InsertJointSetting(joint, false);
+                ReVersionSequencesWithJoint(old_id, store.id, nullptr);
+                ReadJointVersionInfo(store);
+                transaction.commit();
+            } catch (...) {
+                store = before;
+                throw;
+            }
+        } else {
+            Query(
+                "update joint_setting set created_at=datetime('now'),created_by=?,created_hint=? where id=?")
+                << store.created_by << store.created_hint << static_cast<int>(store.id);
+            transaction.commit();
+        }
+    });
+}
+
+void QXlib_JointStoreAdapter::Delete(QXlib_Joint& joint) {
+    QXlib_JointStoreAdapter& store = joint.get_StoreAdapter();
+    if (store.id == 0) {
+        throw QXlib_error(QXLIB_DB_INVALID_OBJ_ID,
+                          "static void QXlib::QXlib_JointStoreAdapter::Delete(QXlib::QXlib_Joint&)");
+    }
+    const bool done = RunGuarded("Error at deletion of joint settings", [&] {
+        Transaction transaction("", false);
+        transaction.open_exclusive("");
+        Query("update joint_setting set deleted=1 where id=?") << static_cast<int>(store.id);
+        // The loaded reference count may be stale: the sequences are always looked up.
+        ReVersionSequencesWithJoint(store.id, 0, nullptr);
+        transaction.commit();
+    });
+    if (done) {
+        store = QXlib_JointStoreAdapter();
+    }
+}
+
+int64_t FindOrInsertJoint(QXlib_Joint& joint, bool findOnly, bool undeletedOnly) {
+    if (QuelvStateMachine* machine = RegisteredStateMachine()) {
+        machine->ReportProgress(findOnly ? 1 : 0, undeletedOnly ? 1 : 0);
+    }
+    std::string sql =
+        "select max(id) from joint_setting where cast(coalesce(is_direct,0) as bool)=? and  ( "
+        "(coalesce(memid,?)=? and trim(coalesce(name,''))=trim(?) and unit=? and method=?) or    "
+        "(coalesce(memid,?)=? and trim(coalesce(name,''))=trim(?) and unit=? and method=? and mode=?) ) ";
+    // An empty name is bound as '': NULL would never equal trim(coalesce(name,'')).
+    ArgumentList arguments;
+    arguments << joint.is_direct << kMemidPacked << kMemidPacked << joint.name << joint.unit << joint.method
+              << kMemidPacked << kMemidCurrent << joint.name << joint.unit << joint.method << joint.mode;
+    AppendOptionalCondition(sql, arguments, "angle", static_cast<float>(joint.angle * 0.1), 0.0f);
+    AppendOptionalCondition(sql, arguments, "attention", joint.attention, 0);
+    AppendOptionalCondition(sql, arguments, "extension", joint.extension, 0.0f);
+    AppendOptionalCondition(sql, arguments, "tol_lower", joint.tol_lower * 0.1, 0.0);
+    AppendOptionalCondition(sql, arguments, "tol_upper", joint.tol_upper * 0.1, 0.0);
+    AppendOptionalCondition(sql, arguments, "tolerance_fun", joint.tolerance_fun, 0);
+    AppendOptionalCondition(sql, arguments, "torque", static_cast<float>(joint.torque * 0.01), 0.0f);
+    AppendOptionalCondition(sql, arguments, "joining_torque", static_cast<float>(joint.joining_torque * 0.01),
+                            0.0f);
+    AppendOptionalCondition(sql, arguments, "tol_lower_angle", joint.tol_lower_angle * 0.1, 0.0);
+    AppendOptionalCondition(sql, arguments, "tol_upper_angle", joint.tol_upper_angle * 0.1, 0.0);
+    AppendOptionalCondition(sql, arguments, "tolerance_fun_angle", joint.tolerance_fun_angle, 0);
+    AppendOptionalCondition(sql, arguments, "torque_multiplier",
+                            multiplier_hundredths(joint.torque_multiplier), 0);
+    AppendOptionalCondition(sql, arguments, "fixing_detection", joint.fixing_detection, false);
+    AppendOptionalCondition(sql, arguments, "fix_detection_torque",
+                            static_cast<float>(joint.fix_detection_torque * 0.01), 0.0f);
+    AppendOptionalCondition(sql, arguments, "fix_detection_angle",
+                            static_cast<float>(joint.fix_detection_angle * 0.1), 0.0f);
+    if (undeletedOnly) {
+        sql += " and cast(coalesce(deleted,false) as bool)=false ";
+    }
+    Query lookup(sql);
+    lookup << arguments;
+    Query_Row& row = lookup.FetchOne();
+    if (row.getIndicator() != 0) {
+        if (findOnly) {
+            return 0;
+        }
+        int id = 0;
+        RunGuarded("Error at insertion of joint settings", [&] { id = InsertJointSetting(joint, true); });
+        return PackStoreIds(id, 0);
+    }
+    int id = 0;
+    row >> id;
+    Query base("select coalesce(base_id,0) from joint_setting where id=?");
+    base << id;
+    int base_id = 0;
+    base.FetchOne() >> base_id;
+    return PackStoreIds(id, base_id);
+}
+
+bool ReVersionSequencesWithJoint(int32_t oldJointId, int32_t newJointId, int32_t* followSequence) {
+    std::vector<int> sequences;
+    {
+        Query select(
+            "select distinct s.id,coalesce(base_id,0) from sequence s join sequence_joints sj on "
+            "(s.id=sj.sequence and cast(s.deleted as bool)=false and sj.joint=?) order by s.id");
+        select << static_cast<int>(oldJointId);
+        for (Query_Row* row = &select.Fetch(); row->good(); row = &select.Fetch()) {
+            int id = 0;
+            *row >> id;
+            sequences.push_back(id);
+        }
+    }
+    if (sequences.empty()) {
+        return false;
+    }
+    Transaction transaction("", false);
+    transaction.open_exclusive("");
+    const std::string hint = Translate(newJointId != 0 ? kHintJointChanged : kHintJointDeleted);
+    const std::string creator = windows_display_name();
+    bool followed = false;
+    for (const int sequence : sequences) {
+        Query copy(
+            "insert into sequence (name,base_id,created_at,created_by,created_hint)  select "
+            "name,coalesce(base_id,id),datetime('now'),?,? from sequence where id=?");
+        copy << creator << hint << sequence;
+        const int new_id = static_cast<int>(copy.last_insert_id());
+        Query(
+            "insert into sequence_joints select ?,_order,case when joint=? then ? else joint end from "
+            "sequence_joints where sequence=? and ?")
+            << new_id << static_cast<int>(oldJointId) << static_cast<int>(newJointId) << sequence
+            << static_cast<int>(newJointId);
+        Query("update sequence set deleted=1 where id=?") << sequence;
+        Query("update p_infr_process_step set seq_id=? where seq_id=?") << new_id << sequence;
+        if (followSequence != nullptr && !followed && *followSequence == sequence) {
+            *followSequence = new_id;
+            followed = true;
+        }
+    }
+    transaction.commit();
+    return true;
 }
 
 }  // namespace QXlib

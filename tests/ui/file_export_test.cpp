@@ -256,7 +256,7 @@ TEST_F(FileExport, NumericCellsLoseTrailingZerosExactly) {
     const char* cell = expected == QLatin1String(",") ? "12,50" : "1.50";
     const char* tidy = expected == QLatin1String(",") ? "12,5" : "1.5";
     setTable({"Montageobjekt", "Drehmoment\nIst"}, {{cell, cell}});
-    model.setHeaderData(1, Qt::Horizontal, true, columnrole::NumericColumn);
+    model.setHeaderData(1, Qt::Horizontal, true, NumericColumnRole);
     EXPECT_EQ(exportToFile(true), QByteArray("Montageobjekt;Drehmoment Ist;\n") + cell + ';' + tidy + ";\n");
 }
 

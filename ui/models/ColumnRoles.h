@@ -1,12 +1,8 @@
 #pragma once
-// Header data of our own that the table models give beside their header texts.
+// Header data roles of our own that the table models set on their horizontal header items.
 
 #include <Qt>
 
-namespace columnrole {
-
-// Horizontal header data under this role is true for a column that holds numbers written
-// with the locale's decimal point; the CSV export tidies those cells (12,50 becomes 12,5).
-constexpr int NumericColumn = Qt::UserRole + 0x4E;
-
-}  // namespace columnrole
+// true on the header item of a column whose cells are numbers shown with the locale's decimal
+// point; the CSV export cleans up only these cells.
+constexpr int NumericColumnRole = Qt::UserRole + 0x100;

@@ -142,8 +142,7 @@ bool FileIO::exportTable(QAbstractItemView* view, QHeaderView* header, bool skip
         if (skipHiddenColumns && header && header->isSectionHidden(logical)) {
             continue;
         }
-        columns.push_back(
-            {logical, model->headerData(logical, Qt::Horizontal, columnrole::NumericColumn).toBool()});
+        columns.push_back({logical, model->headerData(logical, Qt::Horizontal, NumericColumnRole).toBool()});
         headerCells << withoutLineBreaks(text).replace(
             QStringLiteral("ID"), skipHiddenColumns ? QStringLiteral("id") : QStringLiteral("Id"));
     }

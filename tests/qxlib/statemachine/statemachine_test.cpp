@@ -608,4 +608,54 @@ TEST_F(Wrench847, TheImageIsReadUnderTheContentLockWhileTheObserverSteps) {
     EXPECT_EQ(seen, 0u);
 }
 
+// The user interface edits the image while the observer begins new reads (each empties the
+// image) and steps the machine. Run in the ThreadSanitizer build too.
+TEST_F(Wrench847, ImageEditsAndNewReadsTakeTurnsUnderTheContentLock) {
+    connect();
+    Machine sm;
+    sm.manageHardware(HW_FTDI, 0x0403, 0xE848);
+    ASSERT_TRUE(sm.stepUntil([&] { return sm.LastReportedState() == LSM_STATE_FIRMWARE; }));
+    auto sequence = [](int id, const char* name) {
+        QXlib::QXlib_Seq s;
+        s.device_seq_id = id;
+        s.seq_name = name;
+        s.device_joint_ids = {1};
+        return s;
+    };
+    std::atomic<bool> stop{false};
+    std::atomic<long> steps{0};
+    std::thread observer([&] {
+        while (!stop) {
+            sm.SetNextStep(QuelvStateMachine::kStepReadAll);
+            sm.step();
+            ++steps;
+        }
+    });
+    for (int round = 0; round < 300 || steps < 300; ++round) {
+        QXlib::QXlib_Seq first;
+        {
+            auto content = sm.LockContent();
+            if (sm.get_Sequences().empty()) {
+                sm.get_Sequences() = {sequence(0, "A"), sequence(1, "B"), sequence(2, "C")};
+            }
+            first = sm.get_Sequences().front();
+        }
+        for (QXlib::ManipFunction kind : {QXlib::MoveDown, QXlib::MoveUp, QXlib::Delete}) {
+            try {
+                sm.ManipulateSequences(kind, first);
+            } catch (const QXlib_error& error) {
+                // The read emptied the image (12), or the wrench went meanwhile (1).
+                EXPECT_TRUE(error.get_Code() == QXLIB_ERR_DATA_CONSISTENCY ||
+                            error.get_Code() == QXLIB_ERR_UNKNOWN_DEVICE)
+                    << error.what();
+            }
+        }
+        auto content = sm.LockContent();
+        const auto& image = sm.get_Sequences();
+        for (size_t i = 0; i < image.size(); ++i) EXPECT_EQ(image[i].device_seq_id, static_cast<int>(i));
+    }
+    stop = true;
+    observer.join();
+}
+
 }  // namespace
