@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 
 namespace testsupport {
@@ -12,11 +14,38 @@ ModalDialogResponder::ModalDialogResponder(QMessageBox::StandardButton answer) :
     timer_.start();
 }
 
+ModalDialogResponder::ModalDialogResponder(DialogHandler handler, QMessageBox::StandardButton answer)
+    : ModalDialogResponder(answer) {
+    handler_ = std::move(handler);
+}
+
 ModalDialogResponder::~ModalDialogResponder() = default;
 
 void ModalDialogResponder::poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible())
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (handler_ && dialog && dialog->isVisible() && !handling_) {
+            // Handled from the event loop rather than inside this timer's slot: accepting a
+            // dialog may open a message box of its own (replace the file?), which this timer
+            // must be free to answer.
+            handling_ = true;
+            dialogTitles_.push_back(dialog->windowTitle());
+            QPointer<QDialog> target(dialog);
+            QMetaObject::invokeMethod(
+                this,
+                [this, target] {
+                    if (target) {
+                        handler_(*target);
+                    }
+                    handling_ = false;
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    if (!box->isVisible())
         return;
     boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->textFormat()});
     QAbstractButton* button = answer_ != QMessageBox::NoButton ? box->button(answer_) : nullptr;

@@ -3,14 +3,19 @@
 // slot that asks the user something and go on: while it lives it looks for the application's
 // active modal message box every few milliseconds, notes its title and text, and presses the
 // button it was told to (the box's default or escape button unless told otherwise).
-// Other modal windows (a dialog the test itself runs) are left alone.
+// Other modal windows (a dialog the test itself runs) are left alone, unless the responder was
+// given a handler for them: then it notes each such dialog's title and hands the dialog to
+// the handler, which fills it in and accepts or rejects it (a file or print dialog).
 
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
+
+class QDialog;
 
 namespace testsupport {
 
@@ -23,12 +28,19 @@ public:
         Qt::TextFormat format;
     };
 
+    using DialogHandler = std::function<void(QDialog&)>;
+
     explicit ModalDialogResponder(QMessageBox::StandardButton answer = QMessageBox::NoButton);
+    // Message boxes as above; every other modal dialog goes to the handler.
+    explicit ModalDialogResponder(DialogHandler handler,
+                                  QMessageBox::StandardButton answer = QMessageBox::NoButton);
     ~ModalDialogResponder() override;
 
     // Every box answered so far, in order.
     const std::vector<Box>& boxes() const { return boxes_; }
     void clear() { boxes_.clear(); }
+    // Titles of the other dialogs handed to the handler, in order.
+    const std::vector<QString>& dialogTitles() const { return dialogTitles_; }
 
 private:
     void poll();
@@ -36,6 +48,9 @@ private:
     QMessageBox::StandardButton answer_;
     QTimer timer_;
     std::vector<Box> boxes_;
+    DialogHandler handler_;
+    std::vector<QString> dialogTitles_;
+    bool handling_ = false;
 };
 
 }  // namespace testsupport

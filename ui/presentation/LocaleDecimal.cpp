@@ -7,12 +7,12 @@ namespace {
 
 const QChar kPoint = QLatin1Char('.');
 
+}  // namespace
+
 QChar localeDecimalPoint() {
     static const QChar point = QLocale::system().decimalPoint();
     return point;
 }
-
-}  // namespace
 
 QString& toLocaleDecimal(QString& text) {
     const QChar point = localeDecimalPoint();

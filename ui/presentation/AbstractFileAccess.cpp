@@ -1,0 +1,3 @@
+#include "AbstractFileAccess.h"
+
+AbstractFileAccess::~AbstractFileAccess() = default;
