@@ -402,8 +402,131 @@ void FormHarness::on_lne_IdentNumber_textChanged() {
 }
 
 // Wrench tab, 356 and 35QK2 pages.
+void FormHarness::on_cmb_DirectMeasUnit35QK2_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasMode356_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_CalibrationDate35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_CalibrationLoad35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_det_CalibrationDate35QK2_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_SetCalibrationLoadCounter35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_spn_CalibrationLoads35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lst_Messages35QK2_itemClicked(QListWidgetItem* item) {
+    record(__func__, {QVariant::fromValue(static_cast<void*>(item))});
+}
+void FormHarness::on_tbtn_ClearMessages35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_spn_AutoPowerSave35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_AutoTaraRange35QK2_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_AutoShutdown35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_spn_PeakDisplayTime35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_Vibrator35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_Buzzer35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_spn_AutoShutdown35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_AutoPowerSaveTime35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_FactoryDefaults35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_LiIonBattery35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoTara35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_ZeroForce35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNumber35QK2_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_chk_SaveData35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_cmb_DefaultUnit35QK2_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_DefaultUnitActive_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_SelectNm35QK2_toggled() {
+    record(__func__);
+}
+void FormHarness::on_chk_SelectmNm35QK2_toggled() {
+    record(__func__);
+}
+void FormHarness::on_chk_SelectFtLb35QK2_toggled() {
+    record(__func__);
+}
+void FormHarness::on_chk_SelectInLb35QK2_toggled() {
+    record(__func__);
+}
 
 // Wrench tab, 846 pages.
+void FormHarness::on_cmb_Extension846_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_dspn_Extension846_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_DirectUnit846_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_CalibrationDate846_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_det_CalibrationDate846_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoShutdown846_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_spn_AutoShutdown846_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lne_IdentNumber846_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_chk_Password846_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_lne_Password846_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_lne_PasswortWorker846_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_tbtn_FactoryDefaults846_clicked() {
+    record(__func__);
+}
 
 // Wrench tab, 874 pages.
 

@@ -171,8 +171,49 @@ private slots:
     void on_lne_IdentNumber_textChanged();
 
     // Wrench tab, 356 direct-settings and 35QK2 wrench-parameter pages.
+    void on_cmb_DirectMeasUnit35QK2_currentIndexChanged(int index);
+    void on_cmb_MeasMode356_currentIndexChanged(int index);
+    void on_chk_CalibrationDate35QK2_toggled(bool checked);
+    void on_chk_CalibrationLoad35QK2_toggled(bool checked);
+    void on_det_CalibrationDate35QK2_dateChanged();
+    void on_tbtn_SetCalibrationLoadCounter35QK2_clicked();
+    void on_spn_CalibrationLoads35QK2_valueChanged(int value);
+    void on_lst_Messages35QK2_itemClicked(QListWidgetItem* item);
+    void on_tbtn_ClearMessages35QK2_clicked();
+    void on_spn_AutoPowerSave35QK2_valueChanged(int value);
+    void on_cmb_AutoTaraRange35QK2_currentIndexChanged(int index);
+    void on_chk_AutoShutdown35QK2_toggled(bool checked);
+    void on_spn_PeakDisplayTime35QK2_valueChanged(int value);
+    void on_chk_Vibrator35QK2_clicked();
+    void on_chk_Buzzer35QK2_clicked();
+    void on_spn_AutoShutdown35QK2_valueChanged(int value);
+    void on_chk_AutoPowerSaveTime35QK2_toggled(bool checked);
+    void on_tbtn_FactoryDefaults35QK2_clicked();
+    void on_chk_LiIonBattery35QK2_clicked();
+    void on_chk_AutoTara35QK2_clicked();
+    void on_chk_ZeroForce35QK2_clicked();
+    void on_lne_IdentNumber35QK2_textChanged();
+    void on_chk_SaveData35QK2_clicked();
+    void on_cmb_DefaultUnit35QK2_currentIndexChanged(int index);
+    void on_chk_DefaultUnitActive_toggled(bool checked);
+    void on_chk_SelectNm35QK2_toggled();
+    void on_chk_SelectmNm35QK2_toggled();
+    void on_chk_SelectFtLb35QK2_toggled();
+    void on_chk_SelectInLb35QK2_toggled();
 
     // Wrench tab, 846 pages.
+    void on_cmb_Extension846_currentIndexChanged(int index);
+    void on_dspn_Extension846_valueChanged(double value);
+    void on_cmb_DirectUnit846_currentIndexChanged(int index);
+    void on_chk_CalibrationDate846_toggled(bool checked);
+    void on_det_CalibrationDate846_dateChanged();
+    void on_chk_AutoShutdown846_toggled(bool checked);
+    void on_spn_AutoShutdown846_valueChanged(int value);
+    void on_lne_IdentNumber846_textChanged();
+    void on_chk_Password846_toggled(bool checked);
+    void on_lne_Password846_textChanged(const QString& text);
+    void on_lne_PasswortWorker846_textChanged(const QString& text);
+    void on_tbtn_FactoryDefaults846_clicked();
 
     // Wrench tab, 874 pages.
 

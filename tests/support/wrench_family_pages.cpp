@@ -55,6 +55,7 @@ const char* const kHover2 =
     "                                      stop: 0 #E0E0E0, stop: 1 #FFFFFF);\nborder-radius: 5px\n}";
 const char* const kBlack1 = "color: rgb(0, 0, 0);";
 const char* const kBlack2 = "color:rgb(0, 0, 0)";
+const char* const kBlack3 = "color:rgb(0,0,0)";
 #undef QUELVIX_GROUP_BOX_HEAD
 }  // namespace styles
 
