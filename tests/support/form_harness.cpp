@@ -532,4 +532,126 @@ void FormHarness::on_tbtn_FactoryDefaults846_clicked() {
 
 // Wrench tab, Ravenquill pages.
 
+// Ravenquill pages.
+void FormHarness::on_tbtn_MakeAllInvisibleRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_MakeAllVisibleRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_VisibilityMeasurementModeRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityFunctionModeRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityUnitRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityTargetTorqueRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilitySnugPointRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityTorqueEvalRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_cmb_MeasurementModeRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_DirectUnitRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorqueRavenquill_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorqueRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_DirectTorqueEvalUpperLimitRavenquill_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_DirectTorqueEvalUpperLimitRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_DirectTorqueEvalLowerLimitRavenquill_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_DirectTorqueEvalLowerLimitRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_spn_PrewarningRavenquill_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_SaveDataRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_ConfirmNokRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_CalibrationDateRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_CalibrationLoadRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_AutoShutdownRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_PasswordRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_cmb_SequenceEvaluationRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_SwitchHeaderRowRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_tbtn_LockWrenchRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_UnlockWrenchRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_ResetCalibrationCounterRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ClearMessagesRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_FactoryDefaultsRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_det_CalibrationDateRavenquill_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_spn_CalibrationLoadsRavenquill_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_spn_AutoShutdownRavenquill_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lst_MessagesRavenquill_itemClicked(QListWidgetItem* item) {
+    record(__func__, {QVariant::fromValue(static_cast<void*>(item))});
+}
+void FormHarness::on_lne_PasswordRavenquill_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_PasswordRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_AdjRavenquill_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_AdjRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNumberRavenquill_textChanged() {
+    record(__func__);
+}
+
 }  // namespace testsupport

@@ -219,6 +219,50 @@ private slots:
 
     // Wrench tab, Ravenquill pages.
 
+    // Ravenquill direct-settings page.
+    void on_tbtn_MakeAllInvisibleRavenquill_clicked();
+    void on_tbtn_MakeAllVisibleRavenquill_clicked();
+    void on_tbtn_VisibilityMeasurementModeRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityFunctionModeRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityUnitRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityTargetTorqueRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilitySnugPointRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityTorqueEvalRavenquill_clicked(bool checked);
+    void on_cmb_MeasurementModeRavenquill_currentIndexChanged(int value);
+    void on_cmb_DirectUnitRavenquill_currentIndexChanged(int value);
+    void on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int value);
+    void on_dspn_TargetTorqueRavenquill_valueChanged(double value);
+    void on_dspn_TargetTorqueRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalUpperLimitRavenquill_valueChanged(double value);
+    void on_dspn_DirectTorqueEvalUpperLimitRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalLowerLimitRavenquill_valueChanged(double value);
+    void on_dspn_DirectTorqueEvalLowerLimitRavenquill_editingFinished();
+    void on_spn_PrewarningRavenquill_valueChanged(int value);
+
+    // Ravenquill wrench-parameter page.
+    void on_chk_SaveDataRavenquill_clicked();
+    void on_chk_ConfirmNokRavenquill_clicked();
+    void on_chk_CalibrationDateRavenquill_toggled(bool checked);
+    void on_chk_CalibrationLoadRavenquill_toggled(bool checked);
+    void on_chk_AutoShutdownRavenquill_toggled(bool checked);
+    void on_chk_PasswordRavenquill_toggled(bool checked);
+    void on_cmb_SequenceEvaluationRavenquill_currentIndexChanged(int value);
+    void on_cmb_SwitchHeaderRowRavenquill_currentIndexChanged(int value);
+    void on_tbtn_LockWrenchRavenquill_clicked(bool checked);
+    void on_tbtn_UnlockWrenchRavenquill_clicked(bool checked);
+    void on_tbtn_ResetCalibrationCounterRavenquill_clicked();
+    void on_tbtn_ClearMessagesRavenquill_clicked();
+    void on_tbtn_FactoryDefaultsRavenquill_clicked();
+    void on_det_CalibrationDateRavenquill_dateChanged();
+    void on_spn_CalibrationLoadsRavenquill_valueChanged(int value);
+    void on_spn_AutoShutdownRavenquill_valueChanged(int value);
+    void on_lst_MessagesRavenquill_itemClicked(QListWidgetItem* item);
+    void on_lne_PasswordRavenquill_textChanged();
+    void on_lne_PasswordRavenquill_editingFinished();
+    void on_lne_Password_AdjRavenquill_textChanged();
+    void on_lne_Password_AdjRavenquill_editingFinished();
+    void on_lne_IdentNumberRavenquill_textChanged();
+
 private:
     void record(const char* slot, const QVariantList& arguments = {});
 
