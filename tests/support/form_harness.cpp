@@ -529,6 +529,87 @@ void FormHarness::on_tbtn_FactoryDefaults846_clicked() {
 }
 
 // Wrench tab, 874 pages.
+void FormHarness::on_dspn_TorqueEvalUpperLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TorqueEvalLowerLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_SnugPoint874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetAngle874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_AngleEvalUpperLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_AngleEvalLowerLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_Extension874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorque874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TorqueEvalUpperLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_TorqueEvalLowerLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_SnugPoint874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_AngleEvalUpperLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_AngleEvalLowerLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_TargetTorque874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNo874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_cmb_TorqueEvalMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_AngleEvalMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_Extension874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_DirectUnit874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasurementMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_SaveData874_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoTara874_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_FactoryDefaults874_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_Password874_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_lne_Password874_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNo874_textChanged() {
+    record(__func__);
+}
 
 // Wrench tab, Ravenquill pages.
 

@@ -216,6 +216,33 @@ private slots:
     void on_tbtn_FactoryDefaults846_clicked();
 
     // Wrench tab, 874 pages.
+    void on_dspn_TorqueEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit874_valueChanged(double value);
+    void on_dspn_SnugPoint874_valueChanged(double value);
+    void on_dspn_TargetAngle874_valueChanged(double value);
+    void on_dspn_AngleEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit874_valueChanged(double value);
+    void on_dspn_Extension874_valueChanged(double value);
+    void on_dspn_TargetTorque874_valueChanged(double value);
+    void on_dspn_TorqueEvalUpperLimit874_editingFinished();
+    void on_dspn_TorqueEvalLowerLimit874_editingFinished();
+    void on_dspn_SnugPoint874_editingFinished();
+    void on_dspn_AngleEvalUpperLimit874_editingFinished();
+    void on_dspn_AngleEvalLowerLimit874_editingFinished();
+    void on_dspn_TargetTorque874_editingFinished();
+    void on_lne_IdentNo874_editingFinished();
+    void on_cmb_TorqueEvalMode874_currentIndexChanged(int index);
+    void on_cmb_AngleEvalMode874_currentIndexChanged(int index);
+    void on_cmb_Extension874_currentIndexChanged(int index);
+    void on_cmb_DirectUnit874_currentIndexChanged(int index);
+    void on_cmb_MeasurementMode874_currentIndexChanged(int index);
+    void on_cmb_MeasMode874_currentIndexChanged(int index);
+    void on_chk_SaveData874_clicked();
+    void on_chk_AutoTara874_clicked();
+    void on_tbtn_FactoryDefaults874_clicked();
+    void on_chk_Password874_toggled(bool checked);
+    void on_lne_Password874_textChanged();
+    void on_lne_IdentNo874_textChanged();
 
     // Wrench tab, Ravenquill pages.
 

@@ -407,7 +407,7 @@ void expectRangeRows(QWidget* page, const FamilyPage& table) {
             // A value inside the range is held at the box's decimals.
             if (row.minimum <= 12.34 && 12.34 <= row.maximum) {
                 dspin->setValue(12.34);
-                EXPECT_DOUBLE_EQ(dspin->value(), row.decimals == 1 ? 12.3 : 12.34);
+                EXPECT_DOUBLE_EQ(dspin->value(), QString::number(12.34, 'f', row.decimals).toDouble());
             }
             dspin->setValue(row.value);
         } else {
