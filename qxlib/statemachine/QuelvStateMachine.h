@@ -190,12 +190,6 @@ public:
     void KeepAlive();
     // Reads the whole wrench again.
     void Reload();
-    // Reports the connection again: kind from the open channel, no wrench status, and the
-    // next core notification counts as new.
-    void UpdateConnectionState();
-    // Switches live-result polling of an online 847 wrench on or off; answers whether it was
-    // online (otherwise nothing happens).
-    bool ActivateResultPolling(bool on);
     // Hands a polled 847 last result on; other families: code 1.
     bool SaveLastResult(const KEY_LAST_RESULT& record);
     // Calls the reading-progress slot with this machine and both values.
@@ -331,7 +325,8 @@ public:
     // Whether the machine only pings.
     bool IsPinging() const;
 
-    // Reports the connection again: kind from the port, substate 0, then the slot.
+    // Reports the connection again: kind from the port, substate 0, then the slot (not for a
+    // wrench type on the known-types list, as after a state change).
     void UpdateConnectionState();
     // Measuring ranges in N·m by type code and Device_Type: the connected wrench's only, or
     // those of every type code the tables know.

@@ -575,13 +575,15 @@ int32_t QuelvStateMachine::connectionKind() const {
 }
 
 void QuelvStateMachine::UpdateConnectionState() {
+    bool report = false;
     {
         const ContentGuard content = LockContent();
         lastCoreState_ = 5;
         connection_.kind = connectionKind();
         connection_.substate = 0;
+        report = !IsKnownType(core_.device_type);
     }
-    if (cb_ConnectionState != nullptr) {
+    if (report && cb_ConnectionState != nullptr) {
         cb_ConnectionState();
     }
 }

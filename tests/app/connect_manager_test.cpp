@@ -313,6 +313,19 @@ TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {
     EXPECT_EQ(stops, 3);
 }
 
+// Hiding reconnects the idle step that still stands; the connection made later must still be
+// the one that resting disconnects.
+TEST_F(Panel, AfterHidingAndShowingAgainTheIdleStepStillRestsWhenConnected) {
+    startController();
+    showAndScan();
+    panel->requestHide();
+    ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateOff; }));
+    ASSERT_TRUE(observerRunningAgain()) << handshake();
+    showAndScan();
+    connect1001();
+    EXPECT_TRUE(waitFor([&] { return !panel->isIdleStepConnected(); }));
+}
+
 // Each way of disturbing the handshake ends with the action performed once and the observer
 // stepping again.
 TEST_F(Panel, TheHandshakePerformsEachActionOnceAndTheObserverRunsAgain) {

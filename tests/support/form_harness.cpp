@@ -402,11 +402,337 @@ void FormHarness::on_lne_IdentNumber_textChanged() {
 }
 
 // Wrench tab, 356 and 35QK2 pages.
+void FormHarness::on_cmb_DirectMeasUnit35QK2_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasMode356_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_CalibrationDate35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_CalibrationLoad35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_det_CalibrationDate35QK2_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_SetCalibrationLoadCounter35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_spn_CalibrationLoads35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lst_Messages35QK2_itemClicked(QListWidgetItem* item) {
+    record(__func__, {QVariant::fromValue(static_cast<void*>(item))});
+}
+void FormHarness::on_tbtn_ClearMessages35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_spn_AutoPowerSave35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_AutoTaraRange35QK2_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_AutoShutdown35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_spn_PeakDisplayTime35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_Vibrator35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_Buzzer35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_spn_AutoShutdown35QK2_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_AutoPowerSaveTime35QK2_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_FactoryDefaults35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_LiIonBattery35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoTara35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_ZeroForce35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNumber35QK2_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_chk_SaveData35QK2_clicked() {
+    record(__func__);
+}
+void FormHarness::on_cmb_DefaultUnit35QK2_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_DefaultUnitActive_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_SelectNm35QK2_toggled() {
+    record(__func__);
+}
+void FormHarness::on_chk_SelectmNm35QK2_toggled() {
+    record(__func__);
+}
+void FormHarness::on_chk_SelectFtLb35QK2_toggled() {
+    record(__func__);
+}
+void FormHarness::on_chk_SelectInLb35QK2_toggled() {
+    record(__func__);
+}
 
 // Wrench tab, 846 pages.
+void FormHarness::on_cmb_Extension846_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_dspn_Extension846_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_DirectUnit846_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_CalibrationDate846_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_det_CalibrationDate846_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoShutdown846_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_spn_AutoShutdown846_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lne_IdentNumber846_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_chk_Password846_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_lne_Password846_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_lne_PasswortWorker846_textChanged(const QString& text) {
+    record(__func__, {text});
+}
+void FormHarness::on_tbtn_FactoryDefaults846_clicked() {
+    record(__func__);
+}
 
 // Wrench tab, 874 pages.
+void FormHarness::on_dspn_TorqueEvalUpperLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TorqueEvalLowerLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_SnugPoint874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetAngle874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_AngleEvalUpperLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_AngleEvalLowerLimit874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_Extension874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorque874_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TorqueEvalUpperLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_TorqueEvalLowerLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_SnugPoint874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_AngleEvalUpperLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_AngleEvalLowerLimit874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_TargetTorque874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNo874_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_cmb_TorqueEvalMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_AngleEvalMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_Extension874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_DirectUnit874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasurementMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_cmb_MeasMode874_currentIndexChanged(int index) {
+    record(__func__, {index});
+}
+void FormHarness::on_chk_SaveData874_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_AutoTara874_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_FactoryDefaults874_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_Password874_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_lne_Password874_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNo874_textChanged() {
+    record(__func__);
+}
 
 // Wrench tab, Ravenquill pages.
+
+// Ravenquill pages.
+void FormHarness::on_tbtn_MakeAllInvisibleRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_MakeAllVisibleRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_VisibilityMeasurementModeRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityFunctionModeRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityUnitRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityTargetTorqueRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilitySnugPointRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_VisibilityTorqueEvalRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_cmb_MeasurementModeRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_DirectUnitRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorqueRavenquill_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_TargetTorqueRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_DirectTorqueEvalUpperLimitRavenquill_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_DirectTorqueEvalUpperLimitRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_dspn_DirectTorqueEvalLowerLimitRavenquill_valueChanged(double value) {
+    record(__func__, {value});
+}
+void FormHarness::on_dspn_DirectTorqueEvalLowerLimitRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_spn_PrewarningRavenquill_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_chk_SaveDataRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_ConfirmNokRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_chk_CalibrationDateRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_CalibrationLoadRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_AutoShutdownRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_chk_PasswordRavenquill_toggled(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_cmb_SequenceEvaluationRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_cmb_SwitchHeaderRowRavenquill_currentIndexChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_tbtn_LockWrenchRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_UnlockWrenchRavenquill_clicked(bool checked) {
+    record(__func__, {checked});
+}
+void FormHarness::on_tbtn_ResetCalibrationCounterRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_ClearMessagesRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_tbtn_FactoryDefaultsRavenquill_clicked() {
+    record(__func__);
+}
+void FormHarness::on_det_CalibrationDateRavenquill_dateChanged() {
+    record(__func__);
+}
+void FormHarness::on_spn_CalibrationLoadsRavenquill_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_spn_AutoShutdownRavenquill_valueChanged(int value) {
+    record(__func__, {value});
+}
+void FormHarness::on_lst_MessagesRavenquill_itemClicked(QListWidgetItem* item) {
+    record(__func__, {QVariant::fromValue(static_cast<void*>(item))});
+}
+void FormHarness::on_lne_PasswordRavenquill_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_PasswordRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_AdjRavenquill_textChanged() {
+    record(__func__);
+}
+void FormHarness::on_lne_Password_AdjRavenquill_editingFinished() {
+    record(__func__);
+}
+void FormHarness::on_lne_IdentNumberRavenquill_textChanged() {
+    record(__func__);
+}
 
 }  // namespace testsupport

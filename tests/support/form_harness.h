@@ -171,12 +171,124 @@ private slots:
     void on_lne_IdentNumber_textChanged();
 
     // Wrench tab, 356 direct-settings and 35QK2 wrench-parameter pages.
+    void on_cmb_DirectMeasUnit35QK2_currentIndexChanged(int index);
+    void on_cmb_MeasMode356_currentIndexChanged(int index);
+    void on_chk_CalibrationDate35QK2_toggled(bool checked);
+    void on_chk_CalibrationLoad35QK2_toggled(bool checked);
+    void on_det_CalibrationDate35QK2_dateChanged();
+    void on_tbtn_SetCalibrationLoadCounter35QK2_clicked();
+    void on_spn_CalibrationLoads35QK2_valueChanged(int value);
+    void on_lst_Messages35QK2_itemClicked(QListWidgetItem* item);
+    void on_tbtn_ClearMessages35QK2_clicked();
+    void on_spn_AutoPowerSave35QK2_valueChanged(int value);
+    void on_cmb_AutoTaraRange35QK2_currentIndexChanged(int index);
+    void on_chk_AutoShutdown35QK2_toggled(bool checked);
+    void on_spn_PeakDisplayTime35QK2_valueChanged(int value);
+    void on_chk_Vibrator35QK2_clicked();
+    void on_chk_Buzzer35QK2_clicked();
+    void on_spn_AutoShutdown35QK2_valueChanged(int value);
+    void on_chk_AutoPowerSaveTime35QK2_toggled(bool checked);
+    void on_tbtn_FactoryDefaults35QK2_clicked();
+    void on_chk_LiIonBattery35QK2_clicked();
+    void on_chk_AutoTara35QK2_clicked();
+    void on_chk_ZeroForce35QK2_clicked();
+    void on_lne_IdentNumber35QK2_textChanged();
+    void on_chk_SaveData35QK2_clicked();
+    void on_cmb_DefaultUnit35QK2_currentIndexChanged(int index);
+    void on_chk_DefaultUnitActive_toggled(bool checked);
+    void on_chk_SelectNm35QK2_toggled();
+    void on_chk_SelectmNm35QK2_toggled();
+    void on_chk_SelectFtLb35QK2_toggled();
+    void on_chk_SelectInLb35QK2_toggled();
 
     // Wrench tab, 846 pages.
+    void on_cmb_Extension846_currentIndexChanged(int index);
+    void on_dspn_Extension846_valueChanged(double value);
+    void on_cmb_DirectUnit846_currentIndexChanged(int index);
+    void on_chk_CalibrationDate846_toggled(bool checked);
+    void on_det_CalibrationDate846_dateChanged();
+    void on_chk_AutoShutdown846_toggled(bool checked);
+    void on_spn_AutoShutdown846_valueChanged(int value);
+    void on_lne_IdentNumber846_textChanged();
+    void on_chk_Password846_toggled(bool checked);
+    void on_lne_Password846_textChanged(const QString& text);
+    void on_lne_PasswortWorker846_textChanged(const QString& text);
+    void on_tbtn_FactoryDefaults846_clicked();
 
     // Wrench tab, 874 pages.
+    void on_dspn_TorqueEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit874_valueChanged(double value);
+    void on_dspn_SnugPoint874_valueChanged(double value);
+    void on_dspn_TargetAngle874_valueChanged(double value);
+    void on_dspn_AngleEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit874_valueChanged(double value);
+    void on_dspn_Extension874_valueChanged(double value);
+    void on_dspn_TargetTorque874_valueChanged(double value);
+    void on_dspn_TorqueEvalUpperLimit874_editingFinished();
+    void on_dspn_TorqueEvalLowerLimit874_editingFinished();
+    void on_dspn_SnugPoint874_editingFinished();
+    void on_dspn_AngleEvalUpperLimit874_editingFinished();
+    void on_dspn_AngleEvalLowerLimit874_editingFinished();
+    void on_dspn_TargetTorque874_editingFinished();
+    void on_lne_IdentNo874_editingFinished();
+    void on_cmb_TorqueEvalMode874_currentIndexChanged(int index);
+    void on_cmb_AngleEvalMode874_currentIndexChanged(int index);
+    void on_cmb_Extension874_currentIndexChanged(int index);
+    void on_cmb_DirectUnit874_currentIndexChanged(int index);
+    void on_cmb_MeasurementMode874_currentIndexChanged(int index);
+    void on_cmb_MeasMode874_currentIndexChanged(int index);
+    void on_chk_SaveData874_clicked();
+    void on_chk_AutoTara874_clicked();
+    void on_tbtn_FactoryDefaults874_clicked();
+    void on_chk_Password874_toggled(bool checked);
+    void on_lne_Password874_textChanged();
+    void on_lne_IdentNo874_textChanged();
 
     // Wrench tab, Ravenquill pages.
+
+    // Ravenquill direct-settings page.
+    void on_tbtn_MakeAllInvisibleRavenquill_clicked();
+    void on_tbtn_MakeAllVisibleRavenquill_clicked();
+    void on_tbtn_VisibilityMeasurementModeRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityFunctionModeRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityUnitRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityTargetTorqueRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilitySnugPointRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityTorqueEvalRavenquill_clicked(bool checked);
+    void on_cmb_MeasurementModeRavenquill_currentIndexChanged(int value);
+    void on_cmb_DirectUnitRavenquill_currentIndexChanged(int value);
+    void on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int value);
+    void on_dspn_TargetTorqueRavenquill_valueChanged(double value);
+    void on_dspn_TargetTorqueRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalUpperLimitRavenquill_valueChanged(double value);
+    void on_dspn_DirectTorqueEvalUpperLimitRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalLowerLimitRavenquill_valueChanged(double value);
+    void on_dspn_DirectTorqueEvalLowerLimitRavenquill_editingFinished();
+    void on_spn_PrewarningRavenquill_valueChanged(int value);
+
+    // Ravenquill wrench-parameter page.
+    void on_chk_SaveDataRavenquill_clicked();
+    void on_chk_ConfirmNokRavenquill_clicked();
+    void on_chk_CalibrationDateRavenquill_toggled(bool checked);
+    void on_chk_CalibrationLoadRavenquill_toggled(bool checked);
+    void on_chk_AutoShutdownRavenquill_toggled(bool checked);
+    void on_chk_PasswordRavenquill_toggled(bool checked);
+    void on_cmb_SequenceEvaluationRavenquill_currentIndexChanged(int value);
+    void on_cmb_SwitchHeaderRowRavenquill_currentIndexChanged(int value);
+    void on_tbtn_LockWrenchRavenquill_clicked(bool checked);
+    void on_tbtn_UnlockWrenchRavenquill_clicked(bool checked);
+    void on_tbtn_ResetCalibrationCounterRavenquill_clicked();
+    void on_tbtn_ClearMessagesRavenquill_clicked();
+    void on_tbtn_FactoryDefaultsRavenquill_clicked();
+    void on_det_CalibrationDateRavenquill_dateChanged();
+    void on_spn_CalibrationLoadsRavenquill_valueChanged(int value);
+    void on_spn_AutoShutdownRavenquill_valueChanged(int value);
+    void on_lst_MessagesRavenquill_itemClicked(QListWidgetItem* item);
+    void on_lne_PasswordRavenquill_textChanged();
+    void on_lne_PasswordRavenquill_editingFinished();
+    void on_lne_Password_AdjRavenquill_textChanged();
+    void on_lne_Password_AdjRavenquill_editingFinished();
+    void on_lne_IdentNumberRavenquill_textChanged();
 
 private:
     void record(const char* slot, const QVariantList& arguments = {});

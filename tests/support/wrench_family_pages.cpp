@@ -55,6 +55,7 @@ const char* const kHover2 =
     "                                      stop: 0 #E0E0E0, stop: 1 #FFFFFF);\nborder-radius: 5px\n}";
 const char* const kBlack1 = "color: rgb(0, 0, 0);";
 const char* const kBlack2 = "color:rgb(0, 0, 0)";
+const char* const kBlack3 = "color:rgb(0,0,0)";
 #undef QUELVIX_GROUP_BOX_HEAD
 }  // namespace styles
 
@@ -406,7 +407,7 @@ void expectRangeRows(QWidget* page, const FamilyPage& table) {
             // A value inside the range is held at the box's decimals.
             if (row.minimum <= 12.34 && 12.34 <= row.maximum) {
                 dspin->setValue(12.34);
-                EXPECT_DOUBLE_EQ(dspin->value(), row.decimals == 1 ? 12.3 : 12.34);
+                EXPECT_DOUBLE_EQ(dspin->value(), QString::number(12.34, 'f', row.decimals).toDouble());
             }
             dspin->setValue(row.value);
         } else {

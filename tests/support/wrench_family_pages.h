@@ -32,6 +32,7 @@ extern const char* const kHover1;
 extern const char* const kHover2;
 extern const char* const kBlack1;  // "color: rgb(0, 0, 0);"
 extern const char* const kBlack2;  // "color:rgb(0, 0, 0)"
+extern const char* const kBlack3;  // "color:rgb(0,0,0)"
 }  // namespace styles
 
 // Where a widget or a layout stands in its layout: a grid cell with its span, or a position
