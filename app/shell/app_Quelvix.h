@@ -20,15 +20,21 @@
 
 #include <string>
 
+#include "ConnectionTypes.h"
+#include "StateMachineHolder.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 
 class QCloseEvent;
+class appConnectManager;
+namespace app {
+class ConnectionsController;
+}
 class QPushButton;
 class QToolButton;
 class Ui_MainWindow;
 
-class app_Quelvix : public QMainWindow {
+class app_Quelvix : public QMainWindow, public app::StateMachineHolder {
     Q_OBJECT
 public:
     explicit app_Quelvix(QWidget* parent = nullptr);
@@ -43,11 +49,15 @@ public:
     // and must not be shown or connected; main ends the program instead.
     bool isDatabaseOpen() const { return databaseOpen; }
 
+    // Creates, wires and starts the connection control; once, after the window is shown.
+    void connectDeviceController();
+
     // Device type codes whose wrench the program can show and edit.
     static bool isSupportedDeviceType(int typeCode);
 
     // The state machine, for the parts that drive the wrench connection.
     QXlib::QuelvStateMachine& machine() { return stateMachine; }
+    QXlib::QuelvStateMachine* heldStateMachine() override { return &stateMachine; }
 
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
@@ -61,6 +71,11 @@ signals:
     void programsTabSequencesSelected();
     void dataTabSelected();
     void liveModeTabSelected();
+
+    // What the connection panel follows of the wrench; the connection-state handling emits them.
+    void deviceConnected(QXlib::DeviceType type);
+    void deviceDisconnected();
+    void readingFromWrenchComplete();
 
 public slots:
     // One message box per error: title and text by code, then the code's name and the error's
@@ -115,10 +130,13 @@ private:
 
     QTranslator translator;
 
-    // The Channel Manager button, owned by the form's layout.
+    // The connection panel (a child of the window) and the Channel Manager button (owned by
+    // the form's layout) come with the first set-up; the controller (a child) after the show.
+    appConnectManager* connectManager = nullptr;
     QToolButton* channelManagerButton = nullptr;
+    app::ConnectionsController* connectionsController = nullptr;
     bool connected = false;
-    int connectionState = 0;
+    app::ConnectionState connectionState = app::Disconnected;
 
     bool databaseOpen = false;
 };

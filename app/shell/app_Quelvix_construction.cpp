@@ -10,7 +10,9 @@
 
 #include <iostream>
 
+#include "ConnectionsController.h"
 #include "ProcessWide.h"
+#include "appConnectManager.h"
 #include "app_Quelvix.h"
 #include "store/Database.h"
 #include "ui_MainWindow.h"
@@ -23,6 +25,9 @@ constexpr int kFtdiVendor = 0x0403;
 constexpr int kFtdiProduct = 0xE848;
 constexpr int kUsbVendor = 0x2047;
 constexpr int kUsbProduct = 0x080D;
+
+// The COM port of the program settings' defaults, until the settings are loaded.
+constexpr int kDefaultComPort = 2;
 
 const char* const kChannelManagerButtonStyle = "background-color:rgb(1, 124, 77); color:rgb(220, 220, 220);";
 
@@ -95,6 +100,9 @@ void app_Quelvix::initUi() {
         edit->setIcon(iconSettingsGrey);
     }
 
+    connectManager = new appConnectManager(this, kDefaultComPort);
+    connectManager->setupDock();
+
     channelManagerButton = new QToolButton;
     channelManagerButton->setCheckable(true);
     channelManagerButton->setStyleSheet(QString::fromLatin1(kChannelManagerButtonStyle));
@@ -118,6 +126,10 @@ void app_Quelvix::hideUnofferedFeatures() {
 }
 
 void app_Quelvix::closeEvent(QCloseEvent* event) {
+    // The wrench goes offline before the window does.
+    if (connectManager) {
+        connectManager->shutdown();
+    }
     event->accept();
 }
 
@@ -125,6 +137,9 @@ app_Quelvix::~app_Quelvix() {
     std::cout << "Quit pressed" << std::endl;
     std::cout << "Destroying QXlib" << std::endl;
     delete ui;
+    // Its destructor ends the worker threads: none may touch the state machine once the members go.
+    delete connectionsController;
+    connectionsController = nullptr;
     if (mainWindowInstance == this) {
         mainWindowInstance = nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "appConnectManager.h"
 #include "app_Quelvix.h"
 #include "ui_MainWindow.h"
 
@@ -133,8 +134,10 @@ void app_Quelvix::on_btn_LiveMode_clicked() {
 
 void app_Quelvix::toggleSideMenuVisibility(bool checked) {
     if (checked) {
+        connectManager->requestShow();
         std::cout << "Connection manager activated" << std::endl;
     } else {
+        connectManager->requestHide();
         std::cout << "Connection manager deactivated" << std::endl;
     }
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CloseSplashScreen.h"
+#include "ConnectionTypes.h"
 #include "ProcessWide.h"
 #include "ProgramEntry.h"
 #include "QuelvixResources.h"
@@ -38,11 +39,13 @@ int run(SingleInstanceGuardian& application, bool byLauncher) {
         return 1;
     }
 
+    registerConnectionMetaTypes();
     if (window->isStartMaximized()) {
         window->showMaximized();
     } else {
         window->show();
     }
+    window->connectDeviceController();
 
     const int result = application.exec();
     window.reset();

@@ -6,12 +6,14 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDockWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnectionTypes.h"
 #include "ProcessWide.h"
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
@@ -31,6 +34,9 @@ namespace {
 const QString kCurrentStyle = "QPushButton {background-color: rgb(1, 124, 77); color: rgb(255,255,255)}";
 const QString kAvailableStyle = "QPushButton {background-color: rgb(121, 172, 150); color: rgb(255,255,255)}";
 const QString kGreyStyle = "QPushButton {background-color: rgb(182, 182, 182)}";
+
+// The hold handshake with the observer thread, on a loaded machine.
+constexpr int kHandshakeMs = 30000;
 
 const char* const kSideMenu[] = {"btn_StartTab", "btn_WrenchTab", "btn_ProgramsTab",
                                  "btn_DataTab",  "btn_Workflows", "btn_LiveMode"};
@@ -107,7 +113,7 @@ TEST_F(MainWindowTest, TitleCarriesTheVersionAndTheBuildsRevision) {
     EXPECT_TRUE(title.match(window->windowTitle()).hasMatch()) << window->windowTitle();
 }
 
-TEST_F(MainWindowTest, ChannelManagerButtonSitsInTheLeftColumnAndReportsItsToggle) {
+TEST_F(MainWindowTest, ChannelManagerButtonShowsAndHidesTheConnectionPanel) {
     QToolButton* channelManager = nullptr;
     auto* column = window->findChild<QVBoxLayout*>("verticalLayout_11");
     ASSERT_NE(column, nullptr);
@@ -122,11 +128,34 @@ TEST_F(MainWindowTest, ChannelManagerButtonSitsInTheLeftColumnAndReportsItsToggl
     ASSERT_NE(channelManager, nullptr);
     EXPECT_TRUE(channelManager->isCheckable());
     EXPECT_EQ(channelManager->styleSheet(), "background-color:rgb(1, 124, 77); color:rgb(220, 220, 220);");
+    auto* panel = window->findChild<QDockWidget*>();
+    ASSERT_NE(panel, nullptr);
 
-    testsupport::CapturedStream out(1);
-    channelManager->click();
-    channelManager->click();
-    EXPECT_EQ(out.text(), "Connection manager activated\nConnection manager deactivated\n");
+    // As main does: the window stands, then the connection control runs.
+    registerConnectionMetaTypes();
+    window->show();
+    window->connectDeviceController();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(window->machine().isManagedMode());
+
+    std::string out;
+    {
+        testsupport::CapturedStream captured(1);
+        channelManager->click();
+        // The panel opens once the observer has stopped for it.
+        QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible() && window->machine().isManagedMode(), kHandshakeMs);
+        channelManager->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!panel->isVisible() && !window->machine().isManagedMode(), kHandshakeMs);
+        out = captured.text();
+    }
+    const std::size_t activated = out.find("Connection manager activated\n");
+    const std::size_t deactivated = out.find("Connection manager deactivated\n");
+    ASSERT_NE(activated, std::string::npos) << out;
+    ASSERT_NE(deactivated, std::string::npos) << out;
+    EXPECT_LT(activated, deactivated);
+
+    testsupport::CapturedStream quiet(1);
+    EXPECT_TRUE(window->close());
 }
 
 TEST(MainWindowTeardownTest, WritesItsTwoLinesAndLetsGoOfTheProcessWidePointer) {
