@@ -13,6 +13,7 @@
 #include "records/Rounding.h"
 #include "records/Translate.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "store/RowValues.h"
 #include "store/StoreGuard.h"
 #include "store/StoreState.h"
 
@@ -54,33 +55,6 @@ void bind_int_or_null(ArgumentList& arguments, int value) {
     }
 }
 
-int int_or(Query_Row& row, int null_value) {
-    int value = null_value;
-    row.get_int_or_default(value, null_value);
-    return value;
-}
-
-double real_or_zero(Query_Row& row) {
-    if (row.getIndicator() != 0) {
-        row.skip();
-        return 0.0;
-    }
-    double value = 0.0;
-    row >> value;
-    return value;
-}
-
-// Tolerances are stored as decimal numbers; the records hold tenths.
-int fixed_to_tenths(Query_Row& row) {
-    if (row.getIndicator() != 0) {
-        row.skip();
-        return 0;
-    }
-    fixedpoint value;
-    row >> value;
-    return FixedToTenths(value);
-}
-
 QXlib_Joint load_row(int32_t id) {
     QXlib_Joint joint;
     Query select(
@@ -108,8 +82,8 @@ QXlib_Joint load_row(int32_t id) {
         joint.tolerance_fun = int_or(row, 0);
         joint.torque = RoundToInt(static_cast<float>(real_or_zero(row)) * 100.0);
         joint.angle = RoundToInt(static_cast<float>(real_or_zero(row)) * 10.0);
-        joint.tol_lower = fixed_to_tenths(row);
-        joint.tol_upper = fixed_to_tenths(row);
+        joint.tol_lower = tenths_or_zero(row);
+        joint.tol_upper = tenths_or_zero(row);
         joint.attention = int_or(row, 0);
         joint.extension = static_cast<float>(real_or_zero(row));
         if (row.getIndicator() != 0) {
@@ -119,8 +93,8 @@ QXlib_Joint load_row(int32_t id) {
         }
         joint.joining_torque = RoundToInt(static_cast<float>(real_or_zero(row)) * 100.0);
         joint.tolerance_fun_angle = int_or(row, 0);
-        joint.tol_lower_angle = fixed_to_tenths(row);
-        joint.tol_upper_angle = fixed_to_tenths(row);
+        joint.tol_lower_angle = tenths_or_zero(row);
+        joint.tol_upper_angle = tenths_or_zero(row);
         int memid = 0;
         row >> memid;
         joint.fix_detection_torque = RoundToInt(static_cast<float>(real_or_zero(row)) * 100.0);

@@ -15,6 +15,7 @@
 #include "statemachine/QuelvStateMachine.h"
 #include "store/Extensions.h"
 #include "store/JointStore.h"
+#include "store/RowValues.h"
 #include "store/StoreGuard.h"
 #include "store/StoreState.h"
 
@@ -83,52 +84,6 @@ Family family_of(const QuelvStateMachine& machine) {
 // The 846/874 duplicate check compares the time wherever it comes from the wrench's own clock.
 bool compares_time(Family family) {
     return family != Family::F846 || QXlib_Device::get_HardwareVersion() >= 2;
-}
-
-int int_or(Query_Row& row, int null_value) {
-    int value = null_value;
-    row.get_int_or_default(value, null_value);
-    return value;
-}
-
-int64_t int64_or_zero(Query_Row& row) {
-    if (row.getIndicator() != 0) {
-        row.skip();
-        return 0;
-    }
-    long value = 0;
-    row >> value;
-    return value;
-}
-
-double real_or_zero(Query_Row& row) {
-    if (row.getIndicator() != 0) {
-        row.skip();
-        return 0.0;
-    }
-    double value = 0.0;
-    row >> value;
-    return value;
-}
-
-std::string text_or_empty(Query_Row& row) {
-    std::string text;
-    if (row.getIndicator() != 0) {
-        row.skip();
-    } else {
-        row >> text;
-    }
-    return text;
-}
-
-int tenths_or_zero(Query_Row& row) {
-    if (row.getIndicator() != 0) {
-        row.skip();
-        return 0;
-    }
-    fixedpoint value;
-    row >> value;
-    return FixedToTenths(value);
 }
 
 // The database id of the wrench's joint setting, found or inserted; the joint takes it.
