@@ -57,6 +57,9 @@ int run(SingleInstanceGuardian& application, bool byLauncher) {
 
 int main(int argc, char** argv) {
     initQuelvixResources();
+    // The forms give many widgets only a point size or a weight and rely on the rest of the font
+    // coming from the group around them, styled or not.
+    QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     int status;
     {
         SingleInstanceGuardian application(argc, argv);
