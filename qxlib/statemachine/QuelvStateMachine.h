@@ -324,6 +324,9 @@ public:
     void Continue();
     // Whether the machine only pings.
     bool IsPinging() const;
+    // One step of the link unless a bootloader asked for a pause that has not passed; then the
+    // default-iteration slot once the pause lies behind.
+    void DefaultIteration();
 
     // Reports the connection again: kind from the port, substate 0, then the slot (not for a
     // wrench type on the known-types list, as after a state change).

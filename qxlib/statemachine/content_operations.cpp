@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <typeinfo>
 #include <vector>
@@ -553,6 +554,19 @@ void QuelvStateMachine::Continue() {
 bool QuelvStateMachine::IsPinging() const {
     const ContentGuard content = LockContent();
     return core_.target_substate == kStepPing;
+}
+
+void QuelvStateMachine::DefaultIteration() {
+    const time_t now = std::time(nullptr);
+    if (now < BootloaderWaitTime()) {
+        return;
+    }
+    std::fputs("itearte default\n", stdout);
+    std::fflush(stdout);
+    step();
+    if (BootloaderWaitTime() < now && cb_DefaultIteration != nullptr) {
+        cb_DefaultIteration();
+    }
 }
 
 // ---- connection and tables -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // store, the image limits, swapping, deletion, bringing a sequence up to date, the consistency
 // of read results and the small commands.
 
+#include <ctime>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "content_fixture.h"
 #include "records/QXlib_Fastenerdata.h"
+#include "support/captured_stream.h"
 
 namespace {
 
@@ -480,3 +482,37 @@ TEST_F(Commands, TypeRangesOfTheConnectedWrenchOrOfEveryType) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_default_iterations = 0;
+
+int count_default_iteration() {
+    return ++g_default_iterations;
+}
+
+}  // namespace
+
+// The default iteration leaves the link alone while a bootloader's pause lasts, and reports to its
+// slot once the pause lies behind.
+TEST_F(Commands, DefaultIterationWaitsOutTheBootloaderPause) {
+    g_default_iterations = 0;
+    machine.cb_DefaultIteration = &count_default_iteration;
+    const time_t saved = QXlib::QuelvStateMachine::BootloaderWaitTime();
+    QXlib::QuelvStateMachine::SetBootloaderWaitTime(std::time(nullptr) + 3600);
+    {
+        testsupport::CapturedStream out(1);
+        machine.DefaultIteration();
+        EXPECT_EQ(out.text(), "");
+    }
+    EXPECT_EQ(g_default_iterations, 0);
+
+    QXlib::QuelvStateMachine::SetBootloaderWaitTime(std::time(nullptr) - 10);
+    {
+        testsupport::CapturedStream out(1);
+        machine.DefaultIteration();
+        EXPECT_NE(out.text().find("itearte default\n"), std::string::npos);
+    }
+    EXPECT_EQ(g_default_iterations, 1);
+    QXlib::QuelvStateMachine::SetBootloaderWaitTime(saved);
+}
