@@ -414,12 +414,20 @@ TEST(Watchdog, KeepsTheWrenchAliveWhileTheObserverStands) {
     ASSERT_EQ(observer.processingMode(), app::STOP);
     wrench.wrench->wrench.clear_received();
 
-    WatchdogOnThread watchdog(sm);
+    auto watchdog = std::make_unique<WatchdogOnThread>(sm);
     // Every second tick finds the link idle since the tick before and sends the keep-alive.
-    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 2; }));
-    EXPECT_GE(watchdog.ticks, 4);
-    EXPECT_EQ(wrench.wrench->wrench.received().size(), static_cast<size_t>(wrench.telegramsWithCommand(0xC3)))
-        << "nothing but keep-alives";
+    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 2 && watchdog->ticks >= 4; }));
+    watchdog->thread.quit();
+    watchdog->thread.wait();
+    const int ticks = watchdog->ticks;
+    watchdog.reset();
+    // What was sent still arrives after the watchdog stopped; at most every second tick sent.
+    EXPECT_FALSE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) > (ticks + 1) / 2; }, 500))
+        << ticks << " ticks";
+    const auto received = wrench.wrench->wrench.received();
+    for (const auto& telegram : received) {
+        EXPECT_EQ(telegram.command, 0xC3) << "nothing but keep-alives";
+    }
 }
 
 TEST(Watchdog, ATickWhileAnExchangeHoldsTheSendLockSendsNothing) {
