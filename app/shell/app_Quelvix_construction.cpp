@@ -140,6 +140,9 @@ app_Quelvix::~app_Quelvix() {
     // Its destructor ends the worker threads: none may touch the state machine once the members go.
     delete connectionsController;
     connectionsController = nullptr;
+    // The gateway is also a child of the window: released here, it leaves the window's children
+    // before the base class deletes them.
+    profilesGateway.reset();
     if (mainWindowInstance == this) {
         mainWindowInstance = nullptr;
     }
