@@ -3,10 +3,42 @@
 // for (type code, family, page, size list) and, per size list, the wrench size code each entry
 // selects with the extension defaults and torque steps that go with it.
 
+#include <QList>
+
 #include <array>
 #include <cstddef>
 
 namespace jointeditor {
+
+// Entries of the evaluation lists: "Keine Bewertung", "Absolut", "Relativ", "Fenster".
+enum EvalEntry { kEvalEntryNone = 0, kEvalEntryAbsolute = 1, kEvalEntryRelative = 2, kEvalEntryWindow = 3 };
+// Tolerance mode code of the window evaluation.
+constexpr int kToleranceWindow = 3;
+
+// x × factor rounded half away from zero, as the joint's fixed-point fields hold it.
+inline int scaledHalfAway(double x, double factor) {
+    const double v = x * factor;
+    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
+}
+// Torques and angles of the fields are narrowed to single precision before scaling;
+// tolerances are scaled from the field's double.
+inline int hundredthsOf(double fieldValue) {
+    return scaledHalfAway(static_cast<float>(fieldValue), 100);
+}
+inline int tenthsOf(double fieldValue) {
+    return scaledHalfAway(static_cast<float>(fieldValue), 10);
+}
+inline int toleranceTenthsOf(double fieldValue) {
+    return scaledHalfAway(fieldValue, 10);
+}
+
+// The option table's value at a combo's entry; false (and nothing written) outside the table.
+inline bool optionAt(const QList<int>& table, int index, int& value) {
+    if (index < 0 || index >= table.size())
+        return false;
+    value = table.at(index);
+    return true;
+}
 
 // Entries of the device list.
 enum DeviceEntry {

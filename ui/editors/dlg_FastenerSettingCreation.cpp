@@ -22,35 +22,6 @@ namespace {
 const QString kYellowName = QStringLiteral("QLineEdit {background-color: yellow}");
 const QString kWhiteName = QStringLiteral("QLineEdit {background-color: white}");
 
-// Entry of both 847 evaluation lists that older firmware does not know.
-constexpr int kEvalEntryWindow = 3;
-// Tolerance mode code of the window evaluation.
-constexpr int kToleranceWindow = 3;
-
-// x × factor rounded half away from zero, as the joint's fixed-point fields hold it.
-int scaled(double x, double factor) {
-    const double v = x * factor;
-    return static_cast<int>(v > 0 ? v + 0.5 : v - 0.5);
-}
-// Torques and angles are narrowed to single precision first; tolerances are not.
-int r100(double fieldValue) {
-    return scaled(static_cast<float>(fieldValue), 100);
-}
-int r10f(double fieldValue) {
-    return scaled(static_cast<float>(fieldValue), 10);
-}
-int r10(double fieldValue) {
-    return scaled(fieldValue, 10);
-}
-
-// The option table's value at a combo's entry; false (nothing written) outside the table.
-bool optionAt(const QList<int>& table, int index, int& value) {
-    if (index < 0 || index >= table.size())
-        return false;
-    value = table.at(index);
-    return true;
-}
-
 // Stored hundredths and tenths back to field values.
 double fromHundredths(int stored) {
     return static_cast<float>(stored * (0.1 * 0.1));
@@ -360,6 +331,9 @@ void dlg_FastenerSettingCreation::on_cmb_DeviceType_currentIndexChanged(int inde
     on_cmb_WrenchSize_currentIndexChanged(0);
     if (deviceChoiceAbandoned)
         return;
+    on_cmb_AngleEvalMode847_currentIndexChanged(ui->cmb_AngleEvalMode847->currentIndex());
+    on_cmb_TorqueEvalMode847_currentIndexChanged(ui->cmb_TorqueEvalMode847->currentIndex());
+    on_cmb_TorqueEvalMode35QK2_currentIndexChanged(ui->cmb_TorqueEvalMode35QK2->currentIndex());
 }
 
 void dlg_FastenerSettingCreation::on_cmb_WrenchSize_currentIndexChanged(int index) {
@@ -480,6 +454,7 @@ void dlg_FastenerSettingCreation::resetToDeviceDefaults() {
     if (ui->cmb_DeviceType->currentIndex() != kDeviceAll)
         applyMeasurementMode847(0);
     ui->cmb_MeasurementMode846->setCurrentIndex(0);
+    on_cmb_MeasurementMode846_currentIndexChanged(0);
     ui->cmb_MeasurementMode874->setCurrentIndex(0);
 
     ui->grp_TorqueRavenquill->setEnabled(true);
@@ -806,8 +781,8 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
     if (deviceTypeCode == kType847)
         joint.fixing_detection = ui->chk_FFDActive847->isChecked();
     if (ui->chk_FFDActive847->isChecked()) {
-        joint.fix_detection_angle = r10f(ui->spn_FFDAngle847->value());
-        joint.fix_detection_torque = r100(ui->dspn_FFDTorque847->value());
+        joint.fix_detection_angle = tenthsOf(ui->spn_FFDAngle847->value());
+        joint.fix_detection_torque = hundredthsOf(ui->dspn_FFDTorque847->value());
     } else {
         joint.fix_detection_angle = 0;
         joint.fix_detection_torque = 0;
@@ -818,11 +793,11 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
     const auto limits = [](int mode, double target, double lower, double upper, int& lowerOut,
                            int& upperOut) {
         if (mode == kToleranceWindow) {
-            lowerOut = r10(target - lower);
-            upperOut = r10(upper - target);
+            lowerOut = toleranceTenthsOf(target - lower);
+            upperOut = toleranceTenthsOf(upper - target);
         } else {
-            lowerOut = r10(lower);
-            upperOut = r10(upper);
+            lowerOut = toleranceTenthsOf(lower);
+            upperOut = toleranceTenthsOf(upper);
         }
     };
     const auto noFastenerDetection = [&joint] {
@@ -840,9 +815,9 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
         case kType847i:
         case QXlib::QXlib_BaseDevice::kNoDevice: {
             joint.attention = ui->spn_Prewarning847->value();
-            joint.torque = r100(ui->dspn_TargetTorque847->value());
-            joint.angle = r10f(ui->spn_TargetAngle847->value());
-            joint.joining_torque = r100(ui->dspn_SnugPoint847->value());
+            joint.torque = hundredthsOf(ui->dspn_TargetTorque847->value());
+            joint.angle = tenthsOf(ui->spn_TargetAngle847->value());
+            joint.joining_torque = hundredthsOf(ui->dspn_SnugPoint847->value());
             if (optionAt(EvalModes847, ui->cmb_TorqueEvalMode847->currentIndex(), value)) {
                 joint.tolerance_fun = value;
                 limits(value, ui->dspn_TargetTorque847->value(), ui->dspn_TorqueEvalLowerLimit847->value(),
@@ -885,11 +860,11 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
         case kType845:
         case kType846: {
             joint.attention = ui->spn_Prewarning846->value();
-            joint.torque = r100(ui->dspn_TargetTorque846->value());
-            joint.angle = r10f(ui->spn_TargetAngle846->value());
-            joint.joining_torque = r100(ui->dspn_SnugPoint846->value());
-            const int torqueTolerance = r10(ui->dspn_TorqueEval846->value());
-            const int angleTolerance = r10(ui->dspn_AngleEval846->value());
+            joint.torque = hundredthsOf(ui->dspn_TargetTorque846->value());
+            joint.angle = tenthsOf(ui->spn_TargetAngle846->value());
+            joint.joining_torque = hundredthsOf(ui->dspn_SnugPoint846->value());
+            const int torqueTolerance = toleranceTenthsOf(ui->dspn_TorqueEval846->value());
+            const int angleTolerance = toleranceTenthsOf(ui->dspn_AngleEval846->value());
             joint.set_TolLower(torqueTolerance);
             joint.set_TolUpper(torqueTolerance);
             joint.set_TolLowerAngle(angleTolerance);
@@ -928,7 +903,7 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
         }
         case kType356: {
             joint.attention = ui->spn_Prewarning35QK2->value();
-            joint.torque = r100(ui->dspn_TargetTorque35QK2->value());
+            joint.torque = hundredthsOf(ui->dspn_TargetTorque35QK2->value());
             joint.joining_torque = 0;
             if (optionAt(EvalModes847, ui->cmb_TorqueEvalMode35QK2->currentIndex(), value)) {
                 joint.tolerance_fun = value;
@@ -962,13 +937,13 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
         }
         case kType874D: {
             joint.attention = 0;
-            joint.torque = r100(ui->dspn_TargetTorque874->value());
-            joint.angle = r10f(ui->spn_TargetAngle874->value());
-            joint.joining_torque = r100(ui->dspn_SnugPoint874->value());
-            joint.set_TolLower(r10(ui->dspn_TorqueEvalLowerLimit874->value()));
-            joint.set_TolUpper(r10(ui->dspn_TorqueEvalUpperLimit874->value()));
-            joint.set_TolLowerAngle(r10(ui->dspn_AngleEvalLowerLimit874->value()));
-            joint.set_TolUpperAngle(r10(ui->dspn_AngleEvalUpperLimit874->value()));
+            joint.torque = hundredthsOf(ui->dspn_TargetTorque874->value());
+            joint.angle = tenthsOf(ui->spn_TargetAngle874->value());
+            joint.joining_torque = hundredthsOf(ui->dspn_SnugPoint874->value());
+            joint.set_TolLower(toleranceTenthsOf(ui->dspn_TorqueEvalLowerLimit874->value()));
+            joint.set_TolUpper(toleranceTenthsOf(ui->dspn_TorqueEvalUpperLimit874->value()));
+            joint.set_TolLowerAngle(toleranceTenthsOf(ui->dspn_AngleEvalLowerLimit874->value()));
+            joint.set_TolUpperAngle(toleranceTenthsOf(ui->dspn_AngleEvalUpperLimit874->value()));
             joint.tolerance_fun = 0;
             joint.tolerance_fun_angle = 0;
             if (ui->cmb_MeasurementMode874->currentIndex() == 0) {
@@ -1002,7 +977,7 @@ void dlg_FastenerSettingCreation::readForm(QXlib::QXlib_Joint& joint) {
         }
         case kTypeRavenquill: {
             joint.attention = ui->spn_PrewarningRavenquill->value();
-            joint.torque = r100(ui->dspn_TargetTorqueRavenquill->value());
+            joint.torque = hundredthsOf(ui->dspn_TargetTorqueRavenquill->value());
             if (optionAt(EvalModesRavenquill, ui->cmb_TorqueEvalModeRavenquill->currentIndex(), value)) {
                 joint.tolerance_fun = value;
                 limits(value, ui->dspn_TargetTorqueRavenquill->value(),

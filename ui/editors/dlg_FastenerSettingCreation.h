@@ -23,6 +23,8 @@
 #include "records/QXlib_error.h"
 
 class QCloseEvent;
+class QDoubleSpinBox;
+class QLabel;
 class app_Quelvix;
 
 namespace Ui {
@@ -79,8 +81,41 @@ private slots:
     void on_btn_Abort_clicked();
     void on_cmb_DeviceType_currentIndexChanged(int index);
     void on_cmb_WrenchSize_currentIndexChanged(int index);
-    void on_chk_FFDActive847_clicked(bool checked);
     void on_lne_FastenerName_textChanged(const QString& text);
+
+    // 847 page
+    void on_dspn_TorqueEvalUpperLimit847_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit847_valueChanged(double value);
+    void on_dspn_AngleEvalUpperLimit847_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit847_valueChanged(double value);
+    void on_cmb_TorqueUnit847_currentIndexChanged(int index);
+    void on_dspn_TargetTorque847_valueChanged(double value);
+    void on_cmb_TorqueEvalMode847_currentIndexChanged(int index);
+    void on_spn_TargetAngle847_valueChanged(int value);
+    void on_cmb_AngleEvalMode847_currentIndexChanged(int index);
+    void on_cmb_MeasurementMode847_currentIndexChanged(int index);
+    void on_chk_FFDActive847_clicked(bool checked);
+    void on_tbtn_FFDProposal847_clicked();
+    void on_chk_PowerMultiplier847_toggled(bool checked);
+    void on_cmb_ExtensionDefault847_currentIndexChanged(int index);
+    void on_dspn_ExtensionUser847_editingFinished();
+
+    // 35QK2 page
+    void on_dspn_TorqueEvalUpperLimit35QK2_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit35QK2_valueChanged(double value);
+    void on_cmb_TorqueUnit35QK2_currentIndexChanged(int index);
+    void on_dspn_TargetTorque35QK2_valueChanged(double value);
+    void on_cmb_TorqueEvalMode35QK2_currentIndexChanged(int index);
+    void on_cmb_Extension356_currentIndexChanged(int index);
+
+    // 846 page
+    void on_dspn_TorqueEval846_valueChanged(double value);
+    void on_dspn_TargetTorque846_valueChanged(double value);
+    void on_cmb_TorqueUnit846_currentIndexChanged(int index);
+    void on_dspn_AngleEval846_valueChanged(double value);
+    void on_spn_TargetAngle846_valueChanged(double value);
+    void on_cmb_MeasurementMode846_currentIndexChanged(int index);
+    void on_cmb_Extension846_currentIndexChanged(int index);
 
 private:
     // What follows an accepted joint on the form.
@@ -100,6 +135,21 @@ private:
     void readForm(QXlib::QXlib_Joint& joint);
     // Abandons the chosen device after a wrench size that the range table lacks.
     void abandonDeviceChoice(const char* what);
+    // The tolerance a limit field stands for: percent of the target at "Relativ", the distance
+    // from the target at "Fenster", the value itself otherwise.
+    static double toleranceOfLimit(int evalIndex, double value, double target, bool upper);
+    static void writeTorqueLimitText(QLabel* label, int evalIndex, double value, double target,
+                                     const QString& unit, int decimals, bool upper);
+    static void writeAngleLimitText(QLabel* label, int evalIndex, double value, double target, bool upper);
+    static double windowUpperBound(double target, double targetMaximum);
+    static void showExtensionChoice(bool other, QDoubleSpinBox* user, QLabel* defaultsUnit, QLabel* userUnit);
+    void refreshTorqueTexts847();
+    void refreshAngleTexts847();
+    void refreshTorqueTexts35QK2();
+    int textDecimals35QK2() const;
+    // The N·m range of the chosen device and size in the range table; null without one.
+    const std::pair<float, float>* chosenSizeRange() const;
+
     // Puts "Fenster" back as the last entry of both 847 evaluation lists where it is missing.
     void restoreWindowEvalMode847();
 
