@@ -334,6 +334,7 @@ void dlg_FastenerSettingCreation::on_cmb_DeviceType_currentIndexChanged(int inde
     on_cmb_AngleEvalMode847_currentIndexChanged(ui->cmb_AngleEvalMode847->currentIndex());
     on_cmb_TorqueEvalMode847_currentIndexChanged(ui->cmb_TorqueEvalMode847->currentIndex());
     on_cmb_TorqueEvalMode35QK2_currentIndexChanged(ui->cmb_TorqueEvalMode35QK2->currentIndex());
+    on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(ui->cmb_TorqueEvalModeRavenquill->currentIndex());
 }
 
 void dlg_FastenerSettingCreation::on_cmb_WrenchSize_currentIndexChanged(int index) {
@@ -456,6 +457,7 @@ void dlg_FastenerSettingCreation::resetToDeviceDefaults() {
     ui->cmb_MeasurementMode846->setCurrentIndex(0);
     on_cmb_MeasurementMode846_currentIndexChanged(0);
     ui->cmb_MeasurementMode874->setCurrentIndex(0);
+    on_cmb_MeasurementMode874_currentIndexChanged(0);
 
     ui->grp_TorqueRavenquill->setEnabled(true);
     ui->grp_TorqueEvalRavenquill->setEnabled(true);
@@ -477,6 +479,7 @@ void dlg_FastenerSettingCreation::resetToDeviceDefaults() {
     for (QComboBox* combo : {ui->cmb_TorqueUnit847, ui->cmb_TorqueUnit35QK2, ui->cmb_TorqueUnit846,
                              ui->cmb_TorqueUnit874, ui->cmb_TorqueUnitRavenquill})
         combo->setCurrentIndex(0);
+    applyTargetStepRavenquill();
 
     for (QDoubleSpinBox* box :
          {ui->dspn_TargetTorque847, ui->dspn_TargetTorque35QK2, ui->dspn_TargetTorque846,

@@ -117,6 +117,36 @@ private slots:
     void on_cmb_MeasurementMode846_currentIndexChanged(int index);
     void on_cmb_Extension846_currentIndexChanged(int index);
 
+    // 874 page
+    void on_cmb_MeasurementMode874_currentIndexChanged(int index);
+    void on_cmb_TorqueUnit874_currentIndexChanged(int index);
+    void on_dspn_TargetTorque874_valueChanged(double value);
+    void on_cmb_TorqueEvalMode874_currentIndexChanged(int index);
+    void on_dspn_TorqueEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit874_valueChanged(double value);
+    void on_spn_TargetAngle874_valueChanged(double value);
+    void on_cmb_AngleEvalMode874_currentIndexChanged(int index);
+    void on_dspn_AngleEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit874_valueChanged(double value);
+    void on_dspn_TargetTorque874_editingFinished();
+    void on_dspn_SnugPoint874_editingFinished();
+    void on_dspn_TorqueEvalUpperLimit874_editingFinished();
+    void on_dspn_TorqueEvalLowerLimit874_editingFinished();
+    void on_dspn_AngleEvalUpperLimit874_editingFinished();
+    void on_dspn_AngleEvalLowerLimit874_editingFinished();
+    void on_cmb_ExtensionDefault874_currentIndexChanged(int index);
+    void on_dspn_ExtensionUser874_editingFinished();
+
+    // Ravenquill page
+    void on_dspn_TorqueEvalUpperLimitRavenquill_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimitRavenquill_valueChanged(double value);
+    void on_dspn_TargetTorqueRavenquill_valueChanged(double value);
+    void on_cmb_TorqueUnitRavenquill_currentIndexChanged(int index);
+    void on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int index);
+    void on_dspn_TargetTorqueRavenquill_editingFinished();
+    void on_dspn_TorqueEvalUpperLimitRavenquill_editingFinished();
+    void on_dspn_TorqueEvalLowerLimitRavenquill_editingFinished();
+
 private:
     // What follows an accepted joint on the form.
     enum class AfterAccept { Reset, Keep };
@@ -147,6 +177,18 @@ private:
     void refreshAngleTexts847();
     void refreshTorqueTexts35QK2();
     int textDecimals35QK2() const;
+    // The finished 874 field cut to the step of the chosen unit and size.
+    void reRound874(QDoubleSpinBox* box);
+    void refreshTorqueTexts874();
+    void refreshAngleTexts874();
+    // The Ravenquill unit's column of the step table: the entry whose text is one of the five
+    // unit names, -1 for any other text.
+    int unitStepIndexRavenquill() const;
+    void applyTargetStepRavenquill();
+    void applyLimitStepRavenquill();
+    void writeTorqueTextRavenquill(QLabel* label, double value, bool upper);
+    void refreshTorqueTextsRavenquill();
+    void snapLimitRavenquill(QDoubleSpinBox* box);
     // The N·m range of the chosen device and size in the range table; null without one.
     const std::pair<float, float>* chosenSizeRange() const;
 
