@@ -24,6 +24,7 @@
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
+#include "dlg_QuelvixSettings.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "VirtualKeyboardDialog.h"
@@ -46,7 +47,7 @@ public:
     app_Quelvix(const app_Quelvix&) = delete;
     app_Quelvix& operator=(const app_Quelvix&) = delete;
 
-    // The start-maximized setting of the program settings (off until the settings exist).
+    // The start-maximized setting of the program settings.
     bool isStartMaximized() const;
 
     // False when the database could not be opened: the window was built only up to that step
@@ -135,6 +136,9 @@ private:
     bool constructionComplete = false;
     bool languageSwitchInProgress = false;
     int searchColumn = 0;
+
+    // The program settings window, and the holder of the program settings the window reads.
+    dlg_QuelvixSettings settingsDialog;
 
     QTranslator translator;
 
