@@ -310,10 +310,15 @@ bool FileIO::importFastenerSettings(mdl_FastenerSettings* model) {
         positions = oldHeaderPositions();
     }
 
+    if (!checkPositions(positions)) {
+        // Refused before the language changes: the box that follows reads as the user expects.
+        emit invalidFile(path);
+        return true;
+    }
     int imported = 0;
     int refused = 0;
-    const bool accepted = checkPositions(positions);
-    if (accepted) {
+    {
+        // The file's method and mode texts read back only in its own language.
         loadTranslation(mdl_FastenerSettings::languageIndex(language));
         const AtExit restore([this] { loadTranslation(languageIndex); });
         QStringList row;
@@ -324,10 +329,6 @@ bool FileIO::importFastenerSettings(mdl_FastenerSettings* model) {
                 ++refused;
             }
         }
-    }
-    if (!accepted) {
-        emit invalidFile(path);
-        return true;
     }
     model->Reload();
     emit fastenerSettingsImported(imported, refused, path);
