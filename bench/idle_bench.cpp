@@ -93,6 +93,64 @@ void IdleNoWrench(benchmark::State& state) {
     measureIdle(state, machine);
 }
 
+// The floor under every figure above: a thread whose only work is a 5 ms single-shot timer
+// restarted after each expiry, and one queued signal per expiry to this thread, as the
+// observer's loop has without stepping anything.
+class BareLoop : public QObject {
+    Q_OBJECT
+public:
+    BareLoop() {
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, this, &BareLoop::tick);
+    }
+    void start() { timer.start(5); }
+signals:
+    void ticked();
+
+private:
+    void tick() {
+        emit ticked();
+        timer.start(5);
+    }
+    QTimer timer{this};
+};
+
+void IdleBareTimer(benchmark::State& state) {
+    const int seconds = static_cast<int>(state.range(0));
+    QThread thread;
+    auto* loop = new BareLoop;
+    loop->moveToThread(&thread);
+    QObject::connect(&thread, &QThread::finished, loop, &QObject::deleteLater);
+    std::atomic<int> ticks{0};
+    QObject context;
+    QObject::connect(loop, &BareLoop::ticked, &context, [&ticks] { ++ticks; });
+    thread.start();
+    QMetaObject::invokeMethod(loop, &BareLoop::start, Qt::QueuedConnection);
+    const pid_t tid = threadOf(loop);
+    serveFor(1000);
+    for (auto _ : state) {
+        const int ticksBefore = ticks;
+        const int64_t before = bench::threadCpuNs(tid);
+        QElapsedTimer wall;
+        wall.start();
+        serveFor(seconds * 1000);
+        const int64_t used = bench::threadCpuNs(tid) - before;
+        const double wallNs = static_cast<double>(wall.nsecsElapsed());
+        const int ran = ticks - ticksBefore;
+        state.SetIterationTime(wallNs * 1e-9);
+        state.counters["cpu_percent_of_core"] = 100.0 * static_cast<double>(used) / wallNs;
+        state.counters["ticks"] = ran;
+        state.counters["us_per_tick"] = ran > 0 ? static_cast<double>(used) * 1e-3 / ran : 0;
+    }
+    QElapsedTimer deadline;
+    deadline.start();
+    while (ticks == 0 && deadline.elapsed() < 30000) serveFor(50);
+    if (ticks == 0)
+        bench::fail("the bare timer never expired");
+    thread.quit();
+    thread.wait();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,5 +162,12 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("IdleBareTimer", IdleBareTimer)
+        ->Arg(seconds)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     return bench::runBenchmarks(argc, argv);
 }
+
+#include "idle_bench.moc"
