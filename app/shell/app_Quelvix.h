@@ -10,6 +10,7 @@
 //   app_Quelvix_connection.cpp    connection state and device data (window title)
 //   app_Quelvix_errors.cpp        the error boxes
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
+//   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -22,6 +23,7 @@
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
+#include "dlg_Statistik.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 
@@ -100,6 +102,8 @@ protected:
 
 private:
     void initUi();
+    // Window flags of the dialogs: a title bar without system menu or buttons.
+    void initDialogWindowFlags();
     void hideUnofferedFeatures();
 
     // Steps of the side-menu slots: the buttons' enabled states and styles around the page
@@ -127,6 +131,9 @@ private:
     bool constructionComplete = false;
     bool languageSwitchInProgress = false;
     int searchColumn = 0;
+
+    // The dialogs, windows of their own (no parent).
+    dlg_Statistik statisticsDialog;
 
     QTranslator translator;
 

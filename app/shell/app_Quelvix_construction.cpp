@@ -37,6 +37,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     stateMachine.reopenChannel(kUsbVendor, kUsbProduct);
     ui->setupUi(this);
     QCoreApplication::installTranslator(&translator);
+    initDialogWindowFlags();
     manualFileName = QStringLiteral("Manual");
 
     try {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
@@ -25,6 +26,7 @@
 #include "ProcessWide.h"
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
+#include "dlg_Statistik.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/qt_print.h"
@@ -64,6 +66,25 @@ protected:
 
     std::unique_ptr<app_Quelvix> window;
 };
+
+TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
+    int statistics = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<dlg_Statistik*>(top) == nullptr) {
+            continue;
+        }
+        ++statistics;
+        EXPECT_EQ(top->parent(), nullptr);
+        EXPECT_TRUE(top->isWindow());
+        EXPECT_FALSE(top->isVisible());
+        const Qt::WindowFlags flags = top->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    }
+    EXPECT_EQ(statistics, 1);
+}
 
 TEST_F(MainWindowTest, StartsOnTheStartPageWithTheUnofferedFeaturesHidden) {
     window->show();

@@ -1,0 +1,9 @@
+// The dialogs the main window owns: how their windows look.
+
+#include "app_Quelvix.h"
+
+void app_Quelvix::initDialogWindowFlags() {
+    // The dialogs end through their own buttons only.
+    const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    statisticsDialog.setWindowFlags(titleOnly);
+}
