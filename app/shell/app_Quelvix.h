@@ -11,6 +11,7 @@
 //   app_Quelvix_errors.cpp        the error boxes
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
+//   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -19,10 +20,12 @@
 #include <QString>
 #include <QTranslator>
 
+#include <atomic>
 #include <string>
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
+#include "dlg_AssemblyObject.h"
 #include "dlg_Statistik.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
@@ -57,6 +60,17 @@ public:
     // Device type codes whose wrench the program can show and edit.
     static bool isSupportedDeviceType(int typeCode);
 
+    // The state machine's assembly-object callback, called on the thread that saves a read: with
+    // the prompt switched on it has the GUI thread ask the user and waits for the answer, serving
+    // its own events meanwhile. True with a non-empty identifier in `identifier` (UTF-8); false,
+    // and `identifier` untouched, when the prompt is off or there is no main window.
+    static bool assemblyObjectCallback(std::string& identifier);
+
+    // Whether reads from the wrench ask for an assembly object (the program setting, off by
+    // default). Kept as a copy that the saving thread may read at any time.
+    void setAssemblyObjectDialogEnabled(bool on) { assemblyObjectDialogEnabled = on; }
+    bool isAssemblyObjectDialogEnabled() const { return assemblyObjectDialogEnabled; }
+
     // The state machine, for the parts that drive the wrench connection.
     QXlib::QuelvStateMachine& machine() { return stateMachine; }
     QXlib::QuelvStateMachine* heldStateMachine() override { return &stateMachine; }
@@ -79,6 +93,9 @@ signals:
     void deviceDisconnected();
     void readingFromWrenchComplete();
 
+    // The answer of the assembly-object prompt, for the waiting worker ("" after Abbrechen).
+    void assemblyObjectIdentifierDialogFinished(QString identifier);
+
 public slots:
     // One message box per error: title and text by code, then the code's name and the error's
     // message; code 22 is a notice without those two lines.
@@ -97,13 +114,16 @@ public slots:
     // The "Channel Manager" button: shows or hides the connection panel.
     void toggleSideMenuVisibility(bool checked);
 
+    // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
+    void showAssemblyObjectIdentifierDialog();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void initUi();
-    // Window flags of the dialogs: a title bar without system menu or buttons.
-    void initDialogWindowFlags();
+    // Window flags of the dialogs (a title bar without system menu or buttons), the prompt's title.
+    void initDialogWindows();
     void hideUnofferedFeatures();
 
     // Steps of the side-menu slots: the buttons' enabled states and styles around the page
@@ -134,6 +154,7 @@ private:
 
     // The dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
+    dlg_AssemblyObject assemblyObjectDialog;
 
     QTranslator translator;
 
@@ -146,6 +167,7 @@ private:
     app::ConnectionState connectionState = app::Disconnected;
 
     bool databaseOpen = false;
+    std::atomic<bool> assemblyObjectDialogEnabled{false};
 };
 
 // The source revision the build was made from, as updateWindowTitle shortened it.

@@ -2,8 +2,10 @@
 
 #include "app_Quelvix.h"
 
-void app_Quelvix::initDialogWindowFlags() {
+void app_Quelvix::initDialogWindows() {
     // The dialogs end through their own buttons only.
     const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     statisticsDialog.setWindowFlags(titleOnly);
+    assemblyObjectDialog.setWindowFlags(titleOnly);
+    assemblyObjectDialog.setWindowTitle(tr("Montageobjekt-Bezeichner"));
 }
