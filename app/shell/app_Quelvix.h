@@ -10,6 +10,7 @@
 //   app_Quelvix_connection.cpp    connection state and device data (window title)
 //   app_Quelvix_errors.cpp        the error boxes
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
+//   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
 //
@@ -17,18 +18,20 @@
 // that are not part of the program yet join at their place in that order.
 
 #include <QMainWindow>
+#include <QSharedPointer>
 #include <QString>
 #include <QTranslator>
 
-#include <atomic>
 #include <string>
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
 #include "dlg_AssemblyObject.h"
+#include "dlg_QuelvixSettings.h"
 #include "dlg_Statistik.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "VirtualKeyboardDialog.h"
 
 class QCloseEvent;
 class appConnectManager;
@@ -38,6 +41,7 @@ class ConnectionsController;
 class QPushButton;
 class QToolButton;
 class Ui_MainWindow;
+class VirtualKeyboardProfilesDbGateway;
 
 class app_Quelvix : public QMainWindow, public app::StateMachineHolder {
     Q_OBJECT
@@ -47,7 +51,7 @@ public:
     app_Quelvix(const app_Quelvix&) = delete;
     app_Quelvix& operator=(const app_Quelvix&) = delete;
 
-    // The start-maximized setting of the program settings (off until the settings exist).
+    // The start-maximized setting of the program settings.
     bool isStartMaximized() const;
 
     // False when the database could not be opened: the window was built only up to that step
@@ -65,11 +69,6 @@ public:
     // its own events meanwhile. True with a non-empty identifier in `identifier` (UTF-8); false,
     // and `identifier` untouched, when the prompt is off or there is no main window.
     static bool assemblyObjectCallback(std::string& identifier);
-
-    // Whether reads from the wrench ask for an assembly object (the program setting, off by
-    // default). Kept as a copy that the saving thread may read at any time.
-    void setAssemblyObjectDialogEnabled(bool on) { assemblyObjectDialogEnabled = on; }
-    bool isAssemblyObjectDialogEnabled() const { return assemblyObjectDialogEnabled; }
 
     // The state machine, for the parts that drive the wrench connection.
     QXlib::QuelvStateMachine& machine() { return stateMachine; }
@@ -114,6 +113,10 @@ public slots:
     // The "Channel Manager" button: shows or hides the connection panel.
     void toggleSideMenuVisibility(bool checked);
 
+    // Opens the keystroke transfer and returns when the user has closed it; while it is open,
+    // every live result of the wrench is typed into the window the user chose there.
+    void on_tbtn_virtualKeyboard_clicked(bool checked);
+
     // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
     void showAssemblyObjectIdentifierDialog();
 
@@ -152,7 +155,9 @@ private:
     bool languageSwitchInProgress = false;
     int searchColumn = 0;
 
-    // The dialogs, windows of their own (no parent).
+    // The program settings window, and the holder of the program settings the window reads.
+    dlg_QuelvixSettings settingsDialog;
+    // The other dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
     dlg_AssemblyObject assemblyObjectDialog;
 
@@ -167,8 +172,14 @@ private:
     app::ConnectionState connectionState = app::Disconnected;
 
     bool databaseOpen = false;
-    std::atomic<bool> assemblyObjectDialogEnabled{false};
+
+    // The keystroke profiles of the database; made on the first use of the keystroke transfer.
+    QSharedPointer<VirtualKeyboardProfilesDbGateway> profilesGateway;
 };
+
+// A live result in the keystroke library's reading record: torques and angles in their units,
+// the unit and the result as the user reads them.
+VirtualKeyboard::WrenchData toWrenchData(const QXlib::QXlib_LastResult& result);
 
 // The source revision the build was made from, as updateWindowTitle shortened it.
 extern std::string sourceRevision;

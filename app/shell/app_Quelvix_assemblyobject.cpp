@@ -20,7 +20,8 @@ constexpr int kAborted = 1;
 
 bool app_Quelvix::assemblyObjectCallback(std::string& identifier) {
     app_Quelvix* window = mainWindowInstance;
-    if (window == nullptr || !window->isAssemblyObjectDialogEnabled()) {
+    // The settings window keeps a copy of its check box that any thread may read.
+    if (window == nullptr || !window->settingsDialog.isAssemblyObjectDialogEnabled()) {
         return false;
     }
 

@@ -5,6 +5,7 @@
 void app_Quelvix::initDialogWindows() {
     // The dialogs end through their own buttons only.
     const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    settingsDialog.setWindowFlags(titleOnly);
     statisticsDialog.setWindowFlags(titleOnly);
     assemblyObjectDialog.setWindowFlags(titleOnly);
     assemblyObjectDialog.setWindowTitle(tr("Montageobjekt-Bezeichner"));

@@ -27,6 +27,7 @@
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
 #include "dlg_AssemblyObject.h"
+#include "dlg_QuelvixSettings.h"
 #include "records/QXlib_BaseDevAdapter.h"
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
@@ -128,13 +129,24 @@ public:  // the answering lambdas reach the fixture
         testsupport::CapturedStream quiet(1);
         window = std::make_unique<app_Quelvix>();
         ASSERT_TRUE(window->isDatabaseOpen());
-        window->setAssemblyObjectDialogEnabled(true);
+        setting(true);
     }
     void TearDown() override {
         testsupport::CapturedStream quiet(1);
         window.reset();
     }
 
+    // The program setting that switches the prompt on, as the settings window holds it.
+    static void setting(bool on) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* settings = qobject_cast<dlg_QuelvixSettings*>(top)) {
+                settings->setAssemblyObjectDialogEnabled(on);
+                ASSERT_EQ(settings->isAssemblyObjectDialogEnabled(), on);
+                return;
+            }
+        }
+        FAIL() << "no settings window";
+    }
     static dlg_AssemblyObject* prompt() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* found = qobject_cast<dlg_AssemblyObject*>(top)) {
@@ -268,7 +280,7 @@ TEST_F(AssemblyObjectQuestion, EveryWayOfAnsweringGivesItsResult) {
 }
 
 TEST_F(AssemblyObjectQuestion, SwitchedOffAsksNothing) {
-    window->setAssemblyObjectDialogEnabled(false);
+    setting(false);
     CoutLines out;
     Call call;
     call.identifier = "untouched";

@@ -26,6 +26,8 @@
 #include "ProcessWide.h"
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
+#include "dlg_AssemblyObject.h"
+#include "dlg_QuelvixSettings.h"
 #include "dlg_Statistik.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
@@ -68,22 +70,26 @@ protected:
 };
 
 TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
-    int statistics = 0;
+    QStringList dialogs;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<dlg_Statistik*>(top) == nullptr) {
+        if (qobject_cast<dlg_QuelvixSettings*>(top) == nullptr &&
+            qobject_cast<dlg_Statistik*>(top) == nullptr &&
+            qobject_cast<dlg_AssemblyObject*>(top) == nullptr) {
             continue;
         }
-        ++statistics;
-        EXPECT_EQ(top->parent(), nullptr);
-        EXPECT_TRUE(top->isWindow());
-        EXPECT_FALSE(top->isVisible());
+        const QString name = QString::fromLatin1(top->metaObject()->className());
+        dialogs.append(name);
+        EXPECT_EQ(top->parent(), nullptr) << name;
+        EXPECT_TRUE(top->isWindow()) << name;
+        EXPECT_FALSE(top->isVisible()) << name;
         const Qt::WindowFlags flags = top->windowFlags();
-        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << name;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << name;
     }
-    EXPECT_EQ(statistics, 1);
+    dialogs.sort();
+    EXPECT_EQ(dialogs, (QStringList{"dlg_AssemblyObject", "dlg_QuelvixSettings", "dlg_Statistik"}));
 }
 
 TEST_F(MainWindowTest, StartsOnTheStartPageWithTheUnofferedFeaturesHidden) {
