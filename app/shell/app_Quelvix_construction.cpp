@@ -34,7 +34,9 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     stateMachine.reopenChannel(kUsbVendor, kUsbProduct);
     ui->setupUi(this);
     QCoreApplication::installTranslator(&translator);
+    initDialogWindows();
     manualFileName = QStringLiteral("Manual");
+    stateMachine.cb_AssemblyObject = &app_Quelvix::assemblyObjectCallback;
 
     try {
         QXlib::InitDatabase(&stateMachine, false);
