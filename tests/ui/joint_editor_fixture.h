@@ -85,8 +85,10 @@ protected:
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
             ADD_FAILURE() << "the editor did not end";
             editor->close();
+            // Ends the run even when the close did not.
+            emit editor->aboutToClose();
         });
-        watchdog.start(60000);
+        watchdog.start(30000);
         QTimer::singleShot(0, editor.get(), actions);
         return editor->exec();
     }
