@@ -10,11 +10,13 @@
 //   app_Quelvix_connection.cpp    connection state and device data (window title)
 //   app_Quelvix_errors.cpp        the error boxes
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
+//   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
 
 #include <QMainWindow>
+#include <QSharedPointer>
 #include <QString>
 #include <QTranslator>
 
@@ -22,8 +24,10 @@
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
+#include "dlg_QuelvixSettings.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "VirtualKeyboardDialog.h"
 
 class QCloseEvent;
 class appConnectManager;
@@ -33,6 +37,7 @@ class ConnectionsController;
 class QPushButton;
 class QToolButton;
 class Ui_MainWindow;
+class VirtualKeyboardProfilesDbGateway;
 
 class app_Quelvix : public QMainWindow, public app::StateMachineHolder {
     Q_OBJECT
@@ -42,7 +47,7 @@ public:
     app_Quelvix(const app_Quelvix&) = delete;
     app_Quelvix& operator=(const app_Quelvix&) = delete;
 
-    // The start-maximized setting of the program settings (off until the settings exist).
+    // The start-maximized setting of the program settings.
     bool isStartMaximized() const;
 
     // False when the database could not be opened: the window was built only up to that step
@@ -95,6 +100,10 @@ public slots:
     // The "Channel Manager" button: shows or hides the connection panel.
     void toggleSideMenuVisibility(bool checked);
 
+    // Opens the keystroke transfer and returns when the user has closed it; while it is open,
+    // every live result of the wrench is typed into the window the user chose there.
+    void on_tbtn_virtualKeyboard_clicked(bool checked);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -128,6 +137,9 @@ private:
     bool languageSwitchInProgress = false;
     int searchColumn = 0;
 
+    // The program settings window, and the holder of the program settings the window reads.
+    dlg_QuelvixSettings settingsDialog;
+
     QTranslator translator;
 
     // The connection panel (a child of the window) and the Channel Manager button (owned by
@@ -139,7 +151,14 @@ private:
     app::ConnectionState connectionState = app::Disconnected;
 
     bool databaseOpen = false;
+
+    // The keystroke profiles of the database; made on the first use of the keystroke transfer.
+    QSharedPointer<VirtualKeyboardProfilesDbGateway> profilesGateway;
 };
+
+// A live result in the keystroke library's reading record: torques and angles in their units,
+// the unit and the result as the user reads them.
+VirtualKeyboard::WrenchData toWrenchData(const QXlib::QXlib_LastResult& result);
 
 // The source revision the build was made from, as updateWindowTitle shortened it.
 extern std::string sourceRevision;

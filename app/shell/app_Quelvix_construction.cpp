@@ -26,9 +26,6 @@ constexpr int kFtdiProduct = 0xE848;
 constexpr int kUsbVendor = 0x2047;
 constexpr int kUsbProduct = 0x080D;
 
-// The COM port of the program settings' defaults, until the settings are loaded.
-constexpr int kDefaultComPort = 2;
-
 const char* const kChannelManagerButtonStyle = "background-color:rgb(1, 124, 77); color:rgb(220, 220, 220);";
 
 }  // namespace
@@ -55,6 +52,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
 
     ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));
     ui->tbtn_RadioConfig->hide();
+    settingsDialog.hideExtendedSettings();
     mainWindowInstance = this;
     ui->lbl_ConnectionState->setText(tr("Getrennt"));
     ui->lbl_ConnectionState->setStyleSheet(QStringLiteral("color: red"));
@@ -100,7 +98,7 @@ void app_Quelvix::initUi() {
         edit->setIcon(iconSettingsGrey);
     }
 
-    connectManager = new appConnectManager(this, kDefaultComPort);
+    connectManager = new appConnectManager(this, settingsDialog.getBtComPort());
     connectManager->setupDock();
 
     channelManagerButton = new QToolButton;
@@ -140,6 +138,9 @@ app_Quelvix::~app_Quelvix() {
     // Its destructor ends the worker threads: none may touch the state machine once the members go.
     delete connectionsController;
     connectionsController = nullptr;
+    // The gateway is also a child of the window: released here, it leaves the window's children
+    // before the base class deletes them.
+    profilesGateway.reset();
     if (mainWindowInstance == this) {
         mainWindowInstance = nullptr;
     }

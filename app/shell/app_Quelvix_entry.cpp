@@ -5,15 +5,11 @@
 #include "app_Quelvix.h"
 
 bool app_Quelvix::isStartMaximized() const {
-    // Until the program settings are loaded from the database, their defaults hold: the window
-    // starts in its normal size.
-    return false;
+    return settingsDialog.isStartMaximized();
 }
 
 void app_Quelvix::connectDeviceController() {
-    // Until the program settings are loaded from the database, their default holds: results
-    // are deleted on the wrench once they are stored.
-    stateMachine.deleteDataOnWrench = true;
+    stateMachine.deleteDataOnWrench = settingsDialog.isDeleteDataOnWrench();
 
     connectionsController = new app::ConnectionsController(&stateMachine, connectManager, this);
     connect(connectionsController, &app::ConnectionsController::qxlibErrorOccured, this,

@@ -1,6 +1,8 @@
 #include "statemachine/QuelvStateMachine.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -361,6 +363,29 @@ void QuelvStateMachine::runStepCountdown(int step) {
     noAnswerCountdown_ = value;
 }
 
+bool QuelvStateMachine::TryTakeSendLock() {
+    return g_send_lock.try_lock();
+}
+
+void QuelvStateMachine::GiveBackSendLock() {
+    g_send_lock.unlock();
+}
+
+bool QuelvStateMachine::acquireSendLockFor(int waitMs) {
+    if (sendLockHeld_) {
+        return false;  // this machine's own exchange holds it
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (!g_send_lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    sendLockHeld_ = true;
+    return true;
+}
+
 void QuelvStateMachine::releaseSendLock() {
     if (sendLockHeld_) {
         sendLockHeld_ = false;
@@ -396,11 +421,12 @@ void QuelvStateMachine::Reload() {
 }
 
 bool QuelvStateMachine::SaveLastResult(const KEY_LAST_RESULT& record) {
-    (void)record;
+    const ContentGuard content = LockContent();
     if (get_Device().get_ModelFamily() != 847) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE,
                           "bool QXlib::QuelvStateMachine::SaveLastResult(const KEY_LAST_RESULT&)");
     }
+    result_received(record);
     return true;
 }
 

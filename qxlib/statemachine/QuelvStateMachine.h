@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/ByteView.h"
 #include "records/QXlib_Device.h"
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
@@ -178,6 +179,8 @@ public:
     bool handleTimeout() override;
     bool handleTelegram() override;
     bool sendNextTelegram() override;
+    // Behind the tester the 847 wrench is unlocked before it is released.
+    int disconnectDevice() override;
 
     // Empties the known-type list, resets the step parameter and the write flags, installs the
     // default callbacks, builds the device tables and becomes the store's current device.
@@ -211,6 +214,11 @@ public:
     // The transparent-mode countdown of send decisions without answer.
     int NoAnswerCountdown() const;
 
+    // The process-wide send lock for a sender outside the machines (taken without waiting;
+    // false when someone holds it), and its release.
+    static bool TryTakeSendLock();
+    static void GiveBackSendLock();
+
     // Calendar time (seconds) until which the default iteration waits after a bootloader was
     // found.
     static time_t BootloaderWaitTime();
@@ -234,6 +242,23 @@ public:
     // Name filters of the drivers.
     std::string filter_name_846(const std::string& text) const;
     std::string filter_name_847(const std::string& text) const;
+    // ---- the 847 driver ----
+    // Sends the telegram of the current step; false for a step without one.
+    bool send_next_tgm_847(int stepParameter, bool& keepLocked);
+    // Handles the answer in the receive buffer; false lets the link's core dispatch it.
+    bool handle_answer_847(int substate);
+    // The step that follows `step` (the state half is the current state).
+    std::pair<int, int> next_step_847(int step);
+    // What entering a step sets up (capabilities, read address, write flags).
+    void enter_step_847(int step);
+    // Walks the records of one memory chunk (the answer in the receive buffer); false when a
+    // record runs past the chunk.
+    bool process_mem_telegram_847();
+    // Interprets one record of wrench memory; `chunk` is the whole chunk it came in.
+    bool interpret_mem_chunk_847(ByteView record, ByteView chunk);
+    // Takes one polled last result; repetitions change nothing.
+    void result_received(const KEY_LAST_RESULT& record);
+
     // Keep-alive telegrams of the drivers.
     void keep_alive_847();
     void keep_alive_846();
@@ -410,6 +435,14 @@ public:
     bool writeInProgress = false;
     // Argument of the next lock telegram: 1 lock, 0xFF unlock, 0 ask.
     unsigned char lockCommand = 0;
+    // Sub id of the 847 information request being built: 0 main information, 3 loads, 0xFF ping.
+    unsigned char infoSubId = 0;
+    // 847 memory address of the next chunk to read.
+    uint16_t readAddress = 0;
+    // After a write the 847 wrench is told to reload (0x7B) and read again instead of restarting.
+    bool reloadWithoutRestart = false;
+    // The wrench was locked when it was restarted after a write: lock it again afterwards.
+    bool relockAfterRestart = false;
     // Joint number the activation step sends.
     int activatedJointId = 0;
     // The clock of the time-base record and the clock telegrams.
@@ -458,6 +491,22 @@ private:
     void setIdleAfterSend(int step);
     void reportConnection(int state);
     void releaseSendLock();
+    // Takes the send lock for a send outside the observer's step (the machine's own outstanding
+    // exchange counts as held); false when someone else kept it for the whole wait.
+    bool acquireSendLockFor(int waitMs);
+    // 847: the memory is read to its end, or up to the address bound (aborted).
+    void endOfReading847();
+    void abortReadAtBound847();
+    // 847: the capability bytes and flags derived from type code and firmware.
+    void applyCapabilities847();
+    // 847: the answer to the lock telegram.
+    void lockAnswer847(unsigned char answer);
+    // 847: the answer to a memory read.
+    bool memoryAnswer847();
+    // 847: presets records.
+    void presets847(ByteView record);
+    // 847: a joint record read from the wrench is looked up in the store and listed.
+    void listJointFromDevice(QXlib_Joint& joint);
 
     // The write state below is set by the thread that reads and writes the wrench and read
     // from the user-interface thread; it is guarded by the content lock.

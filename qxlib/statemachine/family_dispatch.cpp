@@ -17,6 +17,10 @@ void QuelvStateMachine::BuildFamilyMaps() {
     FamilyMaps& maps = familyMaps();
     maps.nameFilter[846] = &QuelvStateMachine::filter_name_846;
     maps.nameFilter[847] = &QuelvStateMachine::filter_name_847;
+    maps.send[847] = &QuelvStateMachine::send_next_tgm_847;
+    maps.answer[847] = &QuelvStateMachine::handle_answer_847;
+    maps.nextStep[847] = &QuelvStateMachine::next_step_847;
+    maps.enterStep[847] = &QuelvStateMachine::enter_step_847;
     maps.keepAlive[847] = &QuelvStateMachine::keep_alive_847;
     maps.keepAlive[846] = &QuelvStateMachine::keep_alive_846;
     maps.keepAlive[874] = &QuelvStateMachine::keep_alive_874;

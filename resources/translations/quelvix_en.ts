@@ -92,4 +92,103 @@ programs</translation>
         <translation>Timestamp</translation>
     </message>
 </context>
+<context>
+    <name>mdl_FastenerSettings</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Drehmoment
+Soll</source>
+        <translation>Target
+torque</translation>
+    </message>
+    <message>
+        <source>Drehmoment-
+toleranz</source>
+        <translation>Torque
+tolerance</translation>
+    </message>
+    <message>
+        <source>Drehwinkel
+Soll</source>
+        <translation>Target
+angle</translation>
+    </message>
+    <message>
+        <source>Drehwinkel-
+toleranz</source>
+        <translation>Angle
+tolerance</translation>
+    </message>
+    <message>
+        <source>Winkelstartmoment</source>
+        <translation>Snug point</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Schlüsseltyp</source>
+        <translation>Wrench type</translation>
+    </message>
+    <message>
+        <source>Kraftvervielfältiger</source>
+        <translation>Torque 
+multiplier</translation>
+    </message>
+    <message>
+        <source>Festschrauben-
+erkennung</source>
+        <translation>Fixed fastener
+detection</translation>
+    </message>
+    <message>
+        <source>Einsteck-
+werkzeug</source>
+        <translation>Adaption</translation>
+    </message>
+    <message>
+        <source>Erstelldatum</source>
+        <translation>Creation date</translation>
+    </message>
+    <message>
+        <source>Zielwert</source>
+        <translation>Target value</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Direktschraubfall</source>
+        <translation>Direct setting</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Prewarning</translation>
+    </message>
+</context>
 </TS>

@@ -63,4 +63,104 @@
         <translation>Marca de tiempo</translation>
     </message>
 </context>
+<context>
+    <name>mdl_FastenerSettings</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Drehmoment
+Soll</source>
+        <translation>Par de apriete
+nominal</translation>
+    </message>
+    <message>
+        <source>Drehmoment-
+toleranz</source>
+        <translation>Tolerancia del
+par de apriete</translation>
+    </message>
+    <message>
+        <source>Drehwinkel
+Soll</source>
+        <translation>Ángulo de apriete
+nominal</translation>
+    </message>
+    <message>
+        <source>Drehwinkel-
+toleranz</source>
+        <translation>Tolerancia del
+ángulo de apriete</translation>
+    </message>
+    <message>
+        <source>Winkelstartmoment</source>
+        <translation>Par de acoplamiento</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Schlüsseltyp</source>
+        <translation>Tipo de llave</translation>
+    </message>
+    <message>
+        <source>Kraftvervielfältiger</source>
+        <translation>Multiplicador de fuerza</translation>
+    </message>
+    <message>
+        <source>Festschrauben-
+erkennung</source>
+        <translation>Detección de tornillo
+ya apretado
+Par de apriete</translation>
+    </message>
+    <message>
+        <source>Einsteck-
+werkzeug</source>
+        <translation>Útil acoplable</translation>
+    </message>
+    <message>
+        <source>Erstelldatum</source>
+        <translation>Fecha de creación</translation>
+    </message>
+    <message>
+        <source>Zielwert</source>
+        <translation>Valor objetivo</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Direktschraubfall</source>
+        <translation>Tarea de 
+atornillado directo</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Umbral de preaviso</translation>
+    </message>
+</context>
 </TS>

@@ -63,4 +63,102 @@
         <translation>Tijdstempel</translation>
     </message>
 </context>
+<context>
+    <name>mdl_FastenerSettings</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Methode</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Drehmoment
+Soll</source>
+        <translation>Instelmoment</translation>
+    </message>
+    <message>
+        <source>Drehmoment-
+toleranz</source>
+        <translation>Aanhaalmoment
+tolerantie</translation>
+    </message>
+    <message>
+        <source>Drehwinkel
+Soll</source>
+        <translation>Instel
+draaiingshoek</translation>
+    </message>
+    <message>
+        <source>Drehwinkel-
+toleranz</source>
+        <translation>Draaiingshoek
+tolerantie</translation>
+    </message>
+    <message>
+        <source>Winkelstartmoment</source>
+        <translation>Voegmoment</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Autor</source>
+        <translation>Auteur</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Schlüsseltyp</source>
+        <translation>Sleutel type</translation>
+    </message>
+    <message>
+        <source>Kraftvervielfältiger</source>
+        <translation>Krachtvermeerderaar</translation>
+    </message>
+    <message>
+        <source>Festschrauben-
+erkennung</source>
+        <translation>Fixed fastener
+herkenning</translation>
+    </message>
+    <message>
+        <source>Einsteck-
+werkzeug</source>
+        <translation>Insteekgereedschap</translation>
+    </message>
+    <message>
+        <source>Erstelldatum</source>
+        <translation>Creatiedatum</translation>
+    </message>
+    <message>
+        <source>Zielwert</source>
+        <translation>Streefwaarde</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerantie</translation>
+    </message>
+    <message>
+        <source>Direktschraubfall</source>
+        <translation>Directe
+schroefverbinding</translation>
+    </message>
+    <message>
+        <source>Vorwarnung</source>
+        <translation>Voorwaarschuwing</translation>
+    </message>
+</context>
 </TS>

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the connection-control tests share: the wrench state machine with a simulated 847 wrench
-// behind an FTDI adapter on a pseudo-terminal, a stand-in send operation for the family (its
-// driver is not part of these tests), and waiting on a condition while Qt events are served.
+// What the connection-control tests share: the wrench state machine with its 847 driver and a
+// simulated 847 wrench behind an FTDI adapter on a pseudo-terminal, and waiting on a condition
+// while Qt events are served.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,28 +38,20 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = kWaitMs) 
     return true;
 }
 
-// What the stand-in send operation does at its next call.
+// What the next send of the machine below throws, if anything.
 enum class SendFault { None, LibraryError, DatabaseError, OtherError };
 
-// The state machine with stand-in 847 send and answer operations: it pings the wrench and takes
-// every answer (so the link stays up), may keep the send lock as an exchange awaiting its answer
-// does, and can throw once.
+// The state machine with the real 847 driver in the family maps. TEST SEAM (the only piece that
+// is not the real one): the 847 send operation is wrapped, so that a test can count the send
+// decisions and make the next one throw as a driver or the store beneath it may; the driver's
+// own send follows unless it throws.
 class Machine : public QXlib::QuelvStateMachine {
 public:
-    Machine() {
-        familyMaps().send[847] = static_cast<SendOperation>(&Machine::sendStandIn);
-        familyMaps().answer[847] = static_cast<AnswerOperation>(&Machine::answerStandIn);
-    }
-    ~Machine() override {
-        familyMaps().send.erase(847);
-        familyMaps().answer.erase(847);
-    }
+    Machine() { familyMaps().send[847] = static_cast<SendOperation>(&Machine::countedSend); }
+    ~Machine() override { BuildFamilyMaps(); }
 
-    bool answerStandIn(int) { return true; }
-
-    bool sendStandIn(int, bool& keepLocked) {
+    bool countedSend(int parameter, bool& keepLocked) {
         ++sends;
-        keepLocked = keepLockedAfterSend;
         const SendFault fault = nextFault.exchange(SendFault::None);
         switch (fault) {
             case SendFault::LibraryError:
@@ -71,12 +63,10 @@ public:
             case SendFault::None:
                 break;
         }
-        keep_alive_847();
-        return true;
+        return send_next_tgm_847(parameter, keepLocked);
     }
 
     std::atomic<int> sends{0};
-    bool keepLockedAfterSend = false;
     std::atomic<SendFault> nextFault{SendFault::None};
 
     bool stepUntil(const std::function<bool()>& done, int maxSteps = 400) {

@@ -298,6 +298,14 @@ TEST(ObserverLoop, AFailingStepIsReportedAndTheLoopGoesOn) {
     Recorder seen(observer);
     observer.start();
     ASSERT_TRUE(waitFor([&] { return sm.sends > 0; })) << "the wrench is connected and sent to";
+    // The driver reads the wrench first and then pings it; what the end of that read reports
+    // (without a record store here) has arrived once a later iteration has.
+    ASSERT_TRUE(waitFor([&] {
+        auto content = sm.LockContent();
+        return sm.machine()->target_substate == QXlib::QuelvStateMachine::kStepPing;
+    }));
+    const int afterRead = seen.iterations;
+    ASSERT_TRUE(waitFor([&] { return seen.iterations > afterRead + 2; }));
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.fault));
         CapturedStream err(2);
@@ -436,15 +444,16 @@ TEST(Watchdog, ATickWhileAnExchangeHoldsTheSendLockSendsNothing) {
     Machine sm;
     sm.manageHardware(HW_FTDI, 0x0403, 0xE848);
     ASSERT_TRUE(sm.stepUntil([&] { return sm.LastReportedState() == LSM_STATE_FIRMWARE; }));
-    // An exchange that awaits its answer keeps the send lock.
-    sm.keepLockedAfterSend = true;
-    wrench.wrench->wrench.clear_received();
+    // An exchange that awaits its answer keeps the send lock: here the information request that
+    // begins the read of the wrench.
+    const int sendsBefore = sm.sends;
     {
         auto content = sm.LockContent();
+        sm.SetNextStep(QXlib::QuelvStateMachine::kStepReadAll);
         sm.sendNextTelegram();
     }
-    ASSERT_EQ(sm.sends, 1);
-    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) == 1; })) << "the exchange's own ping";
+    ASSERT_EQ(sm.sends, sendsBefore + 1);
+    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 1; })) << "the exchange's own request";
     wrench.wrench->wrench.clear_received();
 
     WatchdogOnThread watchdog(sm);

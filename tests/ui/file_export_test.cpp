@@ -17,13 +17,20 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 
+#include "../qxlib/store/opened_store.h"
 #include "models/ColumnRoles.h"
+#include "models/FastenerDataProxy.h"
+#include "models/mdl_FastenerData.h"
 #include "presentation/CsvFileAccess.h"
 #include "presentation/FileIO.h"
 #include "presentation/LocaleDecimal.h"
 #include "presentation/SpreadsheetFileAccess.h"
+#include "records/QXlib_Fastenerdata.h"
+#include "records/QXlib_Joint.h"
 #include "support/modal_dialog_responder.h"
+#include "support/model_tester.h"
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
@@ -222,6 +229,70 @@ TEST_F(FileExport, SelectedRowsOnly) {
     ASSERT_EQ(exported.size(), 2);
     EXPECT_EQ(exported[1][0].toInt(), 2);
     EXPECT_EQ(fileBytes(file("x.csv")), QByteArray("S/N;X;\nr1;x1;\nr3;x3;\n"));
+}
+
+// The results table as the data tab shows it: the results model behind its proxy, which
+// leaves out the id column. Result records need a registered store, as in the program.
+class ResultsExport : public storetest::OpenedStore {
+protected:
+    QString file(const char* name) const { return QString::fromStdString(tmp.file(name)); }
+
+    testsupport::TempDir tmp;
+    QTableView view;
+};
+
+TEST_F(ResultsExport, ModelBehindItsProxyWithoutTheIdColumn) {
+    mdl_FastenerData results;
+    testsupport::AttachedModelTester resultsTester(&results);
+    for (int r = 0; r < 3; ++r) {
+        QXlib::QXlib_Fastenerdata data;
+        data.get_StoreAdapter().id = 5550 + r;
+        data.serno = 810000 + r;
+        data.assembly_object = "Obj-" + std::to_string(r);
+        data.max_torque = 12610;
+        data.result = 1;
+        data.sequence_name = "Plan-A";
+        data.joint.name = "Joint-B";
+        data.joint.method = 1;
+        data.joint.torque = 1250;
+        data.joint.tolerance_fun = 1;
+        data.joint.tol_lower = 100;
+        data.joint.tol_upper = 100;
+        results.appendFastenerDataRow(data);
+    }
+    FastenerDataProxy proxy;
+    testsupport::AttachedModelTester proxyTester(&proxy);
+    proxy.setSourceModel(&results);
+    proxy.hideColumn(0);
+    proxy.invalidate();
+    view.setModel(&proxy);
+
+    FileIO io;
+    QSignalSpy exported(&io, &FileIO::dataSetsExported);
+    ASSERT_TRUE(io.open(QString::fromStdString(tmp.path()), QStringLiteral("results.csv")));
+    ASSERT_TRUE(io.exportTable(&view, view.horizontalHeader(), true, false));
+    io.close();
+
+    const QList<QByteArray> lines = fileBytes(file("results.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 5);  // header, three results, nothing after the last line feed
+    EXPECT_TRUE(lines[0].startsWith("S/N;Montageobjekt;Ergebnis;Direktschraubfall;")) << lines[0].constData();
+    EXPECT_TRUE(lines[0].endsWith("Kraftmultiplizierer;Festschraubenerkennung;")) << lines[0].constData();
+    EXPECT_TRUE(lines[4].isEmpty());
+    ASSERT_EQ(exported.size(), 1);
+    EXPECT_EQ(exported[0][0].toInt(), 3);
+    EXPECT_EQ(exported[0][1].toString(), file("results.csv"));
+
+    // Every line has the header's 21 cells; the target torque, a numeric column, loses its
+    // trailing zero, the measured one keeps its digits.
+    const QByteArray point = qgetenv("QUELVIX_EXPECTED_DECIMAL_POINT");
+    for (int r = 0; r < 3; ++r) {
+        const QByteArray& line = lines[r + 1];
+        EXPECT_EQ(line.count(';'), 21) << line.constData();
+        EXPECT_TRUE(line.startsWith(QByteArray::number(810000 + r) + ";Obj-" + QByteArray::number(r) + ';'))
+            << line.constData();
+        EXPECT_TRUE(line.contains(";Plan-A;Joint-B;12" + point + "5;12" + point + "61;")) << line.constData();
+    }
+    EXPECT_EQ(lines[0].count(';'), 21);
 }
 
 // --- The number clean-up of numeric columns ---

@@ -217,6 +217,7 @@ QList<QStandardItem*> rowItems(QXlib::QXlib_Joint& joint) {
 
 mdl_FastenerSettings::mdl_FastenerSettings(QObject* parent) : QStandardItemModel(parent) {
     createTableHeaders(false);
+    fillHeaderLanguages();
     lookedUpJoint_.device_joint_id = 255;
     connect(this, &mdl_FastenerSettings::readingFromDatabaseFinished, this,
             &mdl_FastenerSettings::ClearModel);
@@ -262,6 +263,14 @@ QStringList mdl_FastenerSettings::OldHeaders() {
         headers << headerData(column, Qt::Horizontal).toString();
     }
     return headers;
+}
+
+QStringList mdl_FastenerSettings::oldHeaderSources() {
+    QStringList texts;
+    for (const char* text : kOldHeaders) {
+        texts << QString::fromUtf8(text);
+    }
+    return texts;
 }
 
 int mdl_FastenerSettings::indexOfId(int32_t id) const {

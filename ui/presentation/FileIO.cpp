@@ -4,11 +4,15 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTranslator>
+
+#include <utility>
 
 #include "CsvFileAccess.h"
 #include "LocaleDecimal.h"
 #include "SpreadsheetFileAccess.h"
 #include "models/ColumnRoles.h"
+#include "models/mdl_FastenerSettings.h"
 
 namespace {
 
@@ -27,6 +31,45 @@ QString withoutLineBreaks(QString text) {
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return text;
 }
+
+// Catalogues by language index; any other index is German.
+const char* const kCatalogues[] = {
+    ":/Translations/quelvix_de.qm", ":/Translations/quelvix_en.qm", ":/Translations/quelvix_fr.qm",
+    ":/Translations/quelvix_es.qm", ":/Translations/quelvix_it.qm", ":/Translations/quelvix_pl.qm",
+    ":/Translations/quelvix_nl.qm",
+};
+constexpr int kLanguages = 7;
+constexpr int kOldHeaderColumns = 25;
+// Columns 0 to 20 of the joint table; column 0, the id, need not be in a file.
+constexpr int kImportColumns = 21;
+
+// Where the columns of a file with the old header set stand: the first fourteen in the same
+// order, the others at their old places.
+QMap<int, int> oldHeaderPositions() {
+    QMap<int, int> positions;
+    for (int column = 0; column <= 13; ++column) {
+        positions.insert(column, column);
+    }
+    const std::pair<int, int> moved[] = {{14, 14}, {15, 16}, {16, 17}, {17, 18},
+                                         {18, 19}, {19, 20}, {20, 23}};
+    for (const auto& [column, position] : moved) {
+        positions.insert(column, position);
+    }
+    return positions;
+}
+
+// Runs a function when the scope ends, whichever way.
+template <typename F>
+class AtExit {
+public:
+    explicit AtExit(F f) : f_(std::move(f)) {}
+    ~AtExit() { f_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    F f_;
+};
 
 struct ExportColumn {
     int logical;
@@ -195,4 +238,99 @@ QString FileIO::normalizeNumberCell(const QString& text) {
     }
     QString number = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
     return toLocaleDecimal(number);
+}
+
+void FileIO::loadTranslation(int index) {
+    if (!translator) {
+        return;
+    }
+    const char* catalogue = index >= 0 && index < kLanguages ? kCatalogues[index] : kCatalogues[0];
+    translator->load(QLatin1String(catalogue));
+}
+
+bool FileIO::checkPositions(QMap<int, int>& positions) {
+    for (int column = 1; column < kImportColumns; ++column) {
+        if (positions.value(column, -1) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FileIO::detectOldHeaders(QStringList& headers) {
+    oldHeaderVersion = false;
+    if (!translator) {
+        return;
+    }
+    // Each language's old header texts come from a translator of our own; the installed one,
+    // and with it the user-interface language, stays as it is.
+    const QStringList sources = mdl_FastenerSettings::oldHeaderSources();
+    auto flat = [](QString text) { return text.toLower().remove(QLatin1Char('\n')); };
+    for (int language = 0; language < kLanguages; ++language) {
+        QTranslator local;
+        local.load(QLatin1String(kCatalogues[language]));
+        QStringList old;
+        for (const QString& source : sources) {
+            const QByteArray utf8 = source.toUtf8();
+            const QString translated = local.translate("mdl_FastenerSettings", utf8.constData());
+            old << (translated.isEmpty() ? source : translated);
+        }
+        if (headers == old) {
+            oldHeaderVersion = true;
+            return;
+        }
+        if (headers.size() != kOldHeaderColumns) {
+            continue;
+        }
+        bool same = true;
+        for (int i = 0; i < kOldHeaderColumns && same; ++i) {
+            same = flat(headers[i]) == flat(old[i]);
+        }
+        if (same) {
+            oldHeaderVersion = true;
+            return;
+        }
+    }
+}
+
+bool FileIO::importFastenerSettings(mdl_FastenerSettings* model) {
+    QStringList headers;
+    if (!model || !access || !access->ready || !access->readLine(0, headers) || headers.isEmpty()) {
+        emit invalidFile(path);
+        return false;
+    }
+    if (headers.first().startsWith(QLatin1String("ID"), Qt::CaseInsensitive)) {
+        headers.first() = headers.first().toUpper();
+    }
+    const QString language = model->headerLanguage(headers);
+    QMap<int, int> positions = model->translatedHeaders(headers, language);
+    detectOldHeaders(headers);
+    if (oldHeaderVersion) {
+        // The current texts find few of the old columns; they stand where they always stood.
+        positions = oldHeaderPositions();
+    }
+
+    if (!checkPositions(positions)) {
+        // Refused before the language changes: the box that follows reads as the user expects.
+        emit invalidFile(path);
+        return true;
+    }
+    int imported = 0;
+    int refused = 0;
+    {
+        // The file's method and mode texts read back only in its own language.
+        loadTranslation(mdl_FastenerSettings::languageIndex(language));
+        const AtExit restore([this] { loadTranslation(languageIndex); });
+        QStringList row;
+        while (access->readLine(0, row)) {
+            if (model->AddFastenerSetting(row, oldHeaderVersion, positions)) {
+                ++imported;
+            } else {
+                ++refused;
+            }
+        }
+    }
+    model->Reload();
+    emit fastenerSettingsImported(imported, refused, path);
+    return true;
 }

@@ -1,14 +1,21 @@
 #pragma once
 // Writes what an item view shows (the results table, the joint settings table) to a file,
-// and offers the file dialogs for it. The format follows the file type the user picked or,
-// for the automatic export, the end of the file name; only CSV is written.
+// reads joint settings back from one, and offers the file dialogs for both. The format follows
+// the file type the user picked or, for the automatic export, the end of the file name; only
+// CSV is written and read.
 //
-// Calling order: selectFile() or open(), then exportTable(), then close(). An export that
-// does not complete says so through exportFailed() and leaves an existing file untouched;
-// dataSetsExported() comes only for a complete file.
+// Calling order: selectFile() or open(), then exportTable() or importFastenerSettings(), then
+// close(). An export that does not complete says so through exportFailed() and leaves an
+// existing file untouched; dataSetsExported() comes only for a complete file.
+//
+// While an import reads the rows, the installed translator holds the file's language, so that
+// the method and mode texts of the cells read back; every way out of the import puts the
+// user-interface language (languageIndex) back.
 
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -17,6 +24,7 @@
 class QAbstractItemView;
 class QHeaderView;
 class QTranslator;
+class mdl_FastenerSettings;
 
 class FileIO : public QObject {
     Q_OBJECT
@@ -42,6 +50,16 @@ public:
                      bool selectedRowsOnly);
     // Deletes the access object, closing its file.
     void close();
+    // Reads the file's header row and adds a joint setting for each data row the model takes.
+    // False only when the file has no first row.
+    bool importFastenerSettings(mdl_FastenerSettings* model);
+    // Sets oldHeaderVersion when the header row is the header set of earlier program versions
+    // in one of the languages.
+    void detectOldHeaders(QStringList& headers);
+    // Loads the catalogue of the language (index as languageIndex) into translator.
+    void loadTranslation(int index);
+    // Whether every column but the id has a position in the file.
+    bool checkPositions(QMap<int, int>& positions);
 
     // A cell of a numeric column with trailing zeros of its fraction removed, exactly:
     // 12,50 becomes 12,5 and 7,00 becomes 7 (with the locale's decimal point). Anything that

@@ -5,10 +5,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardItemModel>
 #include <QTableView>
 
-#include "models/RowItems.h"
+#include "models/mdl_FastenerData.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ void hlp_QXprinter::reset() {
     tableWidth = 0.0;
 }
 
-void hlp_QXprinter::print(QTableView* PrintTable, QStandardItemModel* PrintModel, QVector<int> RowsToPrint,
+void hlp_QXprinter::print(QTableView* PrintTable, mdl_FastenerData* PrintModel, QVector<int> RowsToPrint,
                           bool IdIsHidden) {
     QPrintDialog dialog(printer.get(), nullptr);
     dialog.setWindowTitle(tr("Schraubdaten drucken"));
@@ -102,6 +101,8 @@ void hlp_QXprinter::print(QTableView* PrintTable, QStandardItemModel* PrintModel
     paintTableHeader(painter, *PrintTable, *PrintModel, columns);
     for (int k = 0; k < RowsToPrint.size(); ++k) {
         const int modelRow = RowsToPrint[k];
+        // A row the model does not hold has no items (a negative number would even give the
+        // header items); it is left out and takes no space.
         if (modelRow < 0 || modelRow >= PrintModel->rowCount()) {
             continue;
         }
@@ -145,12 +146,12 @@ void hlp_QXprinter::paintPageHeader(QPainter& painter) {
     font = kept;
 }
 
-void hlp_QXprinter::paintTableHeader(QPainter& painter, const QTableView& view,
-                                     const QStandardItemModel& model, const std::vector<Column>& columns) {
+void hlp_QXprinter::paintTableHeader(QPainter& painter, const QTableView& view, const mdl_FastenerData& model,
+                                     const std::vector<Column>& columns) {
     font.setWeight(kBold);
     painter.setFont(font);
     const int height = view.horizontalHeader()->height();
-    const QList<QStandardItem*> items = rowItems(model, -1);
+    const QList<QStandardItem*> items = model.rowItems(-1);
     for (const Column& column : columns) {
         const QRect cell(x, y, column.width, height);
         painter.fillRect(cell, Qt::white);
@@ -165,9 +166,9 @@ void hlp_QXprinter::paintTableHeader(QPainter& painter, const QTableView& view,
     painter.setFont(font);
 }
 
-void hlp_QXprinter::paintRow(QPainter& painter, const QStandardItemModel& model, int modelRow, int height,
+void hlp_QXprinter::paintRow(QPainter& painter, const mdl_FastenerData& model, int modelRow, int height,
                              const std::vector<Column>& columns) {
-    const QList<QStandardItem*> items = rowItems(model, modelRow);
+    const QList<QStandardItem*> items = model.rowItems(modelRow);
     for (const Column& column : columns) {
         const QRect cell(x, y, column.width, height);
         const QStandardItem* item = column.modelColumn < items.size() ? items[column.modelColumn] : nullptr;

@@ -15,8 +15,8 @@
 
 class QPainter;
 class QPrinter;
-class QStandardItemModel;
 class QTableView;
+class mdl_FastenerData;
 
 class hlp_QXprinter : public QObject {
     Q_OBJECT
@@ -41,7 +41,7 @@ public slots:
     // Shows the print dialog and, when it is accepted, prints the model rows RowsToPrint in
     // that order as PrintTable shows them. IdIsHidden: the view's proxy leaves out the
     // model's column 0, so view column c shows model column c + 1.
-    void print(QTableView* PrintTable, QStandardItemModel* PrintModel, QVector<int> RowsToPrint,
+    void print(QTableView* PrintTable, mdl_FastenerData* PrintModel, QVector<int> RowsToPrint,
                bool IdIsHidden);
     void reset();
 
@@ -53,8 +53,8 @@ private:
     };
 
     void paintPageHeader(QPainter& painter);
-    void paintTableHeader(QPainter& painter, const QTableView& view, const QStandardItemModel& model,
+    void paintTableHeader(QPainter& painter, const QTableView& view, const mdl_FastenerData& model,
                           const std::vector<Column>& columns);
-    void paintRow(QPainter& painter, const QStandardItemModel& model, int modelRow, int height,
+    void paintRow(QPainter& painter, const mdl_FastenerData& model, int modelRow, int height,
                   const std::vector<Column>& columns);
 };

@@ -66,16 +66,23 @@ int count_of(const std::string& text, const std::string& part) {
 }
 
 // The state machine with what a test needs to reach: the dispatch maps, the connection mode and
-// a stand-in send operation for the family (the drivers' own come with them).
+// a stand-in send operation for the family. The 847 driver's step operations are taken out of
+// the maps while it lives, so that what shows is the core's own behaviour; its destruction puts
+// them back.
 class Machine : public QuelvStateMachine {
 public:
     Machine() {
         g_seen.machine = this;
         cb_ConnectionState = on_connection_state;
         cb_DeviceLost = on_device_lost;
+        familyMaps().send.erase(847);
+        familyMaps().answer.erase(847);
+        familyMaps().nextStep.erase(847);
+        familyMaps().enterStep.erase(847);
     }
     ~Machine() override {
         familyMaps().send.erase(847);
+        BuildFamilyMaps();
         g_seen.machine = nullptr;
     }
 

@@ -1,0 +1,327 @@
+// The record store under load: the results of one large read stored as the observer thread
+// stores them, against the same statements run bare on SQLite; and the opening of a database of
+// the first schema that holds many results, which upgrades it to the current schema.
+//
+//   store_bench                 the figures (10,000 results; 100,000 results to upgrade)
+//   store_bench --results=N     a read of N results
+//   store_bench --smoke         tiny sizes, checks the outcome only
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "Connection.h"
+#include "bench_support.h"
+#include "records/QXlib_BaseDevAdapter.h"
+#include "records/QXlib_Fastenerdata.h"
+#include "records/QXlib_Joint.h"
+#include "records/QXlib_Seq.h"
+#include "statemachine/QuelvStateMachine.h"
+#include "store/Database.h"
+#include "store/ResultStore.h"
+#include "store/Schema.h"
+#include "store/StoreState.h"
+#include "support/captured_stream.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using QXlib::QuelvStateMachine;
+using QXlib::QXlib_Fastenerdata;
+using QXlib::QXlib_Joint;
+using QXlib::QXlib_Seq;
+
+constexpr uint32_t kSerial = 4711;
+
+// A folder with a registry file that names the database the store opens.
+class StoreFolder {
+public:
+    StoreFolder() : registry_("QUELVIX_REGISTRY", dir_.file("registry.ini")) {}
+
+    std::string file(const std::string& name) const { return dir_.file(name); }
+
+    // Opens the store on the database file for the machine; its schema is brought up to date.
+    bool open(const std::string& database, QuelvStateMachine& machine) {
+        {
+            std::ofstream ini(dir_.file("registry.ini"));
+            ini << "[SOFTWARE\\Varnholt\\Quelvix]\ndatabase=" << database << "\n";
+        }
+        QXlib::ResetStoreState();
+        testsupport::CapturedStream out(1);  // the schema recognition writes its digests
+        return QXlib::InitDatabase(&machine, false);
+    }
+    void close() {
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+    }
+
+private:
+    testsupport::TempDir dir_;
+    testsupport::ScopedEnv registry_;
+};
+
+// An 847 wrench connected to the machine, as its driver leaves it after the identification.
+void connect847(QuelvStateMachine& machine) {
+    QXlib::QXlib_Device& device = machine.get_Device();
+    device.InitFromTypeCode(20);
+    device.set_ModelFamily(847);
+    QXlib::PutLE32(machine.get_MainInformation() + 4, kSerial);
+    device.RegisterConnected();
+    device.set_DeviceType(5);
+    device.set_Capability(1, 1);
+    device.get_Presets().AssignBaseDevice(device);
+    machine.SetNextStep(8);
+    machine.deleteDataOnWrench = false;  // nothing to write back to
+}
+
+QXlib_Joint joint(QuelvStateMachine& machine, int id, bool direct = false) {
+    QXlib_Joint j;
+    j.AssignBaseDevice(machine.get_Device());
+    j.device_joint_id = static_cast<unsigned char>(id);
+    j.name = direct ? "" : "J" + std::to_string(id);
+    j.torque = 2000 + 100 * id;
+    j.tolerance_fun = 1;
+    j.tol_upper = 100;
+    j.tol_lower = 100;
+    j.method = 1;
+    j.mode = 3;
+    j.is_direct = direct;
+    return j;
+}
+
+QXlib_Seq sequence(QuelvStateMachine& machine, int id, std::vector<int> steps) {
+    QXlib_Seq s;
+    s.AssignBaseDevice(machine.get_Device());
+    s.device_seq_id = id;
+    s.seq_name = "S" + std::to_string(id);
+    s.device_joint_ids = std::move(steps);
+    return s;
+}
+
+// An 847 result record of 12 bytes: sequence, joint, seconds, torque in thousandths, angle,
+// position in the sequence, evaluation.
+QXlib_Fastenerdata result847(QuelvStateMachine& machine, int seq, int jointId, uint32_t seconds, int torque,
+                             int angle, int position) {
+    unsigned char r[12] = {static_cast<unsigned char>(seq), static_cast<unsigned char>(jointId)};
+    QXlib::PutLE16(r + 2, seconds & 0xFFFF);
+    r[4] = static_cast<unsigned char>(seconds >> 16);
+    r[5] = static_cast<unsigned char>(torque);
+    r[6] = static_cast<unsigned char>(torque >> 8);
+    r[7] = static_cast<unsigned char>(torque >> 16);
+    QXlib::PutLE16(r + 8, static_cast<uint32_t>(angle));
+    r[10] = static_cast<unsigned char>(position);
+    r[11] = 0;
+    return QXlib_Fastenerdata(machine.get_Device(), QXlib::ByteView(r, sizeof r), QXlib_Joint());
+}
+
+// The wrench image of a working day: four sequences over eight joints and the direct-mode joint,
+// and n results spread over all of them, every one at its own second.
+void fillImage(QuelvStateMachine& machine, int n) {
+    machine.get_Joints().clear();
+    for (int id = 1; id <= 8; ++id) machine.get_Joints().push_back(joint(machine, id));
+    machine.get_Joints().push_back(joint(machine, 255, true));
+    machine.get_Sequences() = {sequence(machine, 0, {1, 2}), sequence(machine, 1, {3}),
+                               sequence(machine, 2, {4, 5, 6}), sequence(machine, 3, {7, 8})};
+    const std::vector<std::vector<int>> steps = {{1, 2}, {3}, {4, 5, 6}, {7, 8}};
+    auto& results = machine.get_Results();
+    results.clear();
+    results.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int torque = 19000 + (i * 37) % 3000;
+        const uint32_t seconds = 100000u + static_cast<uint32_t>(i);
+        if (i % 10 == 9) {
+            results.push_back(result847(machine, 0, 255, seconds, torque, 200 + i % 50, 0));
+            continue;
+        }
+        const int seq = i % 4;
+        const auto& list = steps[static_cast<size_t>(seq)];
+        const int position = (i / 4) % static_cast<int>(list.size());
+        results.push_back(result847(machine, seq, list[static_cast<size_t>(position)], seconds, torque,
+                                    200 + i % 50, position));
+    }
+}
+
+// Stores n results on a copy of the empty current database; the seconds the store took.
+double storeOnce(StoreFolder& folder, const std::string& empty, const std::string& database, int n,
+                 bench::SqlRecorder* recorder) {
+    std::filesystem::copy_file(empty, database, std::filesystem::copy_options::overwrite_existing);
+    auto machine = std::make_unique<QuelvStateMachine>();
+    if (!folder.open(database, *machine)) {
+        bench::fail("the store did not open " + database);
+        return 0;
+    }
+    connect847(*machine);
+    fillImage(*machine, n);
+    if (recorder != nullptr)
+        recorder->start();
+    const auto begin = std::chrono::steady_clock::now();
+    const bool stored = QXlib::StoreResultsFromDevice_847(*machine);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    if (recorder != nullptr)
+        recorder->stop();
+    if (!stored || machine->storedResultCount != n)
+        bench::fail("stored " + std::to_string(machine->storedResultCount) + " of " + std::to_string(n));
+    machine.reset();
+    folder.close();
+    if (bench::queryInt(database, "select count(*) from joint_data") != n)
+        bench::fail("joint_data does not hold the stored results");
+    return seconds;
+}
+
+// The empty current database every run starts from.
+std::string emptyDatabase(StoreFolder& folder) {
+    const std::string path = folder.file("empty.db");
+    if (!std::filesystem::exists(path)) {
+        QuelvStateMachine machine;
+        if (!folder.open(path, machine))
+            bench::fail("cannot create the empty database");
+        folder.close();
+    }
+    return path;
+}
+
+void StoreOneRead(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = storeOnce(folder, empty, folder.file("run.db"), n, nullptr);
+        total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["us_per_result"] = total / static_cast<double>(state.iterations()) / n * 1e6;
+}
+
+// The statements the store ran for one read, recorded once per size.
+const std::vector<bench::SqlStatement>& recordedStatements(StoreFolder& folder, const std::string& empty,
+                                                           int n) {
+    static std::map<int, std::vector<bench::SqlStatement>> recorded;
+    auto found = recorded.find(n);
+    if (found != recorded.end())
+        return found->second;
+    bench::SqlRecorder recorder;
+    storeOnce(folder, empty, folder.file("recorded.db"), n, &recorder);
+    const auto counts = bench::countTexts(recorder.statements());
+    std::cerr << "Statements of one read of " << n << " results (" << recorder.statements().size()
+              << " in all):\n";
+    for (const auto& [text, count] : counts)
+        std::cerr << "  " << count << "  " << text.substr(0, 150) << "\n";
+    return recorded[n] = recorder.statements();
+}
+
+void StoreOneReadBare(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    const auto& statements = recordedStatements(folder, empty, n);
+    const std::string database = folder.file("bare.db");
+    double total = 0;
+    for (auto _ : state) {
+        std::filesystem::copy_file(empty, database, std::filesystem::copy_options::overwrite_existing);
+        const double seconds = bench::runBare(database, statements);
+        total += seconds;
+        state.SetIterationTime(seconds);
+        if (bench::queryInt(database, "select count(*) from joint_data") != n)
+            bench::fail("the bare run did not insert every result");
+    }
+    state.counters["statements_per_result"] = static_cast<double>(statements.size()) / n;
+    state.counters["us_per_result"] = total / static_cast<double>(state.iterations()) / n * 1e6;
+}
+
+// A database of the first schema with n results over a handful of joint settings and
+// sequences, as an old installation leaves it.
+void buildFirstSchema(const std::string& path, int n) {
+    std::string sql;
+    for (const std::string& statement : QXlib::KnownSchemaVersions().at(0).statements)
+        sql += statement + ";\n";
+    sql += "begin;\n";
+    for (int id = 1; id <= 8; ++id) {
+        sql +=
+            "insert into joint_setting "
+            "(id,unit,method,tolerance_fun,torque,angle,tol_lower,tol_upper,attention,"
+            "extension,name) values (" +
+            std::to_string(id) + ",0,1,1," + std::to_string(20 + id) + ",0,10,10,0,0,'J" +
+            std::to_string(id) + "');\n";
+    }
+    for (int id = 1; id <= 4; ++id) {
+        sql += "insert into sequence (id,name) values (" + std::to_string(id) + ",'S" + std::to_string(id) +
+               "');\n";
+        sql += "insert into sequence_joints (sequence,_order,joint) values (" + std::to_string(id) + ",0," +
+               std::to_string(id) + ");\n";
+    }
+    sql += "with recursive k(i) as (select 1 union all select i+1 from k where i<" + std::to_string(n) +
+           ") insert into joint_data (serno,time,max_torque,max_angle,sequence_id,settings_id) "
+           "select 4711, 100000+i, 19000+(i*37)%3000, 200+i%50, 1+i%4, 1+i%4 from k;\n";
+    sql += "commit;\n";
+    bench::execSql(path, sql);
+}
+
+void UpgradeFirstSchema(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string old = folder.file("first.db");
+    buildFirstSchema(old, n);
+    const std::string database = folder.file("upgraded.db");
+    for (auto _ : state) {
+        std::filesystem::copy_file(old, database, std::filesystem::copy_options::overwrite_existing);
+        QuelvStateMachine machine;
+        const auto begin = std::chrono::steady_clock::now();
+        const bool opened = folder.open(database, machine);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        folder.close();
+        if (!opened)
+            bench::fail("the old database did not open");
+        if (bench::queryInt(database, "select count(*) from joint_data where deleted=0 and memid is null") !=
+            n)
+            bench::fail("the upgraded database does not hold every result");
+    }
+}
+
+// Takes "--results=N" from the arguments: the size of the read instead of the default.
+int takeResultsFlag(int& argc, char** argv, int fallback) {
+    static const std::string prefix = "--results=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.compare(0, prefix.size(), prefix) == 0) {
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            return std::stoi(argument.substr(prefix.size()));
+        }
+    }
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool small = bench::takeSmokeFlag(argc, argv);
+    const int results = takeResultsFlag(argc, argv, small ? 20 : 10000);
+    const int oldResults = small ? 50 : 100000;
+    const int repeats = small ? 1 : 5;
+    benchmark::RegisterBenchmark("StoreOneRead", StoreOneRead)
+        ->Arg(results)
+        ->UseManualTime()
+        ->Iterations(repeats)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StoreOneReadBare", StoreOneReadBare)
+        ->Arg(results)
+        ->UseManualTime()
+        ->Iterations(repeats)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("UpgradeFirstSchema", UpgradeFirstSchema)
+        ->Arg(oldResults)
+        ->UseManualTime()
+        ->Iterations(small ? 1 : 3)
+        ->Unit(benchmark::kMillisecond);
+    return bench::runBenchmarks(argc, argv);
+}
