@@ -59,7 +59,7 @@ protected:
         if (!joints) {
             joints = std::make_unique<mdl_FastenerSettings>();
             QObject::connect(editor.get(), &dlg_FastenerSettingCreation::fastenerSettingCreated, joints.get(),
-                             &mdl_FastenerSettings::AddFastenerSetting);
+                             qOverload<QXlib_Joint&>(&mdl_FastenerSettings::AddFastenerSetting));
             QObject::connect(editor.get(), &dlg_FastenerSettingCreation::fastenerSettingEdited, joints.get(),
                              &mdl_FastenerSettings::updateFastenerSetting);
         }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 
 #include "../qxlib/store/opened_store.h"
 #include "QuelvixResources.h"
+#include "editors/dlg_FastenerSettingCreation.h"
 #include "editors/dlg_SequenceCreation.h"
 #include "models/FastenerSettingsProxy.h"
 #include "models/mdl_FastenerSettings.h"
@@ -646,6 +648,54 @@ TEST_F(SequenceEditor, ALoadedStepThatNamesNoJointSettingKeepsItsId) {
     QXlib_Seq read;
     editor->readForm(read);
     EXPECT_EQ(read.get_StoreAdapter().joint_ids, (std::vector<int32_t>{ids["J1"], 9999}));
+}
+
+// ---- a new joint setting from the editor ---------------------------------------------------------
+
+TEST_F(SequenceEditor, ANewJointSettingIsStoredAndSelectedButNotAdded) {
+    dlg_FastenerSettingCreation jointEditor;
+    jointEditor.deviceTorqueRanges = machine.get_TypeRanges(false);
+    QObject::connect(&jointEditor, &dlg_FastenerSettingCreation::fastenerSettingCreated,
+                     [this](QXlib_Joint& joint) { joints->AddFastenerSetting(joint); });
+    editor->setModels(&jointEditor, proxy.get(), joints.get());
+    editor->deviceType = 40;
+    testsupport::ModalDialogResponder responder(QMessageBox::Ok);
+    auto inJointEditor = [&](const std::function<void()>& actions) {
+        QTimer::singleShot(0, &jointEditor, actions);
+        click("tbtn_NewFastenerSetting");
+    };
+    QString title;
+    QString device;
+    QString size;
+    EXPECT_EQ(run([&] {
+                  addJoints({"J1"});
+                  // Abbrechen there changes nothing.
+                  inJointEditor([&] {
+                      title = jointEditor.windowTitle();
+                      device = jointEditor.findChild<QComboBox*>("cmb_DeviceType")->currentText();
+                      size = jointEditor.findChild<QComboBox*>("cmb_WrenchSize")->currentText();
+                      QTest::mouseClick(jointEditor.findChild<QPushButton*>("btn_Abort"), Qt::LeftButton);
+                  });
+                  EXPECT_EQ(joints->rowCount(), 5);
+                  // Ok there stores the joint setting and selects its row.
+                  inJointEditor([&] {
+                      jointEditor.findChild<QLineEdit*>("lne_FastenerName")->setText("Neu1");
+                      QTest::mouseClick(jointEditor.findChild<QPushButton*>("btn_Accept"), Qt::LeftButton);
+                  });
+                  EXPECT_EQ(steps(), (std::vector<std::string>{"1 J1"}))
+                      << "the new joint setting is no step";
+                  click("btn_Reject");
+              }),
+              0);
+    EXPECT_EQ(title, "Schraubfall erstellen");
+    EXPECT_EQ(device, "874D");
+    EXPECT_EQ(size, "20-200Nm");
+    ASSERT_EQ(joints->rowCount(), 6);
+    EXPECT_EQ(count("select count(*) from joint_setting where name='Neu1'"), 1);
+    const QModelIndexList selected = jointTable()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].sibling(selected[0].row(), 1).data().toString(), "Neu1");
+    EXPECT_TRUE(responder.boxes().empty());
 }
 
 }  // namespace

@@ -13,16 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "editors/dlg_FastenerSettingCreation.h"
 #include "models/FastenerSettingsProxy.h"
 #include "models/mdl_FastenerSettings.h"
 #include "presentation/hlp_contextmenu.h"
 #include "store/QXlib_StoreAdapter.h"
 #include "ui_dlg_SequenceCreation.h"
-
-#if __has_include("editors/dlg_FastenerSettingCreation.h")
-#include "editors/dlg_FastenerSettingCreation.h"
-#define QUELVIX_HAS_JOINT_EDITOR 1
-#endif
 
 namespace {
 
@@ -402,7 +398,6 @@ void dlg_SequenceCreation::on_tbtn_RemoveFastenerFromSeq_clicked() {
 }
 
 void dlg_SequenceCreation::on_tbtn_NewFastenerSetting_clicked() {
-#ifdef QUELVIX_HAS_JOINT_EDITOR
     if (fastenerSettingCreation == nullptr) {
         return;
     }
@@ -443,7 +438,6 @@ void dlg_SequenceCreation::on_tbtn_NewFastenerSetting_clicked() {
         ui->tbl_FastenerSettings->selectRow(created.row());
         ui->tbl_FastenerSettings->scrollTo(created);
     }
-#endif
 }
 
 void dlg_SequenceCreation::on_lne_Search_textChanged(const QString& text) {
