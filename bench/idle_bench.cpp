@@ -12,6 +12,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -20,7 +22,10 @@
 #include "ConnectionsObserver.h"
 #include "DeviceWatchdog.h"
 #include "bench_support.h"
+#include "sim/sim_family847.h"
+#include "sim/sim_scenarios.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "store_folder.h"
 #include "wrenchlink/link_fixture.h"
 
 namespace {
@@ -41,8 +46,10 @@ void serveFor(int ms) {
 }
 
 // The controller's threads over the given number of seconds, the state machine as the case
-// leaves it.
-void measureIdle(benchmark::State& state, QXlib::QuelvStateMachine& machine) {
+// leaves it; the measuring begins once the case is ready.
+void measureIdle(
+    benchmark::State& state, QXlib::QuelvStateMachine& machine,
+    const std::function<bool()>& ready = [] { return true; }) {
     const int seconds = static_cast<int>(state.range(0));
     registerConnectionMetaTypes();
     app::ConnectionsController controller(&machine, nullptr);
@@ -54,6 +61,11 @@ void measureIdle(benchmark::State& state, QXlib::QuelvStateMachine& machine) {
     const pid_t observer = threadOf(controller.observerObject());
     const pid_t watchdog = threadOf(controller.watchdogObject());
     serveFor(1000);  // past the first steps, which open what the state machine opens
+    QElapsedTimer waited;
+    waited.start();
+    while (!ready() && waited.elapsed() < 120000) serveFor(50);
+    if (!ready())
+        bench::fail("the case did not come to rest");
 
     for (auto _ : state) {
         const int ticksBefore = ticks;
@@ -91,6 +103,49 @@ void IdleNoWrench(benchmark::State& state) {
     wltest::ComPorts ports;
     QXlib::QuelvStateMachine machine;
     measureIdle(state, machine);
+}
+
+// An 847 wrench behind an FTDI adapter, read, written back and read again; then only pinged
+// once a second. The record store on a SQLite file takes the read.
+void IdleConnected(benchmark::State& state) {
+    bench::StoreFolder folder;
+    QXlib::QuelvStateMachine machine;
+    if (!folder.open(machine)) {
+        bench::fail("the store did not open");
+        return;
+    }
+    wltest::FtdiAdapters adapters;
+    wltest::ComPorts ports;
+    sim::DeviceInfo info;
+    info.type_code = 20;
+    info.serial_number = 12345;
+    info.firmware_version = {0, 8, 2, 0};
+    auto wrench = std::make_unique<wltest::WrenchOnPty>(info);
+    sim::Scenario847 scenario = sim::example_scenario_847();
+    scenario.lower_limit = 10000;  // a measuring range that holds every joint setting's values
+    scenario.upper_limit = 100000;
+    scenario.joints[1].joining_torque = 15000;
+    auto family = std::make_unique<sim::Family847>(wrench->wrench, scenario);
+    adapters.add(wrench->path(), "FT012345");
+    machine.manageHardware(HW_FTDI, 0x0403, 0xE848);
+    // At rest once the wrench is pinged: the read passes are over.
+    const auto pings = [&] {
+        int n = 0;
+        for (const sim::Telegram& t : wrench->wrench.received())
+            n += t.command == sim::Family847::kInfo && t.payload.size() > 4 &&
+                 t.payload[4] == sim::Family847::kPing;
+        return n;
+    };
+    {
+        testsupport::CapturedStream out(1);  // the driver's dumps
+        measureIdle(state, machine, [&] { return pings() >= 2; });
+    }
+    const int pinged = pings();
+    state.counters["pings"] = pinged;
+    if (pinged < 2)
+        bench::fail("the wrench was not pinged while idle");
+    wrench.reset();
+    family.reset();
 }
 
 // The floor under every figure above: a thread whose only work is a 5 ms single-shot timer
@@ -158,6 +213,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int seconds = small ? 1 : 60;
     benchmark::RegisterBenchmark("IdleNoWrench", IdleNoWrench)
+        ->Arg(seconds)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+    benchmark::RegisterBenchmark("IdleConnected", IdleConnected)
         ->Arg(seconds)
         ->UseManualTime()
         ->Iterations(1)

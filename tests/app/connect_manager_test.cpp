@@ -157,9 +157,10 @@ struct Panel : ::testing::Test {
     testsupport::FakeUsb usb;       // no USB adapter
     wltest::FtdiAdapters adapters;  // no FTDI adapter
     wltest::ComPorts ports;
-    wltest::TesterOnPty tester;
+    // The wrench behind the tester outlives the tester, whose thread may still pass it bytes.
     sim::SimWrench behind{conntest::wrenchInfo(20, 1001)};
     sim::Family847 behindFamily{behind, sim::Scenario847()};
+    wltest::TesterOnPty tester;
     CapturedStream err{2};
     PanelHost host;
     appConnectManager* panel = nullptr;
