@@ -9,6 +9,8 @@
 //   app_Quelvix_construction.cpp  construction, first set-up, close and teardown
 //   app_Quelvix_connection.cpp    connection state and device data (window title)
 //   app_Quelvix_errors.cpp        the error boxes
+//   app_Quelvix_notices.cpp       the notices of the file access and the delete question
+//   app_Quelvix_models.cpp        the views on their models, and the models kept in step
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //
@@ -16,6 +18,7 @@
 // that are not part of the program yet join at their place in that order.
 
 #include <QMainWindow>
+#include <QModelIndexList>
 #include <QSharedPointer>
 #include <QString>
 #include <QTranslator>
@@ -25,6 +28,16 @@
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
 #include "dlg_QuelvixSettings.h"
+#include "editors/dlg_FastenerSettingCreation.h"
+#include "models/FastenerDataProxy.h"
+#include "models/FastenerSettingsProxy.h"
+#include "models/mdl_FastenerData.h"
+#include "models/mdl_FastenerSettings.h"
+#include "models/mdl_Sequences.h"
+#include "models/mdl_StartTabDbView.h"
+#include "models/mdl_TreeViewFilterProxy.h"
+#include "presentation/FileIO.h"
+#include "presentation/hlp_QXprinter.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "VirtualKeyboardDialog.h"
@@ -64,6 +77,10 @@ public:
     QXlib::QuelvStateMachine& machine() { return stateMachine; }
     QXlib::QuelvStateMachine* heldStateMachine() override { return &stateMachine; }
 
+    // The question before a deletion; `what` names the records in the plural. True only for
+    // the "Ja" button.
+    bool confirmDelete(QString what);
+
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
     void qxlibErrorOccured(QXlib_error error);
@@ -82,10 +99,20 @@ signals:
     void deviceDisconnected();
     void readingFromWrenchComplete();
 
+    // The delete actions of the joint-settings table and the sequences tree: the selected rows.
+    void deleteFastenerSettingsClicked(QModelIndexList selectedRows);
+    void deleteSequenceClicked(QModelIndexList selectedRows);
+
 public slots:
     // One message box per error: title and text by code, then the code's name and the error's
     // message; code 22 is a notice without those two lines.
     void qxlibErrorHandling(QXlib_error error);
+
+    // Notices of the file access: rows exported, a file that holds nothing to import, an
+    // export that wrote no file. File names are shown as they are, never as markup.
+    void showMsgExport(int count, QString fileName);
+    void showMsgInvalidFile(QString fileName);
+    void showMsgExportFailed(QString path);
 
     // Shows ("Quelvix <version> Rev. <revision>") and hands the version to the settings.
     void updateWindowTitle();
@@ -109,6 +136,9 @@ protected:
 
 private:
     void initUi();
+    // The views on their proxies and models, and the models wired to each other; once, after
+    // initUi.
+    void connectModels();
     void hideUnofferedFeatures();
 
     // Steps of the side-menu slots: the buttons' enabled states and styles around the page
@@ -137,8 +167,25 @@ private:
     bool languageSwitchInProgress = false;
     int searchColumn = 0;
 
+    // Prints the results table; exports and imports tables.
+    hlp_QXprinter printer;
+    FileIO fileIO;
+
     // The program settings window, and the holder of the program settings the window reads.
     dlg_QuelvixSettings settingsDialog;
+
+    // The joint-setting editor.
+    dlg_FastenerSettingCreation fastenerSettingDialog;
+
+    // The database records and the results, each behind the proxy its view shows.
+    mdl_Sequences sequencesModel;
+    mdl_FastenerData fastenerDataModel;
+    mdl_FastenerSettings fastenerSettingsModel;
+    mdl_StartTabDbView startTabDbModel;
+    FastenerDataProxy fastenerDataProxy;
+    FastenerSettingsProxy fastenerSettingsProxy;
+    mdl_TreeViewFilterProxy sequencesTreeProxy;
+    mdl_TreeViewFilterProxy startTabDbTreeProxy;
 
     QTranslator translator;
 
@@ -154,6 +201,9 @@ private:
 
     // The keystroke profiles of the database; made on the first use of the keystroke transfer.
     QSharedPointer<VirtualKeyboardProfilesDbGateway> profilesGateway;
+
+    // The tests reach the members that no widget shows (models, editors, file access) here.
+    friend struct app_QuelvixTestAccess;
 };
 
 // A live result in the keystroke library's reading record: torques and angles in their units,

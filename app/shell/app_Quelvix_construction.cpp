@@ -5,9 +5,12 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QSpacerItem>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
 #include <iostream>
 
 #include "ConnectionsController.h"
@@ -33,7 +36,14 @@ const char* const kChannelManagerButtonStyle = "background-color:rgb(1, 124, 77)
 app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
     stateMachine.reopenChannel(kUsbVendor, kUsbProduct);
     ui->setupUi(this);
+    fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
+
+    // The dialogs get a title bar without system menu or window buttons: they are closed by
+    // their own buttons only.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&fastenerSettingDialog, &settingsDialog}) {
+        dialog->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
     manualFileName = QStringLiteral("Manual");
 
     try {
@@ -47,6 +57,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
 
     loadToolbarIcons();
     initUi();
+    connectModels();
     hideUnofferedFeatures();
     updateWindowTitle();
 
@@ -70,8 +81,28 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->tbl_FastenerSettings->horizontalHeader()->setHighlightSections(false);
 
     connect(this, &app_Quelvix::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&fastenerSettingDialog, &dlg_FastenerSettingCreation::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
+    connect(&fastenerDataModel, &mdl_FastenerData::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&fastenerSettingsModel, &mdl_FastenerSettings::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
+    connect(&sequencesModel, &mdl_Sequences::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&startTabDbModel, &mdl_StartTabDbView::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+
+    // The file dialogs start in the user's documents folder.
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty()) {
+        fileIO.path = documents.first();
+        fileIO.directory = documents.first();
+    }
+    connect(&fileIO, &FileIO::dataSetsExported, this, &app_Quelvix::showMsgExport);
+    connect(&fileIO, &FileIO::invalidFile, this, &app_Quelvix::showMsgInvalidFile);
+    connect(&fileIO, &FileIO::exportFailed, this, &app_Quelvix::showMsgExportFailed);
+    // The import reads the cells in the file's language through the installed translator.
+    fileIO.translator = &translator;
 
     constructionComplete = true;
+    fastenerSettingsModel.Reload();
 }
 
 void app_Quelvix::initUi() {
@@ -113,6 +144,11 @@ void app_Quelvix::initUi() {
     stateMachine.manageHardware(HW_USB, kUsbVendor, kUsbProduct);
 
     ui->verticalLayout_11->addItem(new QSpacerItem(1, 30, QSizePolicy::Fixed, QSizePolicy::Minimum));
+
+    // Each keeps its own copy of the measuring ranges of every device type.
+    const QXlib::TypeRangeMap ranges = stateMachine.get_TypeRanges(false);
+    fastenerSettingDialog.deviceTorqueRanges = ranges;
+    fastenerSettingsModel.deviceTorqueRanges = ranges;
 }
 
 void app_Quelvix::hideUnofferedFeatures() {

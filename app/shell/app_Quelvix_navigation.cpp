@@ -65,6 +65,7 @@ void app_Quelvix::on_btn_StartTab_clicked() {
     }
     enableSideMenu(ui->btn_StartTab);
     styleSideMenu(ui->btn_StartTab, !supported);
+    fastenerSettingsModel.Reload();
     emit startTabSelected();
 }
 
@@ -105,6 +106,7 @@ void app_Quelvix::on_btn_DataTab_clicked() {
     }
     enableSideMenu(ui->btn_DataTab);
     styleSideMenu(ui->btn_DataTab, !supported);
+    fastenerDataModel.Refresh();
     emit dataTabSelected();
 }
 
