@@ -13,6 +13,8 @@
 //   app_Quelvix_models.cpp        the views on their models, and the models kept in step
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
+//   app_Quelvix_dialogs.cpp       the dialogs the window owns
+//   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -27,7 +29,9 @@
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
+#include "dlg_AssemblyObject.h"
 #include "dlg_QuelvixSettings.h"
+#include "dlg_Statistik.h"
 #include "editors/dlg_FastenerSettingCreation.h"
 #include "models/FastenerDataProxy.h"
 #include "models/FastenerSettingsProxy.h"
@@ -73,6 +77,12 @@ public:
     // Device type codes whose wrench the program can show and edit.
     static bool isSupportedDeviceType(int typeCode);
 
+    // The state machine's assembly-object callback, called on the thread that saves a read: with
+    // the prompt switched on it has the GUI thread ask the user and waits for the answer, serving
+    // its own events meanwhile. True with a non-empty identifier in `identifier` (UTF-8); false,
+    // and `identifier` untouched, when the prompt is off or there is no main window.
+    static bool assemblyObjectCallback(std::string& identifier);
+
     // The state machine, for the parts that drive the wrench connection.
     QXlib::QuelvStateMachine& machine() { return stateMachine; }
     QXlib::QuelvStateMachine* heldStateMachine() override { return &stateMachine; }
@@ -102,6 +112,8 @@ signals:
     // The delete actions of the joint-settings table and the sequences tree: the selected rows.
     void deleteFastenerSettingsClicked(QModelIndexList selectedRows);
     void deleteSequenceClicked(QModelIndexList selectedRows);
+    // The answer of the assembly-object prompt, for the waiting worker ("" after Abbrechen).
+    void assemblyObjectIdentifierDialogFinished(QString identifier);
 
 public slots:
     // One message box per error: title and text by code, then the code's name and the error's
@@ -131,6 +143,9 @@ public slots:
     // every live result of the wrench is typed into the window the user chose there.
     void on_tbtn_virtualKeyboard_clicked(bool checked);
 
+    // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
+    void showAssemblyObjectIdentifierDialog();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -139,6 +154,8 @@ private:
     // The views on their proxies and models, and the models wired to each other; once, after
     // initUi.
     void connectModels();
+    // Window flags of the dialogs (a title bar without system menu or buttons), the prompt's title.
+    void initDialogWindows();
     void hideUnofferedFeatures();
 
     // Steps of the side-menu slots: the buttons' enabled states and styles around the page
@@ -173,9 +190,11 @@ private:
 
     // The program settings window, and the holder of the program settings the window reads.
     dlg_QuelvixSettings settingsDialog;
-
     // The joint-setting editor.
     dlg_FastenerSettingCreation fastenerSettingDialog;
+    // The other dialogs, windows of their own (no parent).
+    dlg_Statistik statisticsDialog;
+    dlg_AssemblyObject assemblyObjectDialog;
 
     // The database records and the results, each behind the proxy its view shows.
     mdl_Sequences sequencesModel;

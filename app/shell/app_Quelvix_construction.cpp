@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <initializer_list>
 #include <iostream>
 
 #include "ConnectionsController.h"
@@ -38,13 +37,9 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->setupUi(this);
     fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
-
-    // The dialogs get a title bar without system menu or window buttons: they are closed by
-    // their own buttons only.
-    for (QWidget* dialog : std::initializer_list<QWidget*>{&fastenerSettingDialog, &settingsDialog}) {
-        dialog->setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    }
+    initDialogWindows();
     manualFileName = QStringLiteral("Manual");
+    stateMachine.cb_AssemblyObject = &app_Quelvix::assemblyObjectCallback;
 
     try {
         QXlib::InitDatabase(&stateMachine, false);

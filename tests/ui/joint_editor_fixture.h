@@ -59,7 +59,7 @@ protected:
         if (!joints) {
             joints = std::make_unique<mdl_FastenerSettings>();
             QObject::connect(editor.get(), &dlg_FastenerSettingCreation::fastenerSettingCreated, joints.get(),
-                             &mdl_FastenerSettings::AddFastenerSetting);
+                             QOverload<QXlib::QXlib_Joint&>::of(&mdl_FastenerSettings::AddFastenerSetting));
             QObject::connect(editor.get(), &dlg_FastenerSettingCreation::fastenerSettingEdited, joints.get(),
                              &mdl_FastenerSettings::updateFastenerSetting);
         }
@@ -85,8 +85,10 @@ protected:
         QObject::connect(&watchdog, &QTimer::timeout, [this] {
             ADD_FAILURE() << "the editor did not end";
             editor->close();
+            // Ends the run even when the close did not.
+            emit editor->aboutToClose();
         });
-        watchdog.start(60000);
+        watchdog.start(30000);
         QTimer::singleShot(0, editor.get(), actions);
         return editor->exec();
     }

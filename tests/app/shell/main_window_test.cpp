@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
@@ -25,6 +26,9 @@
 #include "ProcessWide.h"
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
+#include "dlg_AssemblyObject.h"
+#include "dlg_QuelvixSettings.h"
+#include "dlg_Statistik.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/qt_print.h"
@@ -64,6 +68,29 @@ protected:
 
     std::unique_ptr<app_Quelvix> window;
 };
+
+TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
+    QStringList dialogs;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<dlg_QuelvixSettings*>(top) == nullptr &&
+            qobject_cast<dlg_Statistik*>(top) == nullptr &&
+            qobject_cast<dlg_AssemblyObject*>(top) == nullptr) {
+            continue;
+        }
+        const QString name = QString::fromLatin1(top->metaObject()->className());
+        dialogs.append(name);
+        EXPECT_EQ(top->parent(), nullptr) << name;
+        EXPECT_TRUE(top->isWindow()) << name;
+        EXPECT_FALSE(top->isVisible()) << name;
+        const Qt::WindowFlags flags = top->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << name;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint)) << name;
+        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << name;
+    }
+    dialogs.sort();
+    EXPECT_EQ(dialogs, (QStringList{"dlg_AssemblyObject", "dlg_QuelvixSettings", "dlg_Statistik"}));
+}
 
 TEST_F(MainWindowTest, StartsOnTheStartPageWithTheUnofferedFeaturesHidden) {
     window->show();
