@@ -387,6 +387,10 @@ void QuelvStateMachine::updateSequenceVersion(QXlib_Seq& record) {
         } else if (joint_identity.current_id != joint_identity.id) {
             updated.get_StoreAdapter().joint_ids = {joint_identity.current_id};
             updated.get_StoreAdapter().current_joint_ids = {joint_identity.current_id};
+            // A one-step entry is its joint setting: it takes the current version's identity,
+            // or it would still count as outdated after the update.
+            updated.get_StoreAdapter().id = joint_identity.current_id;
+            updated.get_StoreAdapter().current_id = joint_identity.current_id;
             gone = !placeJointsOf(updated);
         }
     } else {

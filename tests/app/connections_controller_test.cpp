@@ -131,8 +131,25 @@ TEST(Controller, StatusDataAndErrorsArriveOnTheGuiThreadWithTheirValues) {
     ASSERT_TRUE(waitFor([&] { return !seen.statuses.empty() && seen.statuses.back().substate == 1; }));
     EXPECT_EQ(seen.statuses.back().kind, ConnectionT::KindFtdi);
 
-    // What the family driver reports during a read, raised on the observer's thread.
+    // The driver reads the wrench first and reports on its own (without a record store here, the
+    // end of the read reports the store's failure); once it pings, a marker shows that its
+    // reports have all arrived, and they are set aside.
     ConnectionsObserver* observer = controller.observerObject();
+    ASSERT_TRUE(waitFor([&] {
+        auto content = sm.LockContent();
+        return sm.machine()->target_substate == QXlib::QuelvStateMachine::kStepPing;
+    }));
+    QXlib::QXlib_LastResult marker;
+    marker.counter = -1;
+    runOn(observer, [&] { sm.cb_LastResult(marker); });
+    ASSERT_TRUE(waitFor([&] { return !seen.results.empty() && seen.results.back().counter == -1; }));
+    seen.results.clear();
+    seen.errors.clear();
+    seen.parts.clear();
+    seen.transfers.clear();
+    seen.progress = 0;
+
+    // What the family driver reports during a read, raised on the observer's thread.
     QXlib::QXlib_LastResult result;
     result.counter = 17;
     result.torque = 2550;

@@ -283,7 +283,7 @@ bool QuelvStateMachine::handle_answer_847(int substate) {
             break;
         case cmd847::kReadMemory:
             ReportProgress(readAddress, 0);
-            if (length_byte != 1) {
+            if (length_byte != 0) {
                 const std::vector<bool> secret = PasswordBytes847(payload, device_.get_Capability(1) != 0);
                 out(MaskedHexDump(payload, secret, 0) + "\n--------------------------\n");
             }

@@ -290,6 +290,28 @@ TEST_F(Manipulation, UpdatingAnOutdatedSequenceTakesItsNewestVersion) {
     EXPECT_EQ(record.get_StoreAdapter().id, 6) << "the caller's record receives the update";
 }
 
+TEST_F(Manipulation, UpdatingAnOutdatedJointEntryTakesTheCurrentVersionsIdentity) {
+    store_joint(1, "J", 50);
+    store_joint(2, "J", 60, 1, 0, 1);  // the newer version of J
+    update_joint(1, "deleted=1");
+    machine.get_Joints() = {image_joint(1, "J")};
+    QXlib_Seq placed = image_sequence(10000, "J", {1}, true);
+    placed.get_StoreAdapter().id = 1;
+    placed.get_StoreAdapter().current_id = 2;
+    placed.get_StoreAdapter().joint_ids = {1};
+    machine.get_Sequences() = {placed};
+    ASSERT_TRUE(placed.get_StoreAdapter().IsOutdated());
+
+    QXlib_Seq record = placed;
+    machine.ManipulateSequences(QXlib::UpdateVersion, record);
+    ASSERT_EQ(machine.get_Sequences().size(), 1u);
+    const QXlib_Seq& updated = machine.get_Sequences()[0];
+    EXPECT_EQ(updated.get_StoreAdapter().joint_ids, (std::vector<int32_t>{2}));
+    EXPECT_EQ(updated.get_StoreAdapter().id, 2);
+    EXPECT_FALSE(updated.get_StoreAdapter().IsOutdated());
+    EXPECT_FALSE(record.get_StoreAdapter().IsOutdated()) << "the caller's record is current too";
+}
+
 TEST_F(Manipulation, UpdatingASequenceWithoutVersionLeftDeletesIt) {
     store_joint(1, "J", 50);
     store_sequence(5, "S", {1}, 0, true);

@@ -125,7 +125,7 @@ TEST_F(Records847, The35QK2TakesItsPresetsFromItsOwnRecord) {
     EXPECT_EQ(device.get_Presets().ident_number, "QK2");
 }
 
-TEST_F(Records847, ASequenceWithoutStepsIsDroppedAndResultsFollowTheLayout) {
+TEST_F(Records847, ASequenceWithoutStepsIsDroppedAndAResultFollowsTheLayout) {
     sim::w847::Sequence empty;
     empty.name = "EMPTY";
     const sim::Bytes record = sim::w847::sequence_record(empty);
@@ -138,10 +138,19 @@ TEST_F(Records847, ASequenceWithoutStepsIsDroppedAndResultsFollowTheLayout) {
     r.torque = 12345;
     const sim::Bytes result = sim::w847::result_record(r, false);
     ASSERT_EQ(result.size(), 10u);
+    tgm_buffer& rx = machine.getChannel()->rx;
+    rx.data[TGM_START] = 0xAE;
+    rx.data[TGM_LEN] = static_cast<uint8_t>(result.size() + 1);
+    rx.data[TGM_CMD] = 0x12;
+    std::copy(result.begin(), result.end(), rx.data + TGM_PAYLOAD);
     machine.get_Device().set_Capability(1, 0);
-    EXPECT_EQ(QXlib::RecordLength847(ByteView(result.data(), result.size()), false), 10u);
+    EXPECT_TRUE(machine.process_mem_telegram_847());
+    ASSERT_EQ(machine.get_Results().size(), 1u);
+    EXPECT_EQ(machine.get_Results()[0].max_torque, 12345);
     machine.get_Device().set_Capability(1, 1);
-    EXPECT_GT(QXlib::RecordLength847(ByteView(result.data(), result.size()), true), result.size());
+    EXPECT_FALSE(machine.process_mem_telegram_847());
+    EXPECT_EQ(machine.get_Results().size(), 1u);
+    EXPECT_EQ(seen().codes(), (std::vector<int>{9}));
 }
 
 // Capabilities by type code and firmware, set when the machine enters step 4.
