@@ -33,12 +33,14 @@
 #include "dlg_QuelvixSettings.h"
 #include "dlg_Statistik.h"
 #include "editors/dlg_FastenerSettingCreation.h"
+#include "editors/dlg_SequenceCreation.h"
 #include "models/FastenerDataProxy.h"
 #include "models/FastenerSettingsProxy.h"
 #include "models/mdl_FastenerData.h"
 #include "models/mdl_FastenerSettings.h"
 #include "models/mdl_Sequences.h"
 #include "models/mdl_StartTabDbView.h"
+#include "models/mdl_StartTabWrenchView.h"
 #include "models/mdl_TreeViewFilterProxy.h"
 #include "presentation/FileIO.h"
 #include "presentation/hlp_QXprinter.h"
@@ -190,7 +192,8 @@ private:
 
     // The program settings window, and the holder of the program settings the window reads.
     dlg_QuelvixSettings settingsDialog;
-    // The joint-setting editor.
+    // The sequence editor and the joint-setting editor.
+    dlg_SequenceCreation sequenceDialog;
     dlg_FastenerSettingCreation fastenerSettingDialog;
     // The other dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
@@ -201,10 +204,12 @@ private:
     mdl_FastenerData fastenerDataModel;
     mdl_FastenerSettings fastenerSettingsModel;
     mdl_StartTabDbView startTabDbModel;
+    mdl_StartTabWrenchView startTabWrenchModel;
     FastenerDataProxy fastenerDataProxy;
     FastenerSettingsProxy fastenerSettingsProxy;
     mdl_TreeViewFilterProxy sequencesTreeProxy;
     mdl_TreeViewFilterProxy startTabDbTreeProxy;
+    mdl_TreeViewFilterProxy startTabWrenchTreeProxy;
 
     QTranslator translator;
 

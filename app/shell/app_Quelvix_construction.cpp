@@ -78,11 +78,15 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     connect(this, &app_Quelvix::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
     connect(&fastenerSettingDialog, &dlg_FastenerSettingCreation::qxlibErrorOccured, this,
             &app_Quelvix::qxlibErrorHandling);
+    connect(&sequenceDialog, &dlg_SequenceCreation::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
     connect(&fastenerDataModel, &mdl_FastenerData::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
     connect(&fastenerSettingsModel, &mdl_FastenerSettings::qxlibErrorOccured, this,
             &app_Quelvix::qxlibErrorHandling);
     connect(&sequencesModel, &mdl_Sequences::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
     connect(&startTabDbModel, &mdl_StartTabDbView::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
 
     // The file dialogs start in the user's documents folder.
     const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);

@@ -48,6 +48,10 @@ void app_Quelvix::connectModels() {
             QOverload<QModelIndexList>::of(&mdl_FastenerSettings::RemoveFastenerSetting));
     connect(&fastenerSettingsModel, &mdl_FastenerSettings::fastenerSettingDeleted, &startTabDbModel,
             &mdl_StartTabDbView::removeFastenerSetting);
+    connect(&fastenerSettingsModel, &mdl_FastenerSettings::fastenerSettingDeleted, &startTabWrenchModel,
+            &mdl_StartTabWrenchView::reload);
+    connect(&fastenerSettingDialog, &dlg_FastenerSettingCreation::fastenerSettingEdited, &startTabWrenchModel,
+            &mdl_StartTabWrenchView::reload);
 
     // Sequences tree; its step rows show the joint settings of the joint model.
     sequencesModel.setFastenerSettingsModel(&fastenerSettingsModel);
@@ -56,12 +60,21 @@ void app_Quelvix::connectModels() {
     ui->tre_SequencesDB->setModel(&sequencesTreeProxy);
     ui->tre_SequencesDB->header()->setSectionsMovable(true);
     ui->tre_SequencesDB->setSortingEnabled(true);
+    sequenceDialog.setModels(&fastenerSettingDialog, &fastenerSettingsProxy, &fastenerSettingsModel);
     sequencesTreeProxy.invalidate();
 
+    connect(&sequenceDialog, &dlg_SequenceCreation::sequenceCreated, &sequencesModel,
+            &mdl_Sequences::addSequence);
+    connect(&sequenceDialog, &dlg_SequenceCreation::sequenceEdited, &sequencesModel,
+            &mdl_Sequences::updateSequence);
     connect(this, &app_Quelvix::deleteSequenceClicked, &sequencesModel,
             QOverload<QModelIndexList>::of(&mdl_Sequences::removeSequences));
     connect(&sequencesModel, &mdl_Sequences::sequenceDeleted, &startTabDbModel,
             &mdl_StartTabDbView::removeSequence);
+    connect(&sequencesModel, &mdl_Sequences::sequenceDeleted, &startTabWrenchModel,
+            &mdl_StartTabWrenchView::reload);
+    connect(&sequenceDialog, &dlg_SequenceCreation::sequenceEdited, &startTabWrenchModel,
+            &mdl_StartTabWrenchView::reload);
 
     // Start tab, database side: it mirrors what the two record models announce, sorted by the
     // connected wrench, so it reads the wrench through the state machine.
@@ -77,4 +90,27 @@ void app_Quelvix::connectModels() {
             &mdl_StartTabDbView::addFastenerSetting);
     connect(this, &app_Quelvix::readingFromWrenchComplete, &startTabDbModel, &mdl_StartTabDbView::refresh);
     connect(this, &app_Quelvix::deviceDisconnected, &startTabDbModel, &mdl_StartTabDbView::refresh);
+
+    // Start tab, wrench side: the program lists of the connected wrench.
+    startTabWrenchModel.stateMachine = &stateMachine;
+    startTabWrenchTreeProxy.setSourceModel(&startTabWrenchModel);
+    ui->tre_WrenchSequencesAndFasteners->setModel(&startTabWrenchTreeProxy);
+    ui->tre_WrenchSequencesAndFasteners->header()->setSectionsMovable(true);
+    startTabWrenchTreeProxy.invalidate();
+
+    connect(this, &app_Quelvix::readingFromWrenchComplete, &startTabWrenchModel,
+            &mdl_StartTabWrenchView::reload);
+    connect(this, &app_Quelvix::deviceDisconnected, &startTabWrenchModel, &mdl_StartTabWrenchView::reset);
+    // What is copied from the wrench into the database: a single joint setting joins the joint
+    // model only; a sequence brings its joint settings along, so every database view follows.
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedFastenerSettingToDb, &fastenerSettingsModel,
+            QOverload<QXlib::QXlib_Joint&>::of(&mdl_FastenerSettings::addFastenerSettingToModelOnly));
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedSequenceToDb, &startTabDbModel,
+            &mdl_StartTabDbView::onCopiedSequenceToDb);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedSequenceToDb, &fastenerSettingsModel,
+            &mdl_FastenerSettings::onCopiedSequenceToDb);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedSequenceToDb, &sequencesModel,
+            &mdl_Sequences::onCopiedSequenceToDb);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedSequenceToDb, &startTabWrenchModel,
+            &mdl_StartTabWrenchView::onCopiedSequenceToDb);
 }

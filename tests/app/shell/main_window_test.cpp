@@ -30,6 +30,7 @@
 #include "dlg_QuelvixSettings.h"
 #include "dlg_Statistik.h"
 #include "editors/dlg_FastenerSettingCreation.h"
+#include "editors/dlg_SequenceCreation.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/qt_print.h"
@@ -76,7 +77,8 @@ TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
         if (qobject_cast<dlg_QuelvixSettings*>(top) == nullptr &&
             qobject_cast<dlg_Statistik*>(top) == nullptr &&
             qobject_cast<dlg_AssemblyObject*>(top) == nullptr &&
-            qobject_cast<dlg_FastenerSettingCreation*>(top) == nullptr) {
+            qobject_cast<dlg_FastenerSettingCreation*>(top) == nullptr &&
+            qobject_cast<dlg_SequenceCreation*>(top) == nullptr) {
             continue;
         }
         const QString name = QString::fromLatin1(top->metaObject()->className());
@@ -92,7 +94,7 @@ TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
     }
     dialogs.sort();
     EXPECT_EQ(dialogs, (QStringList{"dlg_AssemblyObject", "dlg_FastenerSettingCreation", "dlg_QuelvixSettings",
-                                    "dlg_Statistik"}));
+                                    "dlg_SequenceCreation", "dlg_Statistik"}));
 }
 
 TEST_F(MainWindowTest, StartsOnTheStartPageWithTheUnofferedFeaturesHidden) {

@@ -48,6 +48,9 @@ struct app_QuelvixTestAccess {
     static mdl_Sequences& sequences(app_Quelvix& w) { return w.sequencesModel; }
     static mdl_FastenerData& results(app_Quelvix& w) { return w.fastenerDataModel; }
     static mdl_StartTabDbView& startTabDb(app_Quelvix& w) { return w.startTabDbModel; }
+    static mdl_StartTabWrenchView& startTabWrench(app_Quelvix& w) { return w.startTabWrenchModel; }
+    static dlg_SequenceCreation& sequenceEditor(app_Quelvix& w) { return w.sequenceDialog; }
+    static mdl_TreeViewFilterProxy& startTabWrenchProxy(app_Quelvix& w) { return w.startTabWrenchTreeProxy; }
     static FastenerDataProxy& resultsProxy(app_Quelvix& w) { return w.fastenerDataProxy; }
     static FastenerSettingsProxy& jointsProxy(app_Quelvix& w) { return w.fastenerSettingsProxy; }
     static mdl_TreeViewFilterProxy& sequencesProxy(app_Quelvix& w) { return w.sequencesTreeProxy; }
@@ -244,6 +247,8 @@ TEST_F(WiringTest, EveryViewShowsItsModelThroughItsProxy) {
         {"tbl_FastenerSettings", &Access::jointsProxy(*window), &joints(), 1, true},
         {"tre_SequencesDB", &Access::sequencesProxy(*window), &sequences(), 1, true},
         {"tre_SequencesAndFastenersInDB", &Access::startTabDbProxy(*window), &startTab(), 0, false},
+        {"tre_WrenchSequencesAndFasteners", &Access::startTabWrenchProxy(*window),
+         &Access::startTabWrench(*window), 0, false},
     };
     for (const ViewCase& c : cases) {
         auto* view = widget<QAbstractItemView>(c.view);
@@ -268,9 +273,9 @@ TEST_F(WiringTest, EveryViewShowsItsModelThroughItsProxy) {
             EXPECT_EQ(sortingEnabled, c.sortable == 1) << c.view;
         }
     }
-    EXPECT_FALSE(widget<QTreeView>("tre_WrenchSequencesAndFasteners")->isSortingEnabled());
     EXPECT_EQ(Access::jointsProxy(*window).hiddenColumnsString(), "23,22,21");
     EXPECT_EQ(startTab().stateMachine, &window->machine());
+    EXPECT_EQ(Access::startTabWrench(*window).stateMachine, &window->machine());
 }
 
 TEST_F(WiringTest, EditorAndJointModelHoldTheMeasuringRangeOfEveryDeviceType) {
@@ -287,10 +292,14 @@ TEST_F(WiringTest, EveryErrorSignalEndsInOneBox) {
     };
     const Sender senders[] = {
         {"joint editor", [this](const QXlib_error& e) { emit editor().qxlibErrorOccured(e); }},
+        {"sequence editor",
+         [this](const QXlib_error& e) { emit Access::sequenceEditor(*window).qxlibErrorOccured(e); }},
         {"results", [this](const QXlib_error& e) { emit Access::results(*window).qxlibErrorOccured(e); }},
         {"joints", [this](const QXlib_error& e) { emit joints().qxlibErrorOccured(e); }},
         {"sequences", [this](const QXlib_error& e) { emit sequences().qxlibErrorOccured(e); }},
         {"start tab database", [this](const QXlib_error& e) { emit startTab().qxlibErrorOccured(e); }},
+        {"start tab wrench",
+         [this](const QXlib_error& e) { emit Access::startTabWrench(*window).qxlibErrorOccured(e); }},
     };
     for (const Sender& sender : senders) {
         testsupport::ModalDialogResponder responder;
@@ -433,17 +442,54 @@ TEST_F(WiringTest, DeletingSelectedSequencesRemovesThemEverywhere) {
     EXPECT_EQ(branchRows(kSequenceBranch).filter("Keep").size(), 1);
 }
 
+TEST_F(WiringTest, CreatedSequenceIsShownInTheTreeAndUnderAblaufplaene) {
+    const int step = create("Step");
+    QXlib_Seq created;
+    created.seq_name = "Made";
+    created.set_JointIds({step});
+    testsupport::ModalDialogResponder responder;
+    emit Access::sequenceEditor(*window).sequenceCreated(created);
+    EXPECT_TRUE(responder.boxes().empty());
+
+    std::vector<std::string> stored;
+    for (const QXlib::QXlib_StoreAdapter& identity : QXlib::SelectAllSequences()) {
+        stored.push_back(QXlib::LoadSequence(identity).seq_name);
+    }
+    EXPECT_EQ(stored, std::vector<std::string>{"Made"});
+    const QAbstractItemModel* tree = widget<QTreeView>("tre_SequencesDB")->model();
+    QStringList shown;
+    for (int row = 0; row < tree->rowCount(); ++row) {
+        for (int column = 0; column < tree->columnCount(); ++column) {
+            shown << tree->index(row, column).data().toString();
+        }
+    }
+    EXPECT_TRUE(shown.contains("Made")) << qPrintable(shown.join('|'));
+    EXPECT_EQ(branchRows(kSequenceBranch).filter("Made").size(), 1);
+}
+
 // ---- wrench reports --------------------------------------------------------------------------
 
-TEST_F(WiringTest, ReadAndDisconnectRebuildTheDatabaseTree) {
+TEST_F(WiringTest, ReadAndDisconnectRebuildTheDatabaseTreeBeforeTheWrenchTree) {
     create("Shown");
-    using WindowSignal = void (app_Quelvix::*)();
-    for (WindowSignal report : {&app_Quelvix::readingFromWrenchComplete, &app_Quelvix::deviceDisconnected}) {
-        QSignalSpy rebuilt(&startTab(), &mdl_StartTabDbView::contentsCleared);
-        emit(window.get()->*report)();
-        EXPECT_EQ(rebuilt.count(), 1);
-        EXPECT_TRUE(anyContains(branchRows(kJointBranch), "Shown"));
-    }
+    std::vector<std::string> events;
+    QObject::connect(&startTab(), &mdl_StartTabDbView::contentsCleared,
+                     [&] { events.push_back("database tree"); });
+    QObject::connect(&Access::startTabWrench(*window), &mdl_StartTabWrenchView::readingFromWrenchFinished,
+                     [&] { events.push_back("wrench read"); });
+    QObject::connect(&Access::startTabWrench(*window), &mdl_StartTabWrenchView::contentsChanged,
+                     [&] { events.push_back("wrench tree"); });
+
+    emit window->readingFromWrenchComplete();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events.front(), "database tree");
+    EXPECT_EQ(events.back(), "wrench read");
+    EXPECT_TRUE(anyContains(branchRows(kJointBranch), "Shown"));
+
+    events.clear();
+    emit window->deviceDisconnected();
+    EXPECT_EQ(events, (std::vector<std::string>{"database tree", "wrench tree"}));
+    EXPECT_TRUE(anyContains(branchRows(kJointBranch), "Shown"));
+    EXPECT_TRUE(Access::startTabWrench(*window).sequences.isEmpty());
 }
 
 // ---- side menu -------------------------------------------------------------------------------
