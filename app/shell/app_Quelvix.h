@@ -9,6 +9,8 @@
 //   app_Quelvix_construction.cpp  construction, first set-up, close and teardown
 //   app_Quelvix_connection.cpp    connection state and device data (window title)
 //   app_Quelvix_errors.cpp        the error boxes
+//   app_Quelvix_notices.cpp       the notices of the file access and the delete question
+//   app_Quelvix_models.cpp        the views on their models, and the models kept in step
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
@@ -18,6 +20,7 @@
 // that are not part of the program yet join at their place in that order.
 
 #include <QMainWindow>
+#include <QModelIndexList>
 #include <QSharedPointer>
 #include <QString>
 #include <QTranslator>
@@ -29,6 +32,18 @@
 #include "dlg_AssemblyObject.h"
 #include "dlg_QuelvixSettings.h"
 #include "dlg_Statistik.h"
+#include "editors/dlg_FastenerSettingCreation.h"
+#include "editors/dlg_SequenceCreation.h"
+#include "models/FastenerDataProxy.h"
+#include "models/FastenerSettingsProxy.h"
+#include "models/mdl_FastenerData.h"
+#include "models/mdl_FastenerSettings.h"
+#include "models/mdl_Sequences.h"
+#include "models/mdl_StartTabDbView.h"
+#include "models/mdl_StartTabWrenchView.h"
+#include "models/mdl_TreeViewFilterProxy.h"
+#include "presentation/FileIO.h"
+#include "presentation/hlp_QXprinter.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "VirtualKeyboardDialog.h"
@@ -74,6 +89,10 @@ public:
     QXlib::QuelvStateMachine& machine() { return stateMachine; }
     QXlib::QuelvStateMachine* heldStateMachine() override { return &stateMachine; }
 
+    // The question before a deletion; `what` names the records in the plural. True only for
+    // the "Ja" button.
+    bool confirmDelete(QString what);
+
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
     void qxlibErrorOccured(QXlib_error error);
@@ -92,6 +111,9 @@ signals:
     void deviceDisconnected();
     void readingFromWrenchComplete();
 
+    // The delete actions of the joint-settings table and the sequences tree: the selected rows.
+    void deleteFastenerSettingsClicked(QModelIndexList selectedRows);
+    void deleteSequenceClicked(QModelIndexList selectedRows);
     // The answer of the assembly-object prompt, for the waiting worker ("" after Abbrechen).
     void assemblyObjectIdentifierDialogFinished(QString identifier);
 
@@ -99,6 +121,12 @@ public slots:
     // One message box per error: title and text by code, then the code's name and the error's
     // message; code 22 is a notice without those two lines.
     void qxlibErrorHandling(QXlib_error error);
+
+    // Notices of the file access: rows exported, a file that holds nothing to import, an
+    // export that wrote no file. File names are shown as they are, never as markup.
+    void showMsgExport(int count, QString fileName);
+    void showMsgInvalidFile(QString fileName);
+    void showMsgExportFailed(QString path);
 
     // Shows ("Quelvix <version> Rev. <revision>") and hands the version to the settings.
     void updateWindowTitle();
@@ -125,6 +153,9 @@ protected:
 
 private:
     void initUi();
+    // The views on their proxies and models, and the models wired to each other; once, after
+    // initUi.
+    void connectModels();
     // Window flags of the dialogs (a title bar without system menu or buttons), the prompt's title.
     void initDialogWindows();
     void hideUnofferedFeatures();
@@ -155,11 +186,30 @@ private:
     bool languageSwitchInProgress = false;
     int searchColumn = 0;
 
+    // Prints the results table; exports and imports tables.
+    hlp_QXprinter printer;
+    FileIO fileIO;
+
     // The program settings window, and the holder of the program settings the window reads.
     dlg_QuelvixSettings settingsDialog;
+    // The sequence editor and the joint-setting editor.
+    dlg_SequenceCreation sequenceDialog;
+    dlg_FastenerSettingCreation fastenerSettingDialog;
     // The other dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
     dlg_AssemblyObject assemblyObjectDialog;
+
+    // The database records and the results, each behind the proxy its view shows.
+    mdl_Sequences sequencesModel;
+    mdl_FastenerData fastenerDataModel;
+    mdl_FastenerSettings fastenerSettingsModel;
+    mdl_StartTabDbView startTabDbModel;
+    mdl_StartTabWrenchView startTabWrenchModel;
+    FastenerDataProxy fastenerDataProxy;
+    FastenerSettingsProxy fastenerSettingsProxy;
+    mdl_TreeViewFilterProxy sequencesTreeProxy;
+    mdl_TreeViewFilterProxy startTabDbTreeProxy;
+    mdl_TreeViewFilterProxy startTabWrenchTreeProxy;
 
     QTranslator translator;
 
@@ -175,6 +225,9 @@ private:
 
     // The keystroke profiles of the database; made on the first use of the keystroke transfer.
     QSharedPointer<VirtualKeyboardProfilesDbGateway> profilesGateway;
+
+    // The tests reach the members that no widget shows (models, editors, file access) here.
+    friend struct app_QuelvixTestAccess;
 };
 
 // A live result in the keystroke library's reading record: torques and angles in their units,

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QSpacerItem>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +35,7 @@ const char* const kChannelManagerButtonStyle = "background-color:rgb(1, 124, 77)
 app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
     stateMachine.reopenChannel(kUsbVendor, kUsbProduct);
     ui->setupUi(this);
+    fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
     initDialogWindows();
     manualFileName = QStringLiteral("Manual");
@@ -49,6 +52,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
 
     loadToolbarIcons();
     initUi();
+    connectModels();
     hideUnofferedFeatures();
     updateWindowTitle();
 
@@ -72,8 +76,32 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->tbl_FastenerSettings->horizontalHeader()->setHighlightSections(false);
 
     connect(this, &app_Quelvix::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&fastenerSettingDialog, &dlg_FastenerSettingCreation::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
+    connect(&sequenceDialog, &dlg_SequenceCreation::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
+    connect(&fastenerDataModel, &mdl_FastenerData::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&fastenerSettingsModel, &mdl_FastenerSettings::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
+    connect(&sequencesModel, &mdl_Sequences::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&startTabDbModel, &mdl_StartTabDbView::qxlibErrorOccured, this, &app_Quelvix::qxlibErrorHandling);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::qxlibErrorOccured, this,
+            &app_Quelvix::qxlibErrorHandling);
+
+    // The file dialogs start in the user's documents folder.
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty()) {
+        fileIO.path = documents.first();
+        fileIO.directory = documents.first();
+    }
+    connect(&fileIO, &FileIO::dataSetsExported, this, &app_Quelvix::showMsgExport);
+    connect(&fileIO, &FileIO::invalidFile, this, &app_Quelvix::showMsgInvalidFile);
+    connect(&fileIO, &FileIO::exportFailed, this, &app_Quelvix::showMsgExportFailed);
+    // The import reads the cells in the file's language through the installed translator.
+    fileIO.translator = &translator;
 
     constructionComplete = true;
+    fastenerSettingsModel.Reload();
 }
 
 void app_Quelvix::initUi() {
@@ -115,6 +143,11 @@ void app_Quelvix::initUi() {
     stateMachine.manageHardware(HW_USB, kUsbVendor, kUsbProduct);
 
     ui->verticalLayout_11->addItem(new QSpacerItem(1, 30, QSizePolicy::Fixed, QSizePolicy::Minimum));
+
+    // Each keeps its own copy of the measuring ranges of every device type.
+    const QXlib::TypeRangeMap ranges = stateMachine.get_TypeRanges(false);
+    fastenerSettingDialog.deviceTorqueRanges = ranges;
+    fastenerSettingsModel.deviceTorqueRanges = ranges;
 }
 
 void app_Quelvix::hideUnofferedFeatures() {

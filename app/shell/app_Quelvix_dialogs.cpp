@@ -5,6 +5,8 @@
 void app_Quelvix::initDialogWindows() {
     // The dialogs end through their own buttons only.
     const Qt::WindowFlags titleOnly = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    fastenerSettingDialog.setWindowFlags(titleOnly);
+    sequenceDialog.setWindowFlags(titleOnly);
     settingsDialog.setWindowFlags(titleOnly);
     statisticsDialog.setWindowFlags(titleOnly);
     assemblyObjectDialog.setWindowFlags(titleOnly);

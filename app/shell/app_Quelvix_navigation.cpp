@@ -62,9 +62,17 @@ void app_Quelvix::on_btn_StartTab_clicked() {
     const bool supported = isSupportedDeviceType(connectedDevice().typeCode);
     if (supported) {
         ui->btn_WrenchTab->setEnabled(true);
+        // The wrench's program lists; a failure ends the slot with the buttons as they were.
+        try {
+            startTabWrenchModel.reload();
+        } catch (const QXlib_error& error) {
+            emit qxlibErrorOccured(error);
+            return;
+        }
     }
     enableSideMenu(ui->btn_StartTab);
     styleSideMenu(ui->btn_StartTab, !supported);
+    fastenerSettingsModel.Reload();
     emit startTabSelected();
 }
 
@@ -105,6 +113,7 @@ void app_Quelvix::on_btn_DataTab_clicked() {
     }
     enableSideMenu(ui->btn_DataTab);
     styleSideMenu(ui->btn_DataTab, !supported);
+    fastenerDataModel.Refresh();
     emit dataTabSelected();
 }
 

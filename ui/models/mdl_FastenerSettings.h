@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <map>
+#include <utility>
+
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
 #include "records/QXlib_error.h"
@@ -56,6 +59,10 @@ public:
     void appendFastenerSettingRow(QXlib::QXlib_Joint& FastenerSetting);
     // Deletes the listed joint setting with this store id; nothing when none is listed.
     void removeFastenerSettingById(uint Id);
+
+    // Torque range in N·m by device type code and wrench size code; assigned once by the main
+    // window from the state machine's table.
+    std::map<int, std::map<int, std::pair<float, float>>> deviceTorqueRanges;
 
 signals:
     void fastenerSettingInserted(QXlib::QXlib_Joint& FastenerSetting);

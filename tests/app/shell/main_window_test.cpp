@@ -29,6 +29,8 @@
 #include "dlg_AssemblyObject.h"
 #include "dlg_QuelvixSettings.h"
 #include "dlg_Statistik.h"
+#include "editors/dlg_FastenerSettingCreation.h"
+#include "editors/dlg_SequenceCreation.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/qt_print.h"
@@ -74,7 +76,9 @@ TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (qobject_cast<dlg_QuelvixSettings*>(top) == nullptr &&
             qobject_cast<dlg_Statistik*>(top) == nullptr &&
-            qobject_cast<dlg_AssemblyObject*>(top) == nullptr) {
+            qobject_cast<dlg_AssemblyObject*>(top) == nullptr &&
+            qobject_cast<dlg_FastenerSettingCreation*>(top) == nullptr &&
+            qobject_cast<dlg_SequenceCreation*>(top) == nullptr) {
             continue;
         }
         const QString name = QString::fromLatin1(top->metaObject()->className());
@@ -89,7 +93,8 @@ TEST_F(MainWindowTest, DialogsAreWindowsWithATitleBarWithoutButtons) {
         EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint)) << name;
     }
     dialogs.sort();
-    EXPECT_EQ(dialogs, (QStringList{"dlg_AssemblyObject", "dlg_QuelvixSettings", "dlg_Statistik"}));
+    EXPECT_EQ(dialogs, (QStringList{"dlg_AssemblyObject", "dlg_FastenerSettingCreation", "dlg_QuelvixSettings",
+                                    "dlg_SequenceCreation", "dlg_Statistik"}));
 }
 
 TEST_F(MainWindowTest, StartsOnTheStartPageWithTheUnofferedFeaturesHidden) {
