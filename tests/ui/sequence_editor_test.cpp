@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidget>
 
 #include <algorithm>
 #include <functional>
@@ -33,6 +35,7 @@
 #include "models/FastenerSettingsProxy.h"
 #include "models/mdl_FastenerSettings.h"
 #include "models/mdl_Sequences.h"
+#include "presentation/hlp_contextmenu.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
 #include "store/QXlib_StoreAdapter.h"
@@ -696,6 +699,134 @@ TEST_F(SequenceEditor, ANewJointSettingIsStoredAndSelectedButNotAdded) {
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0].sibling(selected[0].row(), 1).data().toString(), "Neu1");
     EXPECT_TRUE(responder.boxes().empty());
+}
+
+// Calls the action for every run of a window: each run shows the window anew.
+class OnEveryShow : public QObject {
+public:
+    OnEveryShow(QWidget* window, std::function<void(int run)> action) : action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+    int runs = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            const int run = ++runs;
+            // The run's own loop serves it once the window is up.
+            QTimer::singleShot(0, watched, [this, run] { action_(run); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> action_;
+};
+
+TEST_F(SequenceEditor, OkUndNeuInTheJointEditorOpensItAgain) {
+    dlg_FastenerSettingCreation jointEditor;
+    jointEditor.deviceTorqueRanges = machine.get_TypeRanges(false);
+    QObject::connect(&jointEditor, &dlg_FastenerSettingCreation::fastenerSettingCreated,
+                     [this](QXlib_Joint& joint) { joints->AddFastenerSetting(joint); });
+    editor->setModels(&jointEditor, proxy.get(), joints.get());
+    editor->deviceType = 40;
+    testsupport::ModalDialogResponder responder(QMessageBox::Ok);
+    QLineEdit* name = jointEditor.findChild<QLineEdit*>("lne_FastenerName");
+    ASSERT_NE(name, nullptr);
+    std::vector<std::string> seenInRun;
+    OnEveryShow runs(&jointEditor, [&](int run) {
+        seenInRun.push_back(jointEditor.windowTitle().toStdString() + "|" + name->text().toStdString() + "|" +
+                            jointEditor.findChild<QComboBox*>("cmb_DeviceType")->currentText().toStdString());
+        if (run == 1) {
+            name->setText("Neu1");
+            QTest::mouseClick(jointEditor.findChild<QPushButton*>("btn_OkAndNew"), Qt::LeftButton);
+        } else if (run == 2) {
+            name->setText("Neu2");
+            QTest::mouseClick(jointEditor.findChild<QPushButton*>("btn_Accept"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(jointEditor.findChild<QPushButton*>("btn_Abort"), Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(run([&] {
+                  click("tbtn_NewFastenerSetting");
+                  click("btn_Reject");
+              }),
+              0);
+    EXPECT_EQ(runs.runs, 2) << "Ok und Neu opens the joint editor once more, Ok ends it";
+    EXPECT_EQ(seenInRun,
+              (std::vector<std::string>{"Schraubfall erstellen||874D", "Schraubfall erstellen||874D"}))
+        << "the second run starts with an empty form for the same wrench model";
+    EXPECT_EQ(count("select count(*) from joint_setting where name in ('Neu1','Neu2')"), 2);
+    ASSERT_EQ(joints->rowCount(), 7);
+    const QModelIndexList selected = jointTable()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].sibling(selected[0].row(), 1).data().toString(), "Neu2");
+    EXPECT_TRUE(responder.boxes().empty());
+}
+
+// ---- the joint table's layout and menu -----------------------------------------------------------
+
+TEST_F(SequenceEditor, TheJointTablesMenuOpensOnlyWhileOneIsSet) {
+    showEditor();
+    QTableView* table = jointTable();
+    ASSERT_EQ(table->contextMenuPolicy(), Qt::CustomContextMenu);
+    const QPoint at = table->visualRect(table->model()->index(0, 1)).center();
+    auto requestMenu = [&] {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(table->viewport(), &request);
+    };
+
+    requestMenu();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu set: nothing opens";
+
+    hlp_ContextMenu menu(QString("joints"));
+    menu.addMenuAction("Spaltenbreiten an Inhalt anpassen", true, false, QVariant());
+    editor->fastenerSettingsContextMenu = &menu;
+    requestMenu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == &menu; }, kRunLimitMs));
+    EXPECT_TRUE(menu.isVisible());
+    menu.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, kRunLimitMs));
+
+    editor->fastenerSettingsContextMenu = nullptr;
+    requestMenu();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu taken away: nothing opens";
+}
+
+TEST_F(SequenceEditor, ARestoredJointTableLayoutShowsAtOnce) {
+    showEditor();
+    QTableView* table = jointTable();
+    QHeaderView* header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    ASSERT_GT(last, 3);
+    // A layout with "Name" first, the third column hidden and the second 97 pixels wide.
+    const QByteArray plain = header->saveState();
+    header->moveSection(1, 0);
+    header->hideSection(3);
+    header->resizeSection(2, 97);
+    const int lastWidth = header->sectionSize(last);
+    const QByteArray stored = header->saveState();
+    header->restoreState(plain);
+    ASSERT_EQ(header->logicalIndex(0), 0);
+    ASSERT_FALSE(header->isSectionHidden(3));
+
+    editor->setFastenerSettingsHeaderState(stored);
+    // What the user sees and clicks follows at once: "Name" is the leftmost cell, the hidden
+    // column takes no room, the widths are the stored ones.
+    EXPECT_EQ(header->logicalIndex(0), 1);
+    EXPECT_TRUE(table->isColumnHidden(3));
+    EXPECT_EQ(table->columnViewportPosition(1), 0);
+    EXPECT_EQ(table->visualRect(table->model()->index(0, 1)).left(), 0);
+    EXPECT_EQ(table->columnViewportPosition(0), header->sectionSize(1));
+    EXPECT_EQ(header->sectionSize(2), 97);
+    EXPECT_EQ(header->sectionSize(last), lastWidth) << "the last column keeps its stored width";
+    EXPECT_EQ(table->indexAt(QPoint(2, table->visualRect(table->model()->index(0, 1)).center().y())).column(),
+              1);
+
+    // Back to the plain layout the same way.
+    editor->setFastenerSettingsHeaderState(plain);
+    EXPECT_EQ(table->columnViewportPosition(0), 0);
+    EXPECT_FALSE(table->isColumnHidden(3));
 }
 
 }  // namespace
