@@ -20,6 +20,7 @@
 
 #include "ProcessWide.h"
 #include "app_Quelvix.h"
+#include "presentation/hlp_contextmenu.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -114,6 +115,12 @@ void app_Quelvix::disableButtons() {
         setUsable(ui->tbtn_Save, false, iconSave, iconSaveGrey);
     }
 
+    // An editor was opened since the last run: its layout changes are stored now, once.
+    if (headerSavePending) {
+        headerSavePending = false;
+        saveTableHeaderData();
+    }
+
     // The data tab: filters, export and print need stored results.
     const bool results = fastenerDataModel.hasData();
     for (QWidget* filter : std::initializer_list<QWidget*>{
@@ -137,6 +144,11 @@ void app_Quelvix::disableButtons() {
     ui->tbtn_ExportToODT->setIcon(results ? iconOds : iconOdsGrey);
     ui->tbtn_PrintFastenerData->setIcon(results ? iconPrint : iconPrintGrey);
     ui->tbtn_ActivateDateFilter->setIcon(results ? iconDate : iconDateGrey);
+    // The menus find their entries by the text shown, in the current language.
+    hlp_ContextMenu::setActionEnabled(fastenerDataViewContextMenu, tr("Exportieren"), results);
+    hlp_ContextMenu::setActionEnabled(fastenerDataViewContextMenu, tr("Drucken"), results);
+
+    hlp_ContextMenu::setActionEnabled(fastenerSettingsViewContextMenu, tr("Exportieren"), results);
 }
 
 void app_Quelvix::tre_WrenchSequencesAndFasteners_selectionChanged(const QItemSelection& /*selected*/,

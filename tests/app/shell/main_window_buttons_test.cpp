@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -39,6 +41,7 @@
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
+#include "store/DeviceStore.h"
 #include "store/QXlib_StoreAdapter.h"
 #include "store/ResultStore.h"
 #include "support/captured_stream.h"
@@ -55,6 +58,10 @@ struct app_QuelvixTestAccess {
     static bool& suppressed(app_Quelvix& w) { return w.suppressChangeTracking; }
     static int& language(app_Quelvix& w) { return w.languageIndex; }
     static QString& manualName(app_Quelvix& w) { return w.manualFileName; }
+    static bool& headerSavePending(app_Quelvix& w) { return w.headerSavePending; }
+    static FastenerDataProxy& resultsProxy(app_Quelvix& w) { return w.fastenerDataProxy; }
+    static hlp_ContextMenu* resultsMenu(app_Quelvix& w) { return w.fastenerDataViewContextMenu; }
+    static hlp_ContextMenu* jointsMenu(app_Quelvix& w) { return w.fastenerSettingsViewContextMenu; }
 };
 
 namespace {
@@ -90,6 +97,25 @@ struct Expected {
     bool enabled;
     const char* picture;
 };
+
+// The entry of a menu with this text; null when there is none.
+QAction* menuEntry(const QMenu* menu, const QString& text) {
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+std::string storedSetting(const std::string& name) {
+    std::string value;
+    QXlib::GetSetting(name, value, "QXlib", 0);
+    return value;
+}
 
 QXlib::QXlib_Joint joint(const std::string& name) {
     QXlib::QXlib_Joint j;
@@ -393,6 +419,27 @@ TEST_F(ButtonsTest, SaveFollowsTheEditAndReloadIsOnlyEverSwitchedOn) {
     }
 }
 
+TEST_F(ButtonsTest, APendingLayoutSaveIsDoneOnceAndThenConsumed) {
+    // Hiding a column in the proxy is a layout change that no header signal stores.
+    const std::string key = "fastener_data_table_hidden_columns";
+    FastenerDataProxy& proxy = Access::resultsProxy(*window);
+    proxy.hideColumn(5);
+    const QString withFive = proxy.hiddenColumnsString();
+    ASSERT_NE(storedSetting(key), withFive.toStdString());
+
+    window->disableButtons();
+    EXPECT_NE(storedSetting(key), withFive.toStdString()) << "stored without a pending save";
+
+    Access::headerSavePending(*window) = true;
+    window->disableButtons();
+    EXPECT_FALSE(Access::headerSavePending(*window));
+    EXPECT_EQ(storedSetting(key), withFive.toStdString());
+
+    proxy.hideColumn(6);
+    window->disableButtons();
+    EXPECT_EQ(storedSetting(key), withFive.toStdString()) << "stored again after the pending save";
+}
+
 TEST_F(ButtonsTest, AnEditWhileTrackingIsSuppressedSchedulesNothing) {
     Access::suppressed(*window) = true;
     Access::modified(*window) = false;
@@ -459,6 +506,12 @@ TEST_P(DataTabButtonsTest, FiltersExportAndPrintNeedResults) {
     for (const char* name : filters) {
         widget<QWidget>(name)->setEnabled(!h);
     }
+    for (hlp_ContextMenu* menu : {Access::resultsMenu(*window), Access::jointsMenu(*window)}) {
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            action->setEnabled(!h);
+        }
+    }
     window->show();
     window->on_btn_DataTab_clicked();
     window->disableButtons();
@@ -466,6 +519,17 @@ TEST_P(DataTabButtonsTest, FiltersExportAndPrintNeedResults) {
     check(expected, c.label);
     for (const char* name : filters) {
         EXPECT_EQ(widget<QWidget>(name)->isEnabled(), h) << name;
+    }
+    struct MenuEntry {
+        hlp_ContextMenu* menu;
+        const char* text;
+    };
+    for (const MenuEntry& entry : {MenuEntry{Access::resultsMenu(*window), "Exportieren"},
+                                   MenuEntry{Access::resultsMenu(*window), "Drucken"},
+                                   MenuEntry{Access::jointsMenu(*window), "Exportieren"}}) {
+        QAction* action = menuEntry(entry.menu, entry.text);
+        ASSERT_NE(action, nullptr) << entry.text;
+        EXPECT_EQ(action->isEnabled(), h) << entry.text;
     }
     for (const char* name : {"tbtn_ExportToXLS", "tbtn_ExportToODT"}) {
         EXPECT_TRUE(tool(name)->isHidden()) << name;
