@@ -131,10 +131,10 @@ QXlib::QXlib_Joint joint(const std::string& name) {
 }
 
 // The window after its first button states, with three joint settings and two sequences.
-class ButtonsTest : public testsupport::MainWindowOnTempDatabase {
+class ButtonsTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        MainWindowOnTempDatabase::SetUp();
+        MainWindowFixture::SetUp();
         if (HasFatalFailure()) {
             return;
         }
@@ -600,7 +600,7 @@ TEST_F(ButtonsTest, EditButtonsOpenTheWrenchTabThatHoldsTheirValues) {
 
 // ---- first recomputation -------------------------------------------------------------------
 
-using FirstStatesTest = testsupport::MainWindowOnTempDatabase;
+using FirstStatesTest = MainWindowFixture;
 
 TEST_F(FirstStatesTest, ComeOnceTheEventLoopRunsAfterConstruction) {
     // The form shows the unoffered export buttons until the first recomputation hides them.
@@ -624,7 +624,7 @@ public slots:
     void open(const QUrl& url) { paths << url.toLocalFile(); }
 };
 
-class HelpWithManualsTest : public testsupport::MainWindowOnTempDatabase {};
+class HelpWithManualsTest : public MainWindowFixture {};
 
 TEST_F(HelpWithManualsTest, OpensTheManualOfTheLanguageBesideTheProgram) {
     const QString folder = QCoreApplication::applicationDirPath();
@@ -658,7 +658,7 @@ TEST(Manuals, LieBesideTheProgramAsPdf) {
 }
 
 // This program lives in a folder of its own without manuals.
-class HelpWithoutManualTest : public testsupport::MainWindowOnTempDatabase {};
+class HelpWithoutManualTest : public MainWindowFixture {};
 
 TEST_F(HelpWithoutManualTest, SaysSoAndAsksForTheSameFileNextTime) {
     const QString manual = QCoreApplication::applicationDirPath() + "/Manual_pl.pdf";

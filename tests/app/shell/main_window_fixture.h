@@ -1,12 +1,9 @@
 #pragma once
-// The real main window in the test's own process, on a fresh SQLite database: the window opens
-// the database of its working folder, so each test runs in a temporary folder of its own. The
-// window's chatter on standard output is kept out of the test log.
+// The real main window (offscreen) on a fresh SQLite database of its own: the window opens the
+// database of its working folder, so each test gets a temporary folder as working folder for
+// the window's lifetime. The start must show no box.
 
 #include <gtest/gtest.h>
-
-#include <QString>
-#include <QWidget>
 
 #include <unistd.h>
 
@@ -19,9 +16,7 @@
 #include "support/modal_dialog_responder.h"
 #include "support/temp_dir.h"
 
-namespace testsupport {
-
-class MainWindowOnTempDatabase : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         initQuelvixResources();
@@ -29,9 +24,9 @@ protected:
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         previousDir = here;
         ASSERT_EQ(chdir(dir.path().c_str()), 0);
-        ModalDialogResponder startBoxes;
+        testsupport::ModalDialogResponder startBoxes;
         {
-            CapturedStream quiet(1);
+            testsupport::CapturedStream quiet(1);
             window = std::make_unique<app_Quelvix>();
         }
         ASSERT_TRUE(window->isDatabaseOpen());
@@ -39,23 +34,24 @@ protected:
     }
     void TearDown() override {
         {
-            CapturedStream quiet(1);
+            testsupport::CapturedStream quiet(1);
             window.reset();
         }
         ASSERT_EQ(chdir(previousDir.c_str()), 0);
     }
 
-    template <typename T>
-    T* widget(const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
+    // The window's widget of that object name; a missing one fails the test.
+    template <typename T = QWidget>
+    T* widget(const QString& name) {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+
+    // The window's working folder.
     QString folder() const { return QString::fromStdString(dir.path()); }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
 };
-
-}  // namespace testsupport

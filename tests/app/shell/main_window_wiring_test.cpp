@@ -139,7 +139,7 @@ QAbstractButton* buttonWithText(QMessageBox& box, const QString& text) {
     return nullptr;
 }
 
-class WiringTest : public testsupport::MainWindowOnTempDatabase {
+class WiringTest : public MainWindowFixture {
 protected:
     dlg_FastenerSettingCreation& editor() { return Access::jointEditor(*window); }
     mdl_FastenerSettings& joints() { return Access::joints(*window); }
