@@ -225,6 +225,14 @@ TEST_F(Driver846, AReadWithResultsStoresThemAndRewritesTheWrench) {
     EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));
 }
 
+// Older wrenches keep no clock: their results are dated by the program's calendar clock.
+TEST_F(Driver846, ResultsOfTheOlderVariantTakeTheProgramsTime) {
+    machine.calendarClock = [] { return static_cast<int64_t>(1600000000); };
+    connect(twoJointsOneSequence(2, false), true, 4);
+    ASSERT_TRUE(stepUntil([&] { return readDone(2); })) << seen().summary();
+    EXPECT_EQ(raw->one("select group_concat(time) from joint_data order by id"), "1600000000,1600000000");
+}
+
 // A memory length of 0 skips the records; a first record 0xFF ends the reading at once.
 struct EmptyCase {
     const char* what;

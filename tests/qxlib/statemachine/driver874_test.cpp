@@ -334,6 +334,18 @@ TEST_F(Image874, AReadingThatFillsTheImageWithBytesRemainingStoresNothing) {
     EXPECT_EQ(rows("joint_data"), 0);
 }
 
+// A segment with fewer bytes than the wrench announced is not taken: the reading is abandoned.
+TEST_F(Image874, ASegmentShorterThanAnnouncedAbandonsTheReading) {
+    QXlib::DriverState874& state = QXlib::driverState874();
+    state.remainingSize = 300;
+    answerSegment(0, Bytes(100, 0x07));
+    EXPECT_EQ(state.fillOffset, 0);
+    EXPECT_EQ(step(), 12);
+    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ERR_DGM_INVALID_LENGTH})) << seen().summary();
+    EXPECT_TRUE(seen().dataComplete.empty());
+    EXPECT_EQ(rows("joint_data"), 0);
+}
+
 // A record that begins near the end of the image is read only as far as the image reaches.
 TEST_F(Image874, ARecordRunningPastTheImageEndIsRefused) {
     QXlib::DriverState874& state = QXlib::driverState874();
