@@ -140,7 +140,10 @@ void QXlib_Fastenerdata::read_847(const QXlib_Device& device, const unsigned cha
 void QXlib_Fastenerdata::read_846(const QXlib_Device& device, ByteView data) {
     const unsigned char* s = get_DevStruct();
     if (QXlib_Device::get_HardwareVersion() < 2) {
-        time = std::time(nullptr);  // older wrenches keep no clock
+        // Older wrenches keep no clock: the result is dated when it is read, by the
+        // program's calendar clock.
+        const QuelvStateMachine* machine = DeviceTablesStateMachine();
+        time = machine != nullptr ? machine->calendarClock() : static_cast<int64_t>(std::time(nullptr));
     } else {
         if (!data.holds(kLen846 + kLen846Time)) {
             throw QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kConstructorSignature);

@@ -25,6 +25,10 @@ void QuelvStateMachine::BuildFamilyMaps() {
     maps.answer[846] = &QuelvStateMachine::handle_answer_846;
     maps.nextStep[846] = &QuelvStateMachine::next_step_846;
     maps.enterStep[846] = &QuelvStateMachine::enter_step_846;
+    maps.send[874] = &QuelvStateMachine::send_next_tgm_874;
+    maps.answer[874] = &QuelvStateMachine::handle_answer_874;
+    maps.nextStep[874] = &QuelvStateMachine::next_step_874;
+    maps.enterStep[874] = &QuelvStateMachine::enter_step_874;
     maps.keepAlive[847] = &QuelvStateMachine::keep_alive_847;
     maps.keepAlive[846] = &QuelvStateMachine::keep_alive_846;
     maps.keepAlive[874] = &QuelvStateMachine::keep_alive_874;

@@ -73,6 +73,12 @@ Bytes Family874::on_read_segment(SimWrench& w, const Telegram& t) {
     if (w.take_fault(SimWrench::Fault::SegmentMismatch, kReadSegment))
         answered = (segment + 1) & 0xFFFF;
     std::uint8_t status = w.take_fault(SimWrench::Fault::BadStatus, kReadSegment) ? 0x01 : 0x00;
+    for (const SegmentAnswer& a : segment_answers_) {
+        if (a.segment == segment) {
+            answered = a.answered;
+            status = a.status;
+        }
+    }
     Bytes p{static_cast<std::uint8_t>(answered), static_cast<std::uint8_t>(answered >> 8), status};
     append(p, scenario_.memory.begin() + static_cast<std::ptrdiff_t>(from),
            scenario_.memory.begin() + static_cast<std::ptrdiff_t>(to));
@@ -102,6 +108,11 @@ void Family874::set_presets_answer(std::uint8_t code) {
 Bytes Family874::written_presets() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return written_presets_;
+}
+
+void Family874::set_segment_answer(std::uint16_t segment, std::uint16_t answered, std::uint8_t status) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    segment_answers_.push_back({segment, answered, status});
 }
 
 std::uint32_t Family874::clock() const {

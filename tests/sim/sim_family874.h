@@ -36,6 +36,9 @@ public:
     // The answer code to the presets write: 0 taken, 1..13 the wrench's refusals.
     void set_presets_answer(std::uint8_t code);
     Bytes written_presets() const;
+    // The answer to the request for `segment` carries the number `answered` and the status
+    // byte `status` (the data stays that of the requested segment).
+    void set_segment_answer(std::uint16_t segment, std::uint16_t answered, std::uint8_t status);
     // The wrench's clock as seconds since 1970-01-01 UTC; 0 until it was set.
     std::uint32_t clock() const;
 
@@ -48,6 +51,11 @@ private:
     std::uint8_t presets_answer_ = 0;
     Bytes written_presets_;
     std::uint32_t clock_ = 0;
+    struct SegmentAnswer {
+        std::uint32_t segment, answered;
+        std::uint8_t status;
+    };
+    std::vector<SegmentAnswer> segment_answers_;
 };
 
 }  // namespace sim

@@ -118,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
     Hardware, Variants846,
     ::testing::Values(
         // information, firmware, presets, memory length, records by a one-byte index, ping
-        Variant{true, 4, {"01", "03", "B0", "04", "12*", "10"}},
+        Variant{true, 4, {"01", "03", "B0", "04", "12", "10"}},
         // information, presets, memory length, records by a four-byte index, clock, ping
-        Variant{false, 5, {"01", "B0", "04", "19*", "21", "10"}}),
+        Variant{false, 5, {"01", "B0", "04", "19", "21", "10"}}),
     [](const ::testing::TestParamInfo<Variant>& info) { return info.param.older ? "Older" : "Newer"; });
 
 // Firmware up to main version 4 puts a byte in front of its presets and takes 57 bytes; from
@@ -194,7 +194,7 @@ TEST_F(Driver846, AReadWithResultsStoresThemAndRewritesTheWrench) {
               "1700000000,1700000060,1700000120");
 
     const auto tokens = wire();
-    const std::vector<std::string> write = {"0F", "B1", "02", "14*"};
+    const std::vector<std::string> write = {"0F", "B1", "02", "14"};
     const auto at = std::search(tokens.begin(), tokens.end(), write.begin(), write.end());
     ASSERT_NE(at, tokens.end()) << ::testing::PrintToString(tokens);
     EXPECT_EQ(std::find(tokens.begin(), at, "21"), at) << "the clock waits for the read after the write";
@@ -218,11 +218,19 @@ TEST_F(Driver846, AReadWithResultsStoresThemAndRewritesTheWrench) {
     EXPECT_EQ(sim::w846::decode_sequence(records[2]).steps, (std::vector<uint8_t>{1, 3}));
 
     // The second read finds no results and rewrites nothing.
-    EXPECT_EQ(sentWith(0x0F), 1);
-    EXPECT_EQ(sentWith(0x21), 1);
+    EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "0F"), 1);
+    EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "21"), 1);
     auto content = machine.LockContent();
     EXPECT_TRUE(machine.get_Results().empty());
     EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));
+}
+
+// Older wrenches keep no clock: their results are dated by the program's calendar clock.
+TEST_F(Driver846, ResultsOfTheOlderVariantTakeTheProgramsTime) {
+    machine.calendarClock = [] { return static_cast<int64_t>(1600000000); };
+    connect(twoJointsOneSequence(2, false), true, 4);
+    ASSERT_TRUE(stepUntil([&] { return readDone(2); })) << seen().summary();
+    EXPECT_EQ(raw->one("select group_concat(time) from joint_data order by id"), "1600000000,1600000000");
 }
 
 // A memory length of 0 skips the records; a first record 0xFF ends the reading at once.

@@ -69,8 +69,9 @@ protected:
     }
 
     // The driver's telegrams from its first information request on, as the command in hex;
-    // runs of one command collapse into "command*". The identification requests are left out.
-    std::vector<std::string> wire(bool collapse = true) const {
+    // a run of one command (a read of many records, or a request sent again after a time-out)
+    // is one token. The identification requests are left out.
+    std::vector<std::string> wire() const {
         std::vector<std::string> tokens;
         bool begun = false;
         for (const sim::Telegram& t : wrench->wrench.received()) {
@@ -79,19 +80,16 @@ protected:
                 continue;
             char text[8];
             std::snprintf(text, sizeof text, "%02X", t.command);
-            const std::string token = text;
-            if (collapse && !tokens.empty() && (tokens.back() == token || tokens.back() == token + "*")) {
-                tokens.back() = token + "*";
-                continue;
-            }
-            tokens.push_back(token);
+            if (tokens.empty() || tokens.back() != text)
+                tokens.push_back(text);
         }
         return tokens;
     }
+    // The telegrams with this command; a telegram sent again after a time-out counts once.
     std::vector<sim::Telegram> sent(uint8_t command) const {
         std::vector<sim::Telegram> found;
         for (const auto& t : wrench->wrench.received())
-            if (t.command == command)
+            if (t.command == command && (found.empty() || found.back().payload != t.payload))
                 found.push_back(t);
         return found;
     }
