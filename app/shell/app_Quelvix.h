@@ -15,16 +15,20 @@
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
+//   app_Quelvix_directsettings.cpp  the wrench's direct-mode joint on the summary panel and its
+//                                   family's direct page; the unit lists of those pages
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
 
+#include <QList>
 #include <QMainWindow>
 #include <QModelIndexList>
 #include <QSharedPointer>
 #include <QString>
 #include <QTranslator>
 
+#include <cstdint>
 #include <string>
 
 #include "ConnectionTypes.h"
@@ -49,6 +53,7 @@
 #include "VirtualKeyboardDialog.h"
 
 class QCloseEvent;
+class QComboBox;
 class appConnectManager;
 namespace app {
 class ConnectionsController;
@@ -92,6 +97,15 @@ public:
     // The question before a deletion; `what` names the records in the plural. True only for
     // the "Ja" button.
     bool confirmDelete(QString what);
+
+    // The connected wrench's direct-mode joint on the summary panel and on the direct page the
+    // stack shows; with `connected` false the summary labels are emptied and the pages keep
+    // what they show. The caller sets suppressChangeTracking around the call.
+    void displayDirectSettings(bool connected);
+    // Whether the connected wrench's firmware is at least major.minor.patch.
+    bool firmwareAtLeast(uint8_t major, uint8_t minor, uint8_t patch);
+    // Selects the entry whose item data is the direct-mode joint's unit code, else entry 0.
+    void selectUnitInCombo(QComboBox* combo);
 
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
@@ -172,6 +186,14 @@ private:
     };
     ConnectedDevice connectedDevice();
 
+    // One step of displayDirectSettings per direct page, on what it read of the device record.
+    struct DirectRecord;
+    void displayDirectSettings847(const DirectRecord& record);
+    void displayDirectSettings35QK2(const DirectRecord& record);
+    void displayDirectSettings846(const DirectRecord& record);
+    void displayDirectSettings874(const DirectRecord& record);
+    void displayDirectSettingsRavenquill(const DirectRecord& record);
+
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
 
@@ -229,6 +251,14 @@ private:
     // The tests reach the members that no widget shows (models, editors, file access) here.
     friend struct app_QuelvixTestAccess;
 };
+
+// Unit names by unit code, in the current language, into the process-wide map.
+void createUnitNames();
+// Appends one entry per unit code: the unit's name as text, the code as item data. A code
+// without a name gets an empty text (and an empty name in the map).
+void fillUnitCombo(const QList<int>& units, QComboBox* combo);
+// Whether a tolerance list offers the window evaluation ("Fenster", item data 3).
+bool hasWindowEntry(QComboBox* combo);
 
 // A live result in the keystroke library's reading record: torques and angles in their units,
 // the unit and the result as the user reads them.
