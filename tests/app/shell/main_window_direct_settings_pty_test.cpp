@@ -17,6 +17,7 @@
 #include "ConnectionTypes.h"
 #include "ConnectionsController.h"
 #include "app/shell/direct_settings_window.h"
+#include "sim/sim_family846.h"
 #include "sim/sim_family847.h"
 #include "sim/sim_scenarios.h"
 #include "support/fake_usb.h"
@@ -69,6 +70,15 @@ sim::Scenario847 scenario() {
     return s;
 }
 
+// An 846 whose presets hold the unit ft·lb (1 in the wrench's own numbering) and a user
+// extension of 55 mm.
+sim::Scenario846 scenario846() {
+    sim::Scenario846 s = sim::example_scenario_846(true);
+    s.presets.unit_code = 1;
+    s.presets.extension = 55.0f;
+    return s;
+}
+
 // The simulated wrench behind an FTDI adapter, then the window built as main builds it and
 // connected; the display runs on each completed read of the whole wrench.
 class DirectSettingsOfAWrench : public directtest::WindowTest,
@@ -80,8 +90,16 @@ protected:
         info.type_code = GetParam().typeCode;
         info.serial_number = 4711;
         info.firmware_version = {GetParam().firmware[2], GetParam().firmware[1], GetParam().firmware[0], 0};
+        const bool is846 = GetParam().typeCode == 19;
+        if (is846) {
+            info.hardware_version = 2;
+        }
         wrench = std::make_unique<wltest::WrenchOnPty>(info);
-        family = std::make_unique<sim::Family847>(wrench->wrench, scenario());
+        if (is846) {
+            family846 = std::make_unique<sim::Family846>(wrench->wrench, scenario846());
+        } else {
+            family = std::make_unique<sim::Family847>(wrench->wrench, scenario());
+        }
         adapters.add(wrench->path(), "FT004711");
         registerConnectionMetaTypes();
         WindowTest::SetUp();
@@ -91,6 +109,7 @@ protected:
         // The wrench's handlers use the family: the wrench stops answering before the family goes.
         wrench.reset();
         family.reset();
+        family846.reset();
     }
 
     wltest::FtdiAdapters adapters;
@@ -99,6 +118,7 @@ protected:
     testsupport::ModalDialogResponder boxes;
     std::unique_ptr<wltest::WrenchOnPty> wrench;
     std::unique_ptr<sim::Family847> family;
+    std::unique_ptr<sim::Family846> family846;
 };
 
 TEST_P(DirectSettingsOfAWrench, IsShownAfterTheRead) {
@@ -159,6 +179,19 @@ const WrenchCase kWrenches[] = {
       {"lbl_TorqueLower", "---"},
       {"cmb_DirectMeasUnit35QK2", "0"},
       {"cmb_MeasMode356", "0"}}},
+    {"The846",
+     19,
+     {5, 1, 0},
+     2,
+     {{"lbl_MeasMode", "---"},
+      {"lbl_FuncMode", "---"},
+      {"lbl_TargetTorque", "---"},
+      {"lbl_TorqueLower", "---"},
+      {"lbl_AngleUpper", "---"},
+      {"lbl_SnugPoint", "---"},
+      {"cmb_DirectUnit846", "1"},
+      {"cmb_Extension846", "2"},
+      {"dspn_Extension846", "55"}}},
     {"TheRavenquill",
      96,
      {1, 4, 0},
