@@ -16,6 +16,8 @@
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
+//   app_Quelvix_directsettings.cpp  the wrench's direct-mode joint on the summary panel and its
+//                                   family's direct page; the unit lists of those pages
 //   app_Quelvix_layouts.cpp       the views' column layouts kept in the database
 //   app_Quelvix_contextmenus.cpp  the context menus of the five views
 //   app_Quelvix_tooltips.cpp      the window's own tool tips
@@ -25,6 +27,7 @@
 // that are not part of the program yet join at their place in that order.
 
 #include <QItemSelection>
+#include <QList>
 #include <QMainWindow>
 #include <QModelIndexList>
 #include <QPoint>
@@ -32,6 +35,7 @@
 #include <QString>
 #include <QTranslator>
 
+#include <cstdint>
 #include <string>
 
 #include "ConnectionTypes.h"
@@ -60,6 +64,7 @@
 
 class QAction;
 class QCloseEvent;
+class QComboBox;
 class appConnectManager;
 namespace app {
 class ConnectionsController;
@@ -104,6 +109,15 @@ public:
     // The question before a deletion; `what` names the records in the plural. True only for
     // the "Ja" button.
     bool confirmDelete(QString what);
+
+    // The connected wrench's direct-mode joint on the summary panel and on the direct page the
+    // stack shows; with `connected` false the summary labels are emptied and the pages keep
+    // what they show. The caller sets suppressChangeTracking around the call.
+    void displayDirectSettings(bool connected);
+    // Whether the connected wrench's firmware is at least major.minor.patch.
+    bool firmwareAtLeast(uint8_t major, uint8_t minor, uint8_t patch);
+    // Selects the entry whose item data is the direct-mode joint's unit code, else entry 0.
+    void selectUnitInCombo(QComboBox* combo);
 
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
@@ -249,6 +263,13 @@ private:
     // The wrench page on tab `wrenchTab`, for the edit buttons; nothing without a wrench.
     void showWrenchTab(int wrenchTab);
 
+    // One step of displayDirectSettings per direct page, on what it read of the device record.
+    struct DirectRecord;
+    void displayDirectSettings847(const DirectRecord& record);
+    void displayDirectSettings35QK2(const DirectRecord& record);
+    void displayDirectSettings846(const DirectRecord& record);
+    void displayDirectSettings874(const DirectRecord& record);
+    void displayDirectSettingsRavenquill(const DirectRecord& record);
     // Steps shared by reading the stored layouts and restoring the defaults: applies the six
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
     void applyStoredLayouts(const char* suffix);
@@ -323,6 +344,14 @@ private:
     // The tests reach the members that no widget shows (models, editors, file access) here.
     friend struct app_QuelvixTestAccess;
 };
+
+// Unit names by unit code, in the current language, into the process-wide map.
+void createUnitNames();
+// Appends one entry per unit code: the unit's name as text, the code as item data. A code
+// without a name gets an empty text (and an empty name in the map).
+void fillUnitCombo(const QList<int>& units, QComboBox* combo);
+// Whether a tolerance list offers the window evaluation ("Fenster", item data 3).
+bool hasWindowEntry(QComboBox* combo);
 
 // A live result in the keystroke library's reading record: torques and angles in their units,
 // the unit and the result as the user reads them.

@@ -16,6 +16,7 @@
 #include "ConnectionsController.h"
 #include "ProcessWide.h"
 #include "appConnectManager.h"
+#include "presentation/OptionTables.h"
 #include "app_Quelvix.h"
 #include "store/Database.h"
 #include "ui_MainWindow.h"
@@ -190,6 +191,13 @@ void app_Quelvix::initUi() {
     const QXlib::TypeRangeMap ranges = stateMachine.get_TypeRanges(false);
     fastenerSettingDialog.deviceTorqueRanges = ranges;
     fastenerSettingsModel.deviceTorqueRanges = ranges;
+
+    createUnitNames();
+    fillUnitCombo(TorqueUnits847, ui->cmb_DirectUnit);
+    fillUnitCombo(TorqueUnits846, ui->cmb_DirectUnit846);
+    fillUnitCombo(TorqueUnits874, ui->cmb_DirectUnit874);
+    fillUnitCombo(TorqueUnits35QK2, ui->cmb_DirectMeasUnit35QK2);
+    fillUnitCombo(TorqueUnitsRavenquill, ui->cmb_DirectUnitRavenquill);
 }
 
 void app_Quelvix::hideUnofferedFeatures() {
