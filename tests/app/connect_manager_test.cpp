@@ -289,6 +289,56 @@ TEST_F(Panel, ConnectingBySerialNumber) {
     EXPECT_EQ(label()->text(), "1001");
 }
 
+// The tester takes the data-mode request, answers "busy, ask again" and stays busy: the switch
+// is still under way while the slot is not connected, which ends the attempt as failed; the
+// panel lists again with the chosen number starred.
+TEST_F(Panel, ATesterThatStaysBusyAfterTheDataRequestFailsTheConnection) {
+    startController();
+    showAndScan();
+    tester.tester.busy_from("PXC_DAT");
+    CapturedStream out(1);
+    click(0);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return testerLines("PXC_DAT") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
+    const std::string text = out.text();
+    tester.tester.end_busy();
+
+    const std::size_t connecting = text.find("Connecting to SN: 1001\n");
+    const std::size_t failed = text.find("Failed connecting to SN: 1001\n");
+    const std::size_t listed = text.find("########## Current SN list:\n\t1:1001,1 *\n\t2:1002,0 \n", failed);
+    ASSERT_NE(connecting, std::string::npos) << text;
+    ASSERT_NE(failed, std::string::npos) << text;
+    EXPECT_LT(connecting, failed);
+    EXPECT_NE(listed, std::string::npos) << text;
+    EXPECT_EQ(text.find("Connected to SN"), std::string::npos) << text;
+    EXPECT_NE(err.text().find("connectToSN: Failed to switch to transparent mode\n"), std::string::npos);
+    EXPECT_EQ(entries(), QStringList({"1001", "(1002)"}));
+    EXPECT_EQ(panel->getSelectedSn(), "1001");
+    EXPECT_TRUE(panel->isIdleStepConnected());
+    EXPECT_TRUE(tester.tester.transparent_serial().empty());
+    {
+        auto content = host.machine.LockContent();
+        EXPECT_FALSE(host.machine.isConnectedTransparent());
+    }
+}
+
+// A data-mode request that the tester refuses outright ends the channel manager's attempt and
+// clears its selection, but the number stays known as reachable: the panel's next call selects
+// it again, so the refusal is retried rather than reported.
+TEST_F(Panel, ARefusedDataRequestIsTriedAgain) {
+    startController();
+    showAndScan();
+    tester.tester.script("PXC_DAT", {"PXC_ERR,3"});
+    CapturedStream out(1);
+    connect1001();
+    const std::string text = out.text();
+    EXPECT_EQ(testerLines("PXC_DAT"), 2);
+    EXPECT_EQ(text.find("Failed connecting"), std::string::npos) << text;
+    EXPECT_NE(text.find("Connected to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_EQ(tester.tester.transparent_serial(), "1001");
+}
+
 TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {
     startController();
     showAndScan();
