@@ -25,6 +25,8 @@
 #include "StateMachineHolder.h"
 #include "app/connection_fixture.h"
 #include "appConnectManager.h"
+#include "qxlib/store/store_fixture.h"
+#include "store/Database.h"
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
 
@@ -336,6 +338,58 @@ TEST_F(Panel, ARefusedDataRequestIsTriedAgain) {
     EXPECT_EQ(testerLines("PXC_DAT"), 2);
     EXPECT_EQ(text.find("Failed connecting"), std::string::npos) << text;
     EXPECT_NE(text.find("Connected to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_EQ(tester.tester.transparent_serial(), "1001");
+}
+
+// The panel with the record store open, as the program has it: a read of a wrench ends in
+// storing what was read.
+struct PanelWithStore : Panel {
+    PanelWithStore()
+        : registry("QUELVIX_REGISTRY", dir.file("registry.ini")),
+          pgtype("PGTYPE", std::nullopt),
+          sqlopt("SQLOPT", std::nullopt),
+          cwd(dir.path()) {
+        QXlib::ResetStoreState();
+        storetest::build_schema(dir.file("quelvix4.db"), storetest::kCurrentVersion);
+    }
+    ~PanelWithStore() override {
+        // The controller (which steps the machine that writes to the store) goes first.
+        controller.reset();
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+    }
+    void SetUp() override {
+        Panel::SetUp();
+        CapturedStream quiet(1);
+        ASSERT_TRUE(QXlib::InitDatabase(&host.machine, false));
+    }
+    int readTelegrams() const {
+        int n = 0;
+        for (const sim::Telegram& t : behind.received())
+            n += t.command == sim::Family847::kReadMemory ? 1 : 0;
+        return n;
+    }
+
+    testsupport::TempDir dir;
+    testsupport::ScopedEnv registry;
+    testsupport::ScopedEnv pgtype;
+    testsupport::ScopedEnv sqlopt;
+    storetest::ScopedDirectory cwd;
+};
+
+TEST_F(PanelWithStore, AfterConnectingTheWrenchBehindTheTesterIsRead) {
+    startController();
+    showAndScan();
+    CapturedStream out(1);
+    connect1001();
+    // The read's end: the controller's data-complete report reaches the panel.
+    ASSERT_TRUE(waitFor([&] { return connectButton()->text() == "Disconnect"; }));
+    const std::string text = out.text();
+    EXPECT_NE(text.find("Connected to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_EQ(label()->text(), "1001");
+    EXPECT_GT(readTelegrams(), 0) << "the memory of the wrench behind the tester was read";
+    storetest::RawDatabase raw(dir.file("quelvix4.db"));
+    EXPECT_EQ(raw.one("select serno from devices"), "1001") << "the wrench read is stored as a device";
     EXPECT_EQ(tester.tester.transparent_serial(), "1001");
 }
 
