@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "main_window_wiring_fixture.h"
 #include "presentation/CsvFileAccess.h"
 #include "records/QXlib_Fastenerdata.h"
 #include "store/ResultStore.h"

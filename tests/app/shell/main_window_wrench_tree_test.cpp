@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window_fixture.h"
+#include "main_window_wiring_fixture.h"
 #include "records/QXlib_Device.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "support/modal_dialog_responder.h"
