@@ -25,6 +25,8 @@
 #include "StateMachineHolder.h"
 #include "app/connection_fixture.h"
 #include "appConnectManager.h"
+#include "qxlib/store/store_fixture.h"
+#include "store/Database.h"
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
 
@@ -287,6 +289,108 @@ TEST_F(Panel, ConnectingBySerialNumber) {
     emit host.readingFromWrenchComplete();
     EXPECT_EQ(connectButton()->text(), "Disconnect");
     EXPECT_EQ(label()->text(), "1001");
+}
+
+// The tester takes the data-mode request, answers "busy, ask again" and stays busy: the switch
+// is still under way while the slot is not connected, which ends the attempt as failed; the
+// panel lists again with the chosen number starred.
+TEST_F(Panel, ATesterThatStaysBusyAfterTheDataRequestFailsTheConnection) {
+    startController();
+    showAndScan();
+    tester.tester.busy_from("PXC_DAT");
+    CapturedStream out(1);
+    click(0);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return testerLines("PXC_DAT") == 1; }));
+    ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
+    const std::string text = out.text();
+    tester.tester.end_busy();
+
+    const std::size_t connecting = text.find("Connecting to SN: 1001\n");
+    const std::size_t failed = text.find("Failed connecting to SN: 1001\n");
+    const std::size_t listed = text.find("########## Current SN list:\n\t1:1001,1 *\n\t2:1002,0 \n", failed);
+    ASSERT_NE(connecting, std::string::npos) << text;
+    ASSERT_NE(failed, std::string::npos) << text;
+    EXPECT_LT(connecting, failed);
+    EXPECT_NE(listed, std::string::npos) << text;
+    EXPECT_EQ(text.find("Connected to SN"), std::string::npos) << text;
+    EXPECT_NE(err.text().find("connectToSN: Failed to switch to transparent mode\n"), std::string::npos);
+    EXPECT_EQ(entries(), QStringList({"1001", "(1002)"}));
+    EXPECT_EQ(panel->getSelectedSn(), "1001");
+    EXPECT_TRUE(panel->isIdleStepConnected());
+    EXPECT_TRUE(tester.tester.transparent_serial().empty());
+    {
+        auto content = host.machine.LockContent();
+        EXPECT_FALSE(host.machine.isConnectedTransparent());
+    }
+}
+
+// A data-mode request that the tester refuses outright ends the channel manager's attempt and
+// clears its selection, but the number stays known as reachable: the panel's next call selects
+// it again, so the refusal is retried rather than reported.
+TEST_F(Panel, ARefusedDataRequestIsTriedAgain) {
+    startController();
+    showAndScan();
+    tester.tester.script("PXC_DAT", {"PXC_ERR,3"});
+    CapturedStream out(1);
+    connect1001();
+    const std::string text = out.text();
+    EXPECT_EQ(testerLines("PXC_DAT"), 2);
+    EXPECT_EQ(text.find("Failed connecting"), std::string::npos) << text;
+    EXPECT_NE(text.find("Connected to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_EQ(tester.tester.transparent_serial(), "1001");
+}
+
+// The panel with the record store open, as the program has it: a read of a wrench ends in
+// storing what was read.
+struct PanelWithStore : Panel {
+    PanelWithStore()
+        : registry("QUELVIX_REGISTRY", dir.file("registry.ini")),
+          pgtype("PGTYPE", std::nullopt),
+          sqlopt("SQLOPT", std::nullopt),
+          cwd(dir.path()) {
+        QXlib::ResetStoreState();
+        storetest::build_schema(dir.file("quelvix4.db"), storetest::kCurrentVersion);
+    }
+    ~PanelWithStore() override {
+        // The controller (which steps the machine that writes to the store) goes first.
+        controller.reset();
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+    }
+    void SetUp() override {
+        Panel::SetUp();
+        CapturedStream quiet(1);
+        ASSERT_TRUE(QXlib::InitDatabase(&host.machine, false));
+    }
+    int readTelegrams() const {
+        int n = 0;
+        for (const sim::Telegram& t : behind.received())
+            n += t.command == sim::Family847::kReadMemory ? 1 : 0;
+        return n;
+    }
+
+    testsupport::TempDir dir;
+    testsupport::ScopedEnv registry;
+    testsupport::ScopedEnv pgtype;
+    testsupport::ScopedEnv sqlopt;
+    storetest::ScopedDirectory cwd;
+};
+
+TEST_F(PanelWithStore, AfterConnectingTheWrenchBehindTheTesterIsRead) {
+    startController();
+    showAndScan();
+    CapturedStream out(1);
+    connect1001();
+    // The read's end: the controller's data-complete report reaches the panel.
+    ASSERT_TRUE(waitFor([&] { return connectButton()->text() == "Disconnect"; }));
+    const std::string text = out.text();
+    EXPECT_NE(text.find("Connected to SN: 1001\n"), std::string::npos) << text;
+    EXPECT_EQ(label()->text(), "1001");
+    EXPECT_GT(readTelegrams(), 0) << "the memory of the wrench behind the tester was read";
+    storetest::RawDatabase raw(dir.file("quelvix4.db"));
+    EXPECT_EQ(raw.one("select serno from devices"), "1001") << "the wrench read is stored as a device";
+    EXPECT_EQ(tester.tester.transparent_serial(), "1001");
 }
 
 TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {

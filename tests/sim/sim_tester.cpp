@@ -36,6 +36,17 @@ void SimTester::script(const std::string& tag, std::vector<std::string> lines) {
     scripts_[tag].push_back(std::move(lines));
 }
 
+void SimTester::busy_from(const std::string& tag) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    busy_tag_ = tag;
+}
+
+void SimTester::end_busy() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    busy_tag_.clear();
+    busy_ = false;
+}
+
 std::vector<std::string> SimTester::received_lines() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return received_;
@@ -70,6 +81,12 @@ std::vector<std::string> SimTester::answer(const std::string& request) {
     std::string tag = request.substr(0, comma);
     std::string argument = comma == std::string::npos ? std::string() : request.substr(comma + 1);
 
+    if (!busy_tag_.empty() && tag == busy_tag_) {
+        busy_tag_.clear();
+        busy_ = true;
+    }
+    if (busy_)
+        return {"PXC_ERR,1"};
     auto script = scripts_.find(tag);
     if (script != scripts_.end() && !script->second.empty()) {
         auto lines = std::move(script->second.front());

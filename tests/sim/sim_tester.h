@@ -34,6 +34,10 @@ public:
     // The next request with this tag (the text before the first comma, e.g. "<|>" or
     // "PXC_SER") is answered with these lines instead of the usual answer.
     void script(const std::string& tag, std::vector<std::string> lines);
+    // From the next request with this tag on, every request is answered "PXC_ERR,1" (busy, ask
+    // again) until `end_busy`: a tester that takes a request and then stays occupied.
+    void busy_from(const std::string& tag);
+    void end_busy();
 
     // Request lines received so far (without CR LF).
     std::vector<std::string> received_lines() const;
@@ -59,6 +63,8 @@ private:
     std::vector<Entry> wrenches_;
     bool silent_ = false;
     std::map<std::string, std::deque<std::vector<std::string>>> scripts_;
+    std::string busy_tag_;
+    bool busy_ = false;
     std::string pending_;  // the line being received
     std::vector<std::string> received_;
     SimWrench* transparent_ = nullptr;
