@@ -17,6 +17,7 @@
 #include "appConnectManager.h"
 #include "app_Quelvix.h"
 #include "store/Database.h"
+#include "store/StoreState.h"
 #include "ui_MainWindow.h"
 #include "wrenchlink/port/hardware_type.h"
 
@@ -37,6 +38,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->setupUi(this);
     fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
+    selectSystemLanguage();
     connectHeaders();
     initDialogWindows();
     manualFileName = QStringLiteral("Manual");
@@ -55,6 +57,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     initUi();
     connectModels();
     hideUnofferedFeatures();
+    applyLanguage();
     updateWindowTitle();
     applyHideIdColumns(settingsDialog.isHideIdColumnsData(), settingsDialog.isHideIdColumnsStart());
 
@@ -149,6 +152,10 @@ void app_Quelvix::initUi() {
     ui->tre_WrenchSequencesAndFasteners->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tre_SequencesAndFastenersInDB->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
+    suppressChangeTracking = true;
+    loadProgramSettings();
+    suppressChangeTracking = false;
+
     setToolTips();
     on_btn_StartTab_clicked();
     ui->tbw_Processes->setCurrentIndex(0);
@@ -165,6 +172,12 @@ void app_Quelvix::initUi() {
         edit->setEnabled(false);
         edit->setIcon(iconSettingsGrey);
     }
+
+    settingsDialog.setDatabaseInfo(QString::fromStdString(QXlib::GetSchemaVersion()), nativeDatabasePath());
+    ui->tbtn_RadioConfig->setVisible(settingsDialog.isRadioEnabled());
+    fastenerSettingDialog.setDefaultTolerances(
+        settingsDialog.getDefaultUpperToleranceTorque(), settingsDialog.getDefaultLowerToleranceTorque(),
+        settingsDialog.getDefaultUpperToleranceAngle(), settingsDialog.getDefaultLowerToleranceAngle());
 
     connectManager = new appConnectManager(this, settingsDialog.getBtComPort());
     connectManager->setupDock();
