@@ -22,6 +22,8 @@
 //   app_Quelvix_contextmenus.cpp  the context menus of the five views
 //   app_Quelvix_tooltips.cpp      the window's own tool tips
 //   app_Quelvix_loglevel.cpp      the diagnostic output level of the settings dialog
+//   app_Quelvix_settings.cpp      the program settings kept in the database
+//   app_Quelvix_language.cpp      the user-interface language and its switch at run time
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -118,6 +120,29 @@ public:
     bool firmwareAtLeast(uint8_t major, uint8_t minor, uint8_t patch);
     // Selects the entry whose item data is the direct-mode joint's unit code, else entry 0.
     void selectUnitInCombo(QComboBox* combo);
+    // The program settings (user 0, program "QXlib"): loading puts every stored value into the
+    // settings dialog, which keeps them while the program runs, and copies the four options the
+    // state machine reads while it stores a read; storing writes them all back, hands the
+    // Bluetooth COM port to the connection panel and stores the table layouts. A key stored as
+    // an empty text counts as never stored: its field keeps what it shows.
+    void loadProgramSettings();
+    void storeProgramSettings();
+    // The open database file with the platform's directory separators.
+    QString nativeDatabasePath() const;
+
+    // The user-interface language: an index as the settings dialog keeps it, 0 German, 1 English,
+    // 2 French, 3 Spanish, 4 Italian, 5 Polish, 6 Dutch.
+    // Loads the catalogue of the system's language (English for a language without one).
+    void selectSystemLanguage();
+    // Set the settings dialog's language from the system's language (English for one without a
+    // catalogue) or from a stored code (German for an unknown code).
+    void languageIndexOfName();
+    void languageIndexOfCode(const QString& code);
+    // Applies the settings dialog's language to the whole window, its dialogs, models and menus,
+    // and loads the stored settings into the dialog again.
+    void applyLanguage();
+    // The two header-row choices of the wrench display: the joint's parameters (1), its name (0).
+    void fillHeaderRowCombo(QComboBox* combo);
 
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
@@ -136,6 +161,9 @@ signals:
     void deviceConnected(QXlib::DeviceType type);
     void deviceDisconnected();
     void readingFromWrenchComplete();
+
+    // The Bluetooth COM port as stored, before the settings dialog limits it to its range.
+    void BtComPortChanged(int port);
 
     // The delete actions of the joint-settings table and the sequences tree: the selected rows.
     void deleteFastenerSettingsClicked(QModelIndexList selectedRows);
@@ -231,6 +259,10 @@ public slots:
     // Switches the wrench link's dump and debug logs and the SQL error output to the level the
     // settings dialog reports; a value outside the three levels changes nothing.
     void onOutputLogLevelChanged(OutputLogLevel level);
+
+    // Opens the program settings; after Übernehmen applies and stores them, and switches the
+    // language when another one was chosen.
+    void on_tbtn_ProgramSettings_clicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

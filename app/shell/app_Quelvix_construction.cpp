@@ -19,6 +19,7 @@
 #include "presentation/OptionTables.h"
 #include "app_Quelvix.h"
 #include "store/Database.h"
+#include "store/StoreState.h"
 #include "ui_MainWindow.h"
 #include "wrenchlink/port/hardware_type.h"
 
@@ -39,6 +40,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->setupUi(this);
     fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
+    selectSystemLanguage();
     connectHeaders();
     initDialogWindows();
     manualFileName = QStringLiteral("Manual");
@@ -57,6 +59,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     initUi();
     connectModels();
     hideUnofferedFeatures();
+    applyLanguage();
     updateWindowTitle();
     applyHideIdColumns(settingsDialog.isHideIdColumnsData(), settingsDialog.isHideIdColumnsStart());
 
@@ -154,6 +157,10 @@ void app_Quelvix::initUi() {
     ui->tre_WrenchSequencesAndFasteners->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tre_SequencesAndFastenersInDB->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
+    suppressChangeTracking = true;
+    loadProgramSettings();
+    suppressChangeTracking = false;
+
     setToolTips();
     on_btn_StartTab_clicked();
     ui->tbw_Processes->setCurrentIndex(0);
@@ -170,6 +177,12 @@ void app_Quelvix::initUi() {
         edit->setEnabled(false);
         edit->setIcon(iconSettingsGrey);
     }
+
+    settingsDialog.setDatabaseInfo(QString::fromStdString(QXlib::GetSchemaVersion()), nativeDatabasePath());
+    ui->tbtn_RadioConfig->setVisible(settingsDialog.isRadioEnabled());
+    fastenerSettingDialog.setDefaultTolerances(
+        settingsDialog.getDefaultUpperToleranceTorque(), settingsDialog.getDefaultLowerToleranceTorque(),
+        settingsDialog.getDefaultUpperToleranceAngle(), settingsDialog.getDefaultLowerToleranceAngle());
 
     connectManager = new appConnectManager(this, settingsDialog.getBtComPort());
     connectManager->setupDock();

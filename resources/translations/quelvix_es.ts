@@ -163,4 +163,23 @@ atornillado directo</translation>
         <translation>Umbral de preaviso</translation>
     </message>
 </context>
+<context>
+    <name>app_Quelvix</name>
+    <message>
+        <source>Nm</source>
+        <translation>Nm</translation>
+    </message>
+    <message>
+        <source>cNm</source>
+        <translation>cNm</translation>
+    </message>
+    <message>
+        <source>inlb</source>
+        <translation>inlb</translation>
+    </message>
+    <message>
+        <source>ftlb</source>
+        <translation>ftlb</translation>
+    </message>
+</context>
 </TS>

@@ -165,4 +165,23 @@ vissage direct</translation>
         <translation>Seuil d'alerte</translation>
     </message>
 </context>
+<context>
+    <name>app_Quelvix</name>
+    <message>
+        <source>Nm</source>
+        <translation>N·m</translation>
+    </message>
+    <message>
+        <source>cNm</source>
+        <translation>cN·m</translation>
+    </message>
+    <message>
+        <source>inlb</source>
+        <translation>in·lb</translation>
+    </message>
+    <message>
+        <source>ftlb</source>
+        <translation>ft·lb</translation>
+    </message>
+</context>
 </TS>

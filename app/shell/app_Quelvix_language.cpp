@@ -1,0 +1,170 @@
+// The user-interface language. The source texts are German; one translator, installed while
+// the window is built, holds the catalogue of the chosen language, and a switch re-applies every
+// text, list, header and menu of the window and of the dialogs it owns.
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringList>
+#include <QToolButton>
+
+#include <algorithm>
+#include <array>
+
+#include "app_Quelvix.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+struct Language {
+    const char* code;
+    // The system locale's language as QLocale names it in English.
+    const char* systemName;
+    const char* catalogue;
+};
+
+// By language index.
+constexpr std::array<Language, 7> kLanguages = {{
+    {"de", "German", ":/Translations/quelvix_de.qm"},
+    {"en", "English", ":/Translations/quelvix_en.qm"},
+    {"fr", "French", ":/Translations/quelvix_fr.qm"},
+    {"es", "Spanish", ":/Translations/quelvix_es.qm"},
+    {"it", "Italian", ":/Translations/quelvix_it.qm"},
+    {"pl", "Polish", ":/Translations/quelvix_pl.qm"},
+    {"nl", "Dutch", ":/Translations/quelvix_nl.qm"},
+}};
+constexpr int kGerman = 0;
+constexpr int kEnglish = 1;
+
+// The creation-time columns: of the joint-settings model, and of the sequences model, which
+// ends with one blank column after it.
+constexpr int kJointCreationTimeColumn = 16;
+constexpr int kSequenceColumnsAfterCreationTime = 2;
+
+// The index of the system locale's language; English for a language without a catalogue.
+int systemLanguageIndex() {
+    const QString name = QLocale::languageToString(QLocale::system().language());
+    for (int index = 0; index < static_cast<int>(kLanguages.size()); ++index) {
+        if (name == QLatin1String(kLanguages[index].systemName)) {
+            return index;
+        }
+    }
+    return kEnglish;
+}
+
+QString catalogueOf(int index) {
+    const bool known = index >= 0 && index < static_cast<int>(kLanguages.size());
+    return QLatin1String(kLanguages[known ? index : kGerman].catalogue);
+}
+
+// Clears a flag on every way out of the scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+void app_Quelvix::selectSystemLanguage() {
+    translator.load(catalogueOf(systemLanguageIndex()));
+}
+
+void app_Quelvix::languageIndexOfName() {
+    settingsDialog.setProgramLanguage(systemLanguageIndex());
+}
+
+void app_Quelvix::languageIndexOfCode(const QString& code) {
+    int index = kGerman;
+    for (int candidate = 0; candidate < static_cast<int>(kLanguages.size()); ++candidate) {
+        if (code == QLatin1String(kLanguages[candidate].code)) {
+            index = candidate;
+        }
+    }
+    settingsDialog.setProgramLanguage(index);
+}
+
+void app_Quelvix::fillHeaderRowCombo(QComboBox* combo) {
+    if (combo == nullptr) {
+        return;
+    }
+    combo->clear();
+    combo->addItem(tr("Parameter des Schraubfalls"), 1);
+    combo->addItem(tr("Name des Schraubfalls"), 0);
+}
+
+void app_Quelvix::applyLanguage() {
+    // Also cleared when a step throws: the search column must not stay switched off.
+    const FlagScope switching(languageSwitchInProgress);
+    languageIndex = settingsDialog.getProgramLanguage();
+    // The file import loads a file's language into the same translator and then this one again.
+    fileIO.languageIndex = languageIndex;
+    // A catalogue that does not load leaves the translator empty: the German source texts show.
+    translator.load(catalogueOf(languageIndex));
+
+    suppressChangeTracking = true;
+    ui->retranslateUi(this);
+    suppressChangeTracking = false;
+
+    fillHeaderRowCombo(ui->cmb_SwitchHeaderRow);
+    fillHeaderRowCombo(ui->cmb_SwitchHeaderRowRavenquill);
+
+    fastenerDataModel.Reload();
+    settingsDialog.retranslate();
+    fastenerSettingHistoryDialog.retranslate();
+    sequenceHistoryDialog.retranslate();
+    sequenceDialog.retranslate();
+    fastenerSettingDialog.retranslate();
+    assemblyObjectDialog.retranslate();
+    statisticsDialog.retranslate();
+
+    QHeaderView* resultsHeader = ui->tbl_FastenerDataView->horizontalHeader();
+    resultsHeader->setSortIndicator(resultsHeader->sortIndicatorSection(),
+                                    resultsHeader->sortIndicatorOrder());
+
+    startTabDbModel.reset();
+    startTabWrenchModel.reload();
+    fastenerSettingsModel.Reload();
+    sequencesModel.reload();
+
+    setToolTips();
+    buildContextMenus();
+
+    fastenerDataModel.Refresh();
+    fastenerDataProxy.invalidate();
+    fastenerSettingsProxy.invalidate();
+    startTabDbTreeProxy.invalidate();
+    startTabWrenchTreeProxy.invalidate();
+    sequencesTreeProxy.invalidate();
+
+    ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));
+    ui->tbtn_RadioConfig->hide();
+    updateWindowTitle();
+
+    // Newest first, by the creation time as the views show it: the joint table's proxy leaves
+    // its hidden columns out, and the sequences model drops its ID column itself.
+    int jointColumn = kJointCreationTimeColumn;
+    for (const QString& hidden :
+         fastenerSettingsProxy.hiddenColumnsString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (hidden.toInt() < kJointCreationTimeColumn) {
+            --jointColumn;
+        }
+    }
+    ui->tbl_FastenerSettings->horizontalHeader()->setSortIndicator(jointColumn, Qt::DescendingOrder);
+    ui->tre_SequencesDB->header()->setSortIndicator(
+        std::max(0, sequencesModel.columnCount() - kSequenceColumnsAfterCreationTime), Qt::DescendingOrder);
+
+    ui->lne_PasswortWorker846->hide();
+    ui->lbl_PasswordWorker846->hide();
+
+    suppressChangeTracking = true;
+    loadProgramSettings();
+    suppressChangeTracking = false;
+}
