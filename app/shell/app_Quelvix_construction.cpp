@@ -1,9 +1,13 @@
 // Construction, first set-up, close and teardown of the main window.
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
@@ -37,6 +41,8 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->setupUi(this);
     fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::wrenchUpdateNecessary, this,
+            &app_Quelvix::setWrenchUpdateButtonEnabled);
     initDialogWindows();
     manualFileName = QStringLiteral("Manual");
     stateMachine.cb_AssemblyObject = &app_Quelvix::assemblyObjectCallback;
@@ -68,6 +74,11 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
 
     suppressChangeTracking = true;
     wrenchSettingsModified = false;
+    const QDate calibrationDue = QDate::currentDate().addYears(1);
+    for (QDateEdit* calibration : {ui->det_CalibrationDate, ui->det_CalibrationDate35QK2,
+                                   ui->det_CalibrationDateRavenquill, ui->det_CalibrationDate846}) {
+        calibration->setDate(calibrationDue);
+    }
     ui->det_DateFilterEndDate->setDate(QDate::currentDate());
     ui->det_DateFilterStartDate->setDate(QDate::currentDate());
     suppressChangeTracking = false;
@@ -144,6 +155,8 @@ void app_Quelvix::initUi() {
 
     ui->verticalLayout_11->addItem(new QSpacerItem(1, 30, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
+    createProgressDialog();
+
     // Each keeps its own copy of the measuring ranges of every device type.
     const QXlib::TypeRangeMap ranges = stateMachine.get_TypeRanges(false);
     fastenerSettingDialog.deviceTorqueRanges = ranges;
@@ -156,6 +169,11 @@ void app_Quelvix::hideUnofferedFeatures() {
     ui->btn_Workflows->hide();
     ui->btn_LiveMode->hide();
     ui->tbtn_DeleteFastenerOrSequenceFromDB->hide();
+    ui->grp_WrenchLanguage->hide();
+    ui->grp_WrenchLanguageRavenquill->hide();
+    ui->chk_ZeroForce35QK2->hide();
+    ui->chk_AutoTara35QK2->hide();
+    ui->cmb_AutoTaraRange35QK2->hide();
 }
 
 void app_Quelvix::closeEvent(QCloseEvent* event) {
@@ -169,6 +187,8 @@ void app_Quelvix::closeEvent(QCloseEvent* event) {
 app_Quelvix::~app_Quelvix() {
     std::cout << "Quit pressed" << std::endl;
     std::cout << "Destroying QXlib" << std::endl;
+    delete progressDialog;
+    progressDialog = nullptr;
     delete ui;
     // Its destructor ends the worker threads: none may touch the state machine once the members go.
     delete connectionsController;
