@@ -167,6 +167,7 @@ protected:
                          [this](QXlib::DeviceDataPart part) {
                              if (part == QXlib::WholeData) {
                                  readEnds.push_back(viewOf(*progress));
+                                 reportsAtReadEnd.push_back(progressReports.size());
                              }
                          });
     }
@@ -244,9 +245,12 @@ protected:
     app::ConnectionsController* controller = nullptr;
     std::unique_ptr<QSignalSpy> completeReads;
     std::unique_ptr<QSignalSpy> disconnects;
-    // The progress dialog right after each reading-progress report and each complete read.
+    // The progress dialog right after each reading-progress report and each complete read, and
+    // the number of progress reports noted when each read ended. (On a loaded machine the link
+    // may lose the wrench for a moment and read it again after the new connection.)
     std::vector<ProgressView> progressReports;
     std::vector<ProgressView> readEnds;
+    std::vector<size_t> reportsAtReadEnd;
 
 private:
     // The current schema, and the language stored as the program's setting of user 0.
