@@ -65,6 +65,8 @@ struct WrenchSpec {
     std::uint32_t serial = 12345;
     // The 847 wrench's memory: joints, sequences, three results; range 10 to 100 N·m.
     sim::Scenario847 scenario847 = drv847::example();
+    // The line hangs up at the telegram after the first memory request, so the read never ends.
+    bool hangUpDuringRead = false;
 };
 
 // The simulated wrench on its pty, and the adapter that leads to it.
@@ -80,6 +82,15 @@ public:
         info.bootloader_version = {spec.bootloader[2], spec.bootloader[1], spec.bootloader[0], 0};
         pty_ = std::make_unique<wltest::WrenchOnPty>(info);
         family_ = std::make_unique<sim::Family847>(pty_->wrench, spec.scenario847);
+        if (spec.hangUpDuringRead) {
+            sim::SimWrench* wrench = &pty_->wrench;
+            pty_->wrench.set_observer([wrench, armed = false](const sim::Telegram& telegram) mutable {
+                if (!armed && telegram.command == sim::Family847::kReadMemory) {
+                    armed = true;
+                    wrench->hang_up_on_next_telegram();
+                }
+            });
+        }
         adapters.add(pty_->path(), "FT012345");
     }
     ~SimulatedWrench() {
@@ -98,6 +109,7 @@ public:
     }
     // The cable is pulled: the line hangs up.
     void hangUp() { pty_->runner.hang_up(); }
+    bool hungUp() const { return pty_->pty.hung_up(); }
     // The wrench is switched off; the adapter stays.
     void fallSilent() { pty_->wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); }
 

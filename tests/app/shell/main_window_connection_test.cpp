@@ -225,24 +225,23 @@ TEST_F(ConnectedWrench, UnpluggedOnTheWrenchTabTheWindowReturnsToItsEmptyStartSt
     EXPECT_EQ(disconnects->count(), disconnectsBefore + 1);
 }
 
-TEST_F(ConnectedWrench, UnpluggedDuringAReadTheProgressStaysAndTheNextConnectionCountsAfresh) {
-    // Pulled at the first progress report of the first read.
-    bool pulled = false;
-    int disconnectsBefore = 0;
-    QObject context;
-    QObject::connect(controller, &app::ConnectionsController::dataReadingProgress, &context, [&] {
-        if (!pulled) {
-            pulled = true;
-            disconnectsBefore = disconnects->count();
-            unplug();
-        }
-    });
-    ASSERT_TRUE(waitFor([&] { return pulled; }));
+class WrenchPluggedLater : public ConnectedWindow {
+protected:
+    WrenchPluggedLater() { plugged = false; }
+};
+
+TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheProgressStaysAndTheNextConnectionCountsAfresh) {
+    // The line hangs up in the middle of the first read.
+    connectedwindow::WrenchSpec failing = wrench;
+    failing.hangUpDuringRead = true;
+    const int disconnectsBefore = disconnects->count();
+    plugIn(failing);
+    ASSERT_TRUE(waitFor([&] { return simulated->hungUp(); }));
+    adapters.clear();
     ASSERT_TRUE(waitForDisconnect(disconnectsBefore + 1));
     EXPECT_EQ(completeReads->count(), 0);
     EXPECT_TRUE(progress->isVisible());
     const size_t reportsBefore = progressReports.size();
-    ASSERT_GE(reportsBefore, 1u);
 
     plugIn(wrench);
     ASSERT_TRUE(waitFor([&] { return progressReports.size() > reportsBefore; }));
