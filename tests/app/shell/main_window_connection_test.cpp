@@ -241,12 +241,22 @@ TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheProgressStaysAndTheNextConnect
     ASSERT_TRUE(waitForDisconnect(disconnectsBefore + 1));
     EXPECT_EQ(completeReads->count(), 0);
     EXPECT_TRUE(progress->isVisible());
-    const size_t reportsBefore = progressReports.size();
-
+    // Counted from the new connection's report on (a report of the broken read may still come
+    // before it).
+    size_t reportsAtConnection = 0;
+    bool reconnected = false;
+    QObject context;
+    QObject::connect(window.get(), &app_Quelvix::deviceConnected, &context, [&] {
+        if (!reconnected) {
+            reconnected = true;
+            reportsAtConnection = progressReports.size();
+            EXPECT_TRUE(progress->isVisible());
+        }
+    });
     plugIn(wrench);
-    ASSERT_TRUE(waitFor([&] { return progressReports.size() > reportsBefore; }));
-    EXPECT_EQ(progressReports[reportsBefore].label, "Ausgelesene Datensätze: 1");
-    EXPECT_TRUE(progressReports[reportsBefore].visible);
+    ASSERT_TRUE(waitFor([&] { return reconnected && progressReports.size() > reportsAtConnection; }));
+    EXPECT_EQ(progressReports[reportsAtConnection].label, "Ausgelesene Datensätze: 1");
+    EXPECT_TRUE(progressReports[reportsAtConnection].visible);
     ASSERT_TRUE(waitForReads(1));
     EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), "Verbunden");
 }
