@@ -548,8 +548,8 @@ TEST_F(WindowWithoutWrench, AWrenchOfUnknownTypeGetsOnlyTheBox) {
 
 TEST_F(WindowWithoutWrench, SaveWithoutAWriteSequenceReportsAndLeavesNoProgress) {
     auto* save = widget<QToolButton>("tbtn_Save");
-    save->setEnabled(true);
-    save->setIcon(iconSave);
+    const bool enabledBefore = save->isEnabled();
+    const qint64 iconBefore = save->icon().cacheKey();
     {
         testsupport::CapturedStream err(2);
         window->on_tbtn_Save_clicked();
@@ -557,8 +557,8 @@ TEST_F(WindowWithoutWrench, SaveWithoutAWriteSequenceReportsAndLeavesNoProgress)
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_NE(boxes.boxes()[0].text.indexOf("QXLIB_ERR_UNKNOWN_DEVICE"), -1)
         << boxes.boxes()[0].text.toStdString();
-    EXPECT_TRUE(save->isEnabled());
-    EXPECT_EQ(save->icon().cacheKey(), iconSave.cacheKey());
+    EXPECT_EQ(save->isEnabled(), enabledBefore);
+    EXPECT_EQ(save->icon().cacheKey(), iconBefore);
     EXPECT_FALSE(progress->isVisible());
 }
 
