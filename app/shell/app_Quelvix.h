@@ -7,7 +7,8 @@
 // One header, one source file per job, so each job grows in its own file:
 //   app_Quelvix_entry.cpp         what main asks of the window (start maximized)
 //   app_Quelvix_construction.cpp  construction, first set-up, close and teardown
-//   app_Quelvix_connection.cpp    connection state and device data (window title)
+//   app_Quelvix_connection.cpp    connection state, reading progress, Reload and Save (window title)
+//   app_Quelvix_devicedata.cpp    the connected wrench's identity and family page
 //   app_Quelvix_errors.cpp        the error boxes
 //   app_Quelvix_notices.cpp       the notices of the file access and the delete question
 //   app_Quelvix_models.cpp        the views on their models, and the models kept in step
@@ -67,6 +68,7 @@
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QProgressDialog;
 class appConnectManager;
 namespace app {
 class ConnectionsController;
@@ -97,6 +99,11 @@ public:
 
     // Device type codes whose wrench the program can show and edit.
     static bool isSupportedDeviceType(int typeCode);
+
+    // The bootloader version of the connected wrench compared with major.minor.patch: at least
+    // (compared over major, minor, patch in this order) and equal.
+    bool bootloaderAtLeast(unsigned char major, unsigned char minor, unsigned char patch);
+    bool bootloaderEquals(unsigned char major, unsigned char minor, unsigned char patch);
 
     // The state machine's assembly-object callback, called on the thread that saves a read: with
     // the prompt switched on it has the GUI thread ask the user and waits for the answer, serving
@@ -184,6 +191,23 @@ public slots:
 
     // Shows ("Quelvix <version> Rev. <revision>") and hands the version to the settings.
     void updateWindowTitle();
+
+    // What the connection control reports about the wrench, on this thread.
+    void handleConnectionState(bool connected, app::ConnectionState state);
+    void handleDeviceDataComplete(QXlib::DeviceDataPart part);
+    void handleDataReadingProgress();
+    // The wrench's identity on the family pages (show), or the left column emptied.
+    void displayDeviceInfo(bool show);
+    // Text, colour and picture of the connection state last reported.
+    void setConnectionStateLabel();
+    void setWrenchUpdateButtonEnabled();
+    // Hides the reading progress and makes it ready for the next read.
+    void closeProgressDialog();
+
+    // Reads the whole wrench again.
+    void on_tbtn_Reload_clicked();
+    // Writes the family pages to the wrench; the wrench is read again afterwards.
+    void on_tbtn_Save_clicked();
 
     void on_btn_StartTab_clicked();
     void on_btn_WrenchTab_clicked();
@@ -302,6 +326,17 @@ private:
     void displayDirectSettings846(const DirectRecord& record);
     void displayDirectSettings874(const DirectRecord& record);
     void displayDirectSettingsRavenquill(const DirectRecord& record);
+    // The family page of the type code with its settings (255: no wrench), then the models
+    // refreshed from the database.
+    void displayDeviceData(int typeCode);
+    // The unsupported-device box.
+    void showUnsupportedDevice();
+    void createProgressDialog();
+    // The direct-settings page's widgets into the direct-mode joint.
+    void writeDirectJoint();
+    // "major.minor.patch" of the connected wrench's firmware and bootloader.
+    QString firmwareVersionText();
+    QString bootloaderVersionText();
     // Steps shared by reading the stored layouts and restoring the defaults: applies the six
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
     void applyStoredLayouts(const char* suffix);
@@ -338,6 +373,10 @@ private:
     // The other dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
     dlg_AssemblyObject assemblyObjectDialog;
+    // The reading and writing progress; a child of the window, made by the first set-up.
+    QProgressDialog* progressDialog = nullptr;
+    // Reading-progress reports since the last Reload, Save or connection.
+    int readProgressCount = 0;
 
     // The database records and the results, each behind the proxy its view shows.
     mdl_Sequences sequencesModel;
@@ -391,3 +430,6 @@ VirtualKeyboard::WrenchData toWrenchData(const QXlib::QXlib_LastResult& result);
 
 // The source revision the build was made from, as updateWindowTitle shortened it.
 extern std::string sourceRevision;
+
+// The value minus what is left over when it is divided by the step.
+int roundDownToMultiple(int value, int step);

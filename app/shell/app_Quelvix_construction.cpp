@@ -1,9 +1,13 @@
 // Construction, first set-up, close and teardown of the main window.
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QProgressDialog>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
@@ -42,6 +46,8 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     QCoreApplication::installTranslator(&translator);
     selectSystemLanguage();
     connectHeaders();
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::wrenchUpdateNecessary, this,
+            &app_Quelvix::setWrenchUpdateButtonEnabled);
     initDialogWindows();
     manualFileName = QStringLiteral("Manual");
     stateMachine.cb_AssemblyObject = &app_Quelvix::assemblyObjectCallback;
@@ -77,6 +83,11 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
 
     suppressChangeTracking = true;
     wrenchSettingsModified = false;
+    const QDate calibrationDue = QDate::currentDate().addYears(1);
+    for (QDateEdit* calibration : {ui->det_CalibrationDate, ui->det_CalibrationDate35QK2,
+                                   ui->det_CalibrationDateRavenquill, ui->det_CalibrationDate846}) {
+        calibration->setDate(calibrationDue);
+    }
     ui->det_DateFilterEndDate->setDate(QDate::currentDate());
     ui->det_DateFilterStartDate->setDate(QDate::currentDate());
     suppressChangeTracking = false;
@@ -200,6 +211,8 @@ void app_Quelvix::initUi() {
 
     ui->verticalLayout_11->addItem(new QSpacerItem(1, 30, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
+    createProgressDialog();
+
     // Each keeps its own copy of the measuring ranges of every device type.
     const QXlib::TypeRangeMap ranges = stateMachine.get_TypeRanges(false);
     fastenerSettingDialog.deviceTorqueRanges = ranges;
@@ -219,6 +232,11 @@ void app_Quelvix::hideUnofferedFeatures() {
     ui->btn_Workflows->hide();
     ui->btn_LiveMode->hide();
     ui->tbtn_DeleteFastenerOrSequenceFromDB->hide();
+    ui->grp_WrenchLanguage->hide();
+    ui->grp_WrenchLanguageRavenquill->hide();
+    ui->chk_ZeroForce35QK2->hide();
+    ui->chk_AutoTara35QK2->hide();
+    ui->cmb_AutoTaraRange35QK2->hide();
 }
 
 void app_Quelvix::closeEvent(QCloseEvent* event) {
@@ -239,6 +257,8 @@ app_Quelvix::~app_Quelvix() {
     delete sequencesViewContextMenu;
     delete startTabDbViewContextMenu;
     delete fastenerDataViewContextMenu;
+    delete progressDialog;
+    progressDialog = nullptr;
     delete startTabWrenchViewContextMenu;
     delete fastenerSettingsViewContextMenu;
     delete ui;

@@ -14,9 +14,20 @@ void app_Quelvix::connectDeviceController() {
     connectionsController = new app::ConnectionsController(&stateMachine, connectManager, this);
     connect(connectionsController, &app::ConnectionsController::qxlibErrorOccured, this,
             &app_Quelvix::qxlibErrorHandling);
+    connect(connectionsController, &app::ConnectionsController::connectionStateUpdated, this,
+            &app_Quelvix::handleConnectionState);
+    connect(connectionsController, &app::ConnectionsController::deviceDataComplete, this,
+            &app_Quelvix::handleDeviceDataComplete);
+    connect(connectionsController, &app::ConnectionsController::dataReadingProgress, this,
+            &app_Quelvix::handleDataReadingProgress);
+    connect(connectionsController, &app::ConnectionsController::dataTransferAboutToStart, this,
+            &app_Quelvix::displayDeviceInfo);
     // A completed read only updates the panel's status line; a pending panel action waits for
     // the observer's own stop report, so the observer is never driven from two sides.
     connect(connectionsController, &app::ConnectionsController::deviceDataComplete, connectManager,
             &appConnectManager::onDeviceDataComplete);
+    // Whatever part completed, the identity is shown again after the panel has seen it.
+    connect(connectionsController, &app::ConnectionsController::deviceDataComplete, this,
+            [this](QXlib::DeviceDataPart) { displayDeviceInfo(true); });
     connectionsController->start();
 }

@@ -1,0 +1,291 @@
+#pragma once
+
+// The real main window connected to a simulated wrench, for tests of what the window does with
+// a wrench: the window is built offscreen in the test's process and started as the program's
+// main starts it (meta types, shown, connection control started), on a temporary SQLite
+// database named through the registry file, holding the stored language setting. The wrench
+// runs in this process on a pseudo-terminal behind an FTDI adapter that is announced before
+// the window is built; no COM port and no USB device lead anywhere. Message boxes are answered
+// and noted by the modal-dialog responder.
+//
+// A test derives from ConnectedWindow, may change `wrench`, `language` or
+// `deleteResultsOnWrench` in its constructor, and finds the window running in its body.
+
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Connection.h"
+#include "ConnectionTypes.h"
+#include "ConnectionsController.h"
+#include "QuelvixResources.h"
+#include "app_Quelvix.h"
+#include "dlg_QuelvixSettings.h"
+#include "qxlib/statemachine/driver847_fixture.h"
+#include "sim/sim_family847.h"
+#include "store/Schema.h"
+#include "store/StoreState.h"
+#include "support/captured_stream.h"
+#include "support/fake_usb.h"
+#include "support/modal_dialog_responder.h"
+#include "support/scoped_env.h"
+#include "support/temp_dir.h"
+#include "wrenchlink/link_fixture.h"
+
+namespace connectedwindow {
+
+// Only a hang guard: every wait below ends as soon as its condition holds.
+constexpr int kHangGuardMs = 120000;
+
+// Serves the event loop until the condition holds or the hang guard is reached.
+inline bool waitFor(const std::function<bool()>& condition, int ms = kHangGuardMs) {
+    return QTest::qWaitFor(condition, ms);
+}
+
+// The simulated wrench behind the adapter.
+struct WrenchSpec {
+    std::uint8_t typeCode = 20;
+    std::array<std::uint8_t, 3> firmware{2, 8, 0};  // major, minor, patch
+    std::array<std::uint8_t, 3> bootloader{1, 0, 0};
+    std::uint8_t hardware = 1;
+    std::uint32_t serial = 12345;
+    // The 847 wrench's memory: joints, sequences, three results; range 10 to 100 N·m.
+    sim::Scenario847 scenario847 = drv847::example();
+    // The line hangs up at the telegram after the first memory request, so the read never ends.
+    bool hangUpDuringRead = false;
+};
+
+// The simulated wrench on its pty, and the adapter that leads to it.
+class SimulatedWrench {
+public:
+    SimulatedWrench(const WrenchSpec& spec, wltest::FtdiAdapters& adapters) {
+        sim::DeviceInfo info;
+        info.mode = 1;
+        info.type_code = spec.typeCode;
+        info.serial_number = spec.serial;
+        info.hardware_version = spec.hardware;
+        info.firmware_version = {spec.firmware[2], spec.firmware[1], spec.firmware[0], 0};
+        info.bootloader_version = {spec.bootloader[2], spec.bootloader[1], spec.bootloader[0], 0};
+        pty_ = std::make_unique<wltest::WrenchOnPty>(info);
+        family_ = std::make_unique<sim::Family847>(pty_->wrench, spec.scenario847);
+        if (spec.hangUpDuringRead) {
+            sim::SimWrench* wrench = &pty_->wrench;
+            pty_->wrench.set_observer([wrench, armed = false](const sim::Telegram& telegram) mutable {
+                if (!armed && telegram.command == sim::Family847::kReadMemory) {
+                    armed = true;
+                    wrench->hang_up_on_next_telegram();
+                }
+            });
+        }
+        adapters.add(pty_->path(), "FT012345");
+    }
+    ~SimulatedWrench() {
+        // The wrench's handlers use the family: the wrench stops answering before the family goes.
+        pty_.reset();
+        family_.reset();
+    }
+    SimulatedWrench(const SimulatedWrench&) = delete;
+    SimulatedWrench& operator=(const SimulatedWrench&) = delete;
+
+    // Telegrams with this command byte the wrench received so far.
+    int received(std::uint8_t command) const {
+        int n = 0;
+        for (const sim::Telegram& t : pty_->wrench.received()) n += t.command == command ? 1 : 0;
+        return n;
+    }
+    // The cable is pulled: the line hangs up.
+    void hangUp() { pty_->runner.hang_up(); }
+    bool hungUp() const { return pty_->pty.hung_up(); }
+    // The wrench is switched off; the adapter stays.
+    void fallSilent() { pty_->wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); }
+
+private:
+    std::unique_ptr<wltest::WrenchOnPty> pty_;
+    std::unique_ptr<sim::Family847> family_;
+};
+
+// What the progress dialog showed at one moment.
+struct ProgressView {
+    QString label;
+    int minimum = 0;
+    int maximum = 0;
+    int value = 0;
+    bool visible = false;
+};
+
+inline ProgressView viewOf(const QProgressDialog& dialog) {
+    return {dialog.labelText(), dialog.minimum(), dialog.maximum(), dialog.value(), dialog.isVisible()};
+}
+
+class ConnectedWindow : public ::testing::Test {
+protected:
+    ConnectedWindow()
+        : registry_("QUELVIX_REGISTRY", dir.file("registry.ini")),
+          pgtype_("PGTYPE", std::nullopt),
+          pgdatabase_("PGDATABASE", std::nullopt),
+          sqlopt_("SQLOPT", std::nullopt) {
+        QXlib::ResetStoreState();
+    }
+    ~ConnectedWindow() override {
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+    }
+
+    void SetUp() override {
+        initQuelvixResources();
+        writeDatabase();
+        std::ofstream(dir.file("registry.ini"))
+            << "[SOFTWARE\\Varnholt\\Quelvix]\ndatabase=" << databasePath() << "\n";
+        if (plugged) {
+            plugIn(wrench);
+        }
+        registerConnectionMetaTypes();
+        window = std::make_unique<app_Quelvix>();
+        ASSERT_TRUE(window->isDatabaseOpen());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* settings = qobject_cast<dlg_QuelvixSettings*>(top)) {
+                settings->setDeleteDataOnWrench(deleteResultsOnWrench);
+            }
+        }
+        progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        window->show();
+        completeReads = std::make_unique<QSignalSpy>(window.get(), &app_Quelvix::readingFromWrenchComplete);
+        disconnects = std::make_unique<QSignalSpy>(window.get(), &app_Quelvix::deviceDisconnected);
+        if (!controlled) {
+            return;
+        }
+        window->connectDeviceController();
+        controller = window->findChild<app::ConnectionsController*>();
+        ASSERT_NE(controller, nullptr);
+        // Connected after the window's own slots, so each note shows what they left.
+        QObject::connect(controller, &app::ConnectionsController::dataReadingProgress, window.get(),
+                         [this] { progressReports.push_back(viewOf(*progress)); });
+        QObject::connect(controller, &app::ConnectionsController::deviceDataComplete, window.get(),
+                         [this](QXlib::DeviceDataPart part) {
+                             if (part == QXlib::WholeData) {
+                                 readEnds.push_back(viewOf(*progress));
+                                 reportsAtReadEnd.push_back(progressReports.size());
+                             }
+                         });
+    }
+    void TearDown() override {
+        if (window) {
+            window->close();
+        }
+        completeReads.reset();
+        disconnects.reset();
+        window.reset();
+        simulated.reset();
+    }
+
+    // A wrench behind the adapter, announced to whoever lists the adapters next.
+    void plugIn(const WrenchSpec& spec) { simulated = std::make_unique<SimulatedWrench>(spec, adapters); }
+    // The adapter goes and the line hangs up.
+    void unplug() {
+        adapters.clear();
+        simulated->hangUp();
+    }
+
+    // Waits until the window has announced `count` complete reads of the whole wrench since
+    // it was built, and then until the progress of the last one has gone.
+    bool waitForReads(int count = 1) {
+        return waitFor([&] { return completeReads->count() >= count; }) &&
+               waitFor([&] { return !progress->isVisible(); });
+    }
+    // Waits for the window's report that the wrench is gone.
+    bool waitForDisconnect(int count = 1) {
+        return waitFor([&] { return disconnects->count() >= count; });
+    }
+
+    // Rows of a table in the window's database, read beside the window's own connection.
+    int rows(const std::string& table) const {
+        sqlite3* db = nullptr;
+        int n = -1;
+        if (sqlite3_open(databasePath().c_str(), &db) == SQLITE_OK) {
+            sqlite3_stmt* select = nullptr;
+            if (sqlite3_prepare_v2(db, ("select count(*) from " + table).c_str(), -1, &select, nullptr) ==
+                    SQLITE_OK &&
+                sqlite3_step(select) == SQLITE_ROW) {
+                n = sqlite3_column_int(select, 0);
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return n;
+    }
+
+    template <typename T>
+    T* widget(const char* name) const {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    std::string databasePath() const { return dir.file("quelvix4.db"); }
+
+    // Set in a test's constructor to change the start.
+    WrenchSpec wrench;
+    bool plugged = true;
+    // False: the window is built and shown, but its connection control is never started.
+    bool controlled = true;
+    std::string language = "de";
+    bool deleteResultsOnWrench = false;
+
+    testsupport::TempDir dir;
+    wltest::FtdiAdapters adapters;
+    wltest::ComPorts ports;    // no COM port leads anywhere
+    testsupport::FakeUsb usb;  // no USB device either
+    std::unique_ptr<SimulatedWrench> simulated;
+    testsupport::ModalDialogResponder boxes;
+    std::unique_ptr<app_Quelvix> window;
+    QProgressDialog* progress = nullptr;
+    app::ConnectionsController* controller = nullptr;
+    std::unique_ptr<QSignalSpy> completeReads;
+    std::unique_ptr<QSignalSpy> disconnects;
+    // The progress dialog right after each reading-progress report and each complete read, and
+    // the number of progress reports noted when each read ended. (On a loaded machine the link
+    // may lose the wrench for a moment and read it again after the new connection.)
+    std::vector<ProgressView> progressReports;
+    std::vector<ProgressView> readEnds;
+    std::vector<size_t> reportsAtReadEnd;
+
+private:
+    // The current schema, and the language stored as the program's setting of user 0.
+    void writeDatabase() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(databasePath().c_str(), &db), SQLITE_OK);
+        for (const auto& version : QXlib::KnownSchemaVersions()) {
+            for (const std::string& statement : version.statements) {
+                ASSERT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+                    << statement;
+            }
+        }
+        const std::string setting =
+            "insert into global_settings (userid, program, name, wert) values (0, 'QXlib', 'lang', '" +
+            language + "')";
+        ASSERT_EQ(sqlite3_exec(db, setting.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    testsupport::ScopedEnv registry_;
+    testsupport::ScopedEnv pgtype_;
+    testsupport::ScopedEnv pgdatabase_;
+    testsupport::ScopedEnv sqlopt_;
+};
+
+}  // namespace connectedwindow
