@@ -276,6 +276,11 @@ private:
     hlp_ContextMenu* sequencesViewContextMenu = nullptr;
     hlp_ContextMenu* startTabDbViewContextMenu = nullptr;
     hlp_ContextMenu* startTabWrenchViewContextMenu = nullptr;
+    // True until the stored layouts are on the views: at the start, and from the moment a model
+    // starts rebuilding its columns until its new contents are announced. The views' column
+    // changes meanwhile come from the rebuild, not from the user, and would overwrite the stored
+    // layouts that are about to be put back, so they are not stored.
+    bool headerLayoutsPending = true;
 
     QTranslator translator;
 
