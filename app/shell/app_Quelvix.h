@@ -225,8 +225,8 @@ private:
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
     void applyStoredLayouts(const char* suffix);
     void expandBranchRows();
-    // The common part of the three tree menus' handlers.
-    void treeViewContextMenuHandler(QTreeView* tree, QAction* action);
+    // The common part of the three tree menus' handlers; saveLayout stores the tree's layout.
+    void treeViewContextMenuHandler(QTreeView* tree, void (app_Quelvix::*saveLayout)(), QAction* action);
 
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
