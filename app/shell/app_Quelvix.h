@@ -17,6 +17,8 @@
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
 //   app_Quelvix_layouts.cpp       the views' column layouts kept in the database
 //   app_Quelvix_contextmenus.cpp  the context menus of the five views
+//   app_Quelvix_tooltips.cpp      the window's own tool tips
+//   app_Quelvix_loglevel.cpp      the diagnostic output level of the settings dialog
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -195,6 +197,10 @@ public slots:
     void startTabDbViewContextMenuHandler(QAction* action);
     void startTabWrenchViewContextMenuHandler(QAction* action);
 
+    // Switches the wrench link's dump and debug logs and the SQL error output to the level the
+    // settings dialog reports; a value outside the three levels changes nothing.
+    void onOutputLogLevelChanged(OutputLogLevel level);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -208,6 +214,9 @@ private:
     // Window flags of the dialogs (a title bar without system menu or buttons), the prompt's title.
     void initDialogWindows();
     void hideUnofferedFeatures();
+    // Gives the widgets the window explains its own bold green tool tip in the current
+    // language; again after every re-translation of the form, which puts the form's back.
+    void setToolTips();
 
     // Steps of the side-menu slots: the buttons' enabled states and styles around the page
     // `current`; `wrenchGrey` says whether the wrench-tab button, when not current, looks unavailable.

@@ -58,6 +58,8 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     updateWindowTitle();
     applyHideIdColumns(settingsDialog.isHideIdColumnsData(), settingsDialog.isHideIdColumnsStart());
 
+    connect(&settingsDialog, &dlg_QuelvixSettings::outputLogLevelChanged, this,
+            &app_Quelvix::onOutputLogLevelChanged);
     ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));
     ui->tbtn_RadioConfig->hide();
     settingsDialog.hideExtendedSettings();
@@ -154,6 +156,7 @@ void app_Quelvix::initUi() {
     ui->tre_WrenchSequencesAndFasteners->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tre_SequencesAndFastenersInDB->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
+    setToolTips();
     on_btn_StartTab_clicked();
     ui->tbw_Processes->setCurrentIndex(0);
     ui->tbw_Wrench->setCurrentIndex(0);

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window_folder_fixture.h"
+#include "main_window_access.h"
+#include "main_window_fixture.h"
 #include "records/QXlib_Joint.h"
 #include "support/qt_print.h"
 
@@ -118,10 +119,10 @@ QStringList fileLines(const QString& path) {
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-class ContextMenuTest : public testsupport::MainWindowOnFolder {
+class ContextMenuTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        MainWindowOnFolder::SetUp();
+        MainWindowFixture::SetUp();
         window->show();
     }
 

@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window_folder_fixture.h"
+#include "main_window_access.h"
+#include "main_window_fixture.h"
 #include "records/QXlib_Joint.h"
 #include "store/DeviceStore.h"
 #include "support/qt_print.h"
@@ -63,7 +64,7 @@ void storeSetting(const std::string& key, const std::string& value) {
     QXlib::SetSetting(key, value, "QXlib", 0);
 }
 
-class LayoutTest : public testsupport::MainWindowOnFolder {
+class LayoutTest : public MainWindowFixture {
 protected:
     QHeaderView* header(const char* view) {
         auto* found = widget<QAbstractItemView>(view);

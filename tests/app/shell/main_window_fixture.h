@@ -1,14 +1,14 @@
 #pragma once
-// The real main window (offscreen) on the database of a working folder of the test's own. The
-// window can be closed and opened again on the same folder, as a user restarts the program; the
-// settings table is read straight from the database file.
+// The real main window (offscreen) on a fresh SQLite database of its own: the window opens the
+// database of its working folder, so each test gets a temporary folder as working folder for
+// the window's lifetime. The start must show no box. The window can be closed and opened again
+// on the same folder, as a user restarts the program; the settings table is read straight from
+// the database file.
 
 #include <gtest/gtest.h>
 
-#include <QHeaderView>
+#include <QByteArray>
 #include <QString>
-#include <QTableView>
-#include <QTreeView>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -16,33 +16,29 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
-#include "main_window_access.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/temp_dir.h"
 
-namespace testsupport {
-
-// One row of global_settings.
-struct StoredSetting {
-    int userid;
-    std::string program;
-    std::string name;
-    std::string value;
-};
-
-class MainWindowOnFolder : public ::testing::Test {
+class MainWindowFixture : public ::testing::Test {
 protected:
+    // One row of global_settings.
+    struct StoredSetting {
+        int userid;
+        std::string program;
+        std::string name;
+        std::string value;
+    };
+
     void SetUp() override {
         initQuelvixResources();
         char here[4096];
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         previousDir = here;
-        enterFolder(dir);
+        ASSERT_EQ(chdir(dir.path().c_str()), 0);
         openWindow();
     }
     void TearDown() override {
@@ -50,13 +46,10 @@ protected:
         ASSERT_EQ(chdir(previousDir.c_str()), 0);
     }
 
-    // Makes `folder` the working folder, whose database the next window opens.
-    static void enterFolder(const TempDir& folder) { ASSERT_EQ(chdir(folder.path().c_str()), 0); }
-
     void openWindow() {
-        ModalDialogResponder startBoxes;
+        testsupport::ModalDialogResponder startBoxes;
         {
-            CapturedStream quiet(1);
+            testsupport::CapturedStream quiet(1);
             window = std::make_unique<app_Quelvix>();
         }
         ASSERT_TRUE(window->isDatabaseOpen());
@@ -67,19 +60,18 @@ protected:
         if (!window) {
             return {};
         }
-        CapturedStream out(1);
+        testsupport::CapturedStream out(1);
         window.reset();
         return out.text();
     }
 
-    template <typename T>
-    T* widget(const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
+    // The window's widget of that object name; a missing one fails the test.
+    template <typename T = QWidget>
+    T* widget(const QString& name) {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-    QHeaderView* tableHeader(const char* name) { return widget<QTableView>(name)->horizontalHeader(); }
-    QHeaderView* treeHeader(const char* name) { return widget<QTreeView>(name)->header(); }
     QString folder() const { return QString::fromStdString(dir.path()); }
 
     // The rows of global_settings of the working folder's database, by name.
@@ -112,9 +104,7 @@ protected:
                                    : QByteArray::fromHex(QByteArray::fromStdString(found->second.value));
     }
 
-    TempDir dir;
+    testsupport::TempDir dir;
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
 };
-
-}  // namespace testsupport
