@@ -19,6 +19,7 @@
 #include "main_window_access.h"
 #include "main_window_fixture.h"
 #include "records/QXlib_Joint.h"
+#include "records/QXlib_Seq.h"
 #include "store/DeviceStore.h"
 #include "support/qt_print.h"
 
@@ -173,6 +174,50 @@ TEST_F(LayoutTest, HiddenIdColumnsAreStoredWithTheProxiesLists) {
     const auto rows = storedSettings();
     EXPECT_EQ(rows.at("fastener_data_table_hidden_columns").value, "0");
     EXPECT_EQ(rows.at("fastener_settings_table_hidden_columns").value, "23,22,21,0");
+}
+
+TEST_F(LayoutTest, TheWrenchTreeOpensItsBranchRowsOnlyForAn846) {
+    struct FamilyCase {
+        int family;
+        QStringList expanded;
+    };
+    const FamilyCase cases[] = {
+        {846, {QString::fromUtf8("Ablaufpläne"), QString::fromUtf8("Schraubfälle")}},
+        {847, {}},
+    };
+    for (const FamilyCase& c : cases) {
+        QXlib::QuelvStateMachine& machine = window->machine();
+        {
+            auto content = machine.LockContent();
+            QXlib::QXlib_Device& device = machine.get_Device();
+            device.InitFromTypeCode(20);
+            device.set_ModelFamily(c.family);
+            device.set_DeviceType(5);
+            QXlib::QXlib_Joint onWrench;
+            onWrench.name = "OnWrench";
+            onWrench.AssignBaseDevice(device);
+            onWrench.device_joint_id = 1;
+            machine.get_Joints() = {onWrench};
+            QXlib::QXlib_Seq entry;
+            entry.AssignBaseDevice(device);
+            entry.seq_name = "Entry";
+            entry.device_joint_ids = {1};
+            machine.get_Sequences() = {entry};
+        }
+        Access::startTabWrench(*window).reset();
+        Access::startTabWrench(*window).reload();
+
+        auto* tree = widget<QTreeView>("tre_WrenchSequencesAndFasteners");
+        ASSERT_GT(tree->model()->rowCount(), 0) << c.family;
+        QStringList expanded;
+        for (int row = 0; row < tree->model()->rowCount(); ++row) {
+            const QModelIndex index = tree->model()->index(row, 0);
+            if (tree->isExpanded(index)) {
+                expanded << index.data().toString();
+            }
+        }
+        EXPECT_EQ(expanded, c.expanded) << c.family;
+    }
 }
 
 // ---- restart --------------------------------------------------------------------------------
