@@ -341,8 +341,8 @@ private:
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
     void applyStoredLayouts(const char* suffix);
     void expandBranchRows();
-    // The common part of the three tree menus' handlers.
-    void treeViewContextMenuHandler(QTreeView* tree, QAction* action);
+    // The common part of the three tree menus' handlers; saveLayout stores the tree's layout.
+    void treeViewContextMenuHandler(QTreeView* tree, void (app_Quelvix::*saveLayout)(), QAction* action);
 
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
@@ -396,6 +396,11 @@ private:
     hlp_ContextMenu* sequencesViewContextMenu = nullptr;
     hlp_ContextMenu* startTabDbViewContextMenu = nullptr;
     hlp_ContextMenu* startTabWrenchViewContextMenu = nullptr;
+    // True until the stored layouts are on the views: at the start, and from the moment a model
+    // starts rebuilding its columns until its new contents are announced. The views' column
+    // changes meanwhile come from the rebuild, not from the user, and would overwrite the stored
+    // layouts that are about to be put back, so they are not stored.
+    bool headerLayoutsPending = true;
 
     QTranslator translator;
 

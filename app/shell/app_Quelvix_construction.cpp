@@ -158,6 +158,13 @@ void app_Quelvix::connectHeaders() {
     connect(sequenceTree, &QHeaderView::sectionResized, this, &app_Quelvix::SaveSequencesInDbColumnSize);
     connect(startTabWrenchTree, &QHeaderView::sectionResized, this,
             &app_Quelvix::SaveWrenchSequencesAndFastenersColumnSize);
+
+    for (QAbstractItemModel* proxy : std::initializer_list<QAbstractItemModel*>{
+             &fastenerDataProxy, &fastenerSettingsProxy, &startTabDbTreeProxy, &sequencesTreeProxy,
+             &startTabWrenchTreeProxy}) {
+        connect(proxy, &QAbstractItemModel::modelAboutToBeReset, this,
+                [this] { headerLayoutsPending = true; });
+    }
 }
 
 void app_Quelvix::initUi() {
@@ -249,10 +256,8 @@ void app_Quelvix::closeEvent(QCloseEvent* event) {
 
 app_Quelvix::~app_Quelvix() {
     std::cout << "Quit pressed" << std::endl;
-    // A window whose database did not open has no views on their models and nothing to store.
-    if (databaseOpen) {
-        saveTableHeaderData();
-    }
+    // Stores nothing for a window whose database did not open: it never read the layouts.
+    saveTableHeaderData();
     std::cout << "Destroying QXlib" << std::endl;
     delete sequencesViewContextMenu;
     delete startTabDbViewContextMenu;

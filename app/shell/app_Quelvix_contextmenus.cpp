@@ -47,7 +47,9 @@ void popupAt(hlp_ContextMenu* menu, QAbstractScrollArea* view, const QPoint& pos
     }
 }
 
-// A column entry shows or hides its column in the header; false for any other entry.
+// A column entry shows or hides its column in the header; false for any other entry. The header
+// reports the change as a resize before it marks the section hidden, so the layout that report
+// stores still shows the column; the caller stores the finished layout again.
 bool toggleColumn(QHeaderView* header, const QAction* action) {
     if (!action->isCheckable()) {
         return false;
@@ -150,6 +152,7 @@ void app_Quelvix::on_tre_WrenchSequencesAndFasteners_customContextMenuRequested(
 void app_Quelvix::fastenerSettingsViewContextMenuHandler(QAction* action) {
     QTableView* table = ui->tbl_FastenerSettings;
     if (toggleColumn(table->horizontalHeader(), action)) {
+        SaveFastenerSettingsColumnSize();
         // The editor's joint table shows the same columns.
         sequenceDialog.setFastenerSettingsHeaderState(table->horizontalHeader()->saveState());
         return;
@@ -183,19 +186,23 @@ void app_Quelvix::fastenerSettingsViewContextMenuHandler(QAction* action) {
 }
 
 void app_Quelvix::sequencesViewContextMenuHandler(QAction* action) {
-    treeViewContextMenuHandler(ui->tre_SequencesDB, action);
+    treeViewContextMenuHandler(ui->tre_SequencesDB, &app_Quelvix::SaveSequencesInDbColumnSize, action);
 }
 
 void app_Quelvix::startTabDbViewContextMenuHandler(QAction* action) {
-    treeViewContextMenuHandler(ui->tre_SequencesAndFastenersInDB, action);
+    treeViewContextMenuHandler(ui->tre_SequencesAndFastenersInDB,
+                               &app_Quelvix::SaveSequencesAndFastenersInDbColumnSize, action);
 }
 
 void app_Quelvix::startTabWrenchViewContextMenuHandler(QAction* action) {
-    treeViewContextMenuHandler(ui->tre_WrenchSequencesAndFasteners, action);
+    treeViewContextMenuHandler(ui->tre_WrenchSequencesAndFasteners,
+                               &app_Quelvix::SaveWrenchSequencesAndFastenersColumnSize, action);
 }
 
-void app_Quelvix::treeViewContextMenuHandler(QTreeView* tree, QAction* action) {
+void app_Quelvix::treeViewContextMenuHandler(QTreeView* tree, void (app_Quelvix::*saveLayout)(),
+                                             QAction* action) {
     if (toggleColumn(tree->header(), action)) {
+        (this->*saveLayout)();
         return;
     }
     const QString text = action->text();

@@ -99,6 +99,9 @@ private:
 }  // namespace
 
 void app_Quelvix::saveTableHeaderData() {
+    if (headerLayoutsPending) {
+        return;
+    }
     try {
         BusyCursor busy;
         store(key(kJointTable, kCurrent), encode(ui->tbl_FastenerSettings->horizontalHeader()));
@@ -142,6 +145,7 @@ void app_Quelvix::readTableHeaderData() {
     if (suppressChangeTracking) {
         return;
     }
+    headerLayoutsPending = false;
     try {
         BusyCursor busy;
         KeptSortIndicator sorting(ui->tbl_FastenerDataView->horizontalHeader());
@@ -244,26 +248,41 @@ void app_Quelvix::SaveColumnSize(const QByteArray& databaseKey, const QByteArray
 }
 
 void app_Quelvix::SaveFastenerDataColumnSize() {
+    if (headerLayoutsPending) {
+        return;
+    }
     SaveColumnSize(QByteArray::fromStdString(key(kDataTable, kCurrent)),
                    encode(ui->tbl_FastenerDataView->horizontalHeader()));
 }
 
 void app_Quelvix::SaveFastenerSettingsColumnSize() {
+    if (headerLayoutsPending) {
+        return;
+    }
     SaveColumnSize(QByteArray::fromStdString(key(kJointTable, kCurrent)),
                    encode(ui->tbl_FastenerSettings->horizontalHeader()));
 }
 
 void app_Quelvix::SaveSequencesAndFastenersInDbColumnSize() {
+    if (headerLayoutsPending) {
+        return;
+    }
     SaveColumnSize(QByteArray::fromStdString(key(kStartTabDbTree, kCurrent)),
                    encode(ui->tre_SequencesAndFastenersInDB->header()));
 }
 
 void app_Quelvix::SaveSequencesInDbColumnSize() {
+    if (headerLayoutsPending) {
+        return;
+    }
     SaveColumnSize(QByteArray::fromStdString(key(kSequenceTree, kCurrent)),
                    encode(ui->tre_SequencesDB->header()));
 }
 
 void app_Quelvix::SaveWrenchSequencesAndFastenersColumnSize() {
+    if (headerLayoutsPending) {
+        return;
+    }
     SaveColumnSize(QByteArray::fromStdString(key(kStartTabWrenchTree, kCurrent)),
                    encode(ui->tre_WrenchSequencesAndFasteners->header()));
 }

@@ -1,12 +1,19 @@
 #pragma once
 // The real main window (offscreen) on a fresh SQLite database of its own: the window opens the
 // database of its working folder, so each test gets a temporary folder as working folder for
-// the window's lifetime. The start must show no box.
+// the window's lifetime. The start must show no box. The window can be closed and opened again
+// on the same folder, as a user restarts the program; the settings table is read straight from
+// the database file.
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,12 +25,28 @@
 
 class MainWindowFixture : public ::testing::Test {
 protected:
+    // One row of global_settings.
+    struct StoredSetting {
+        int userid;
+        std::string program;
+        std::string name;
+        std::string value;
+    };
+
     void SetUp() override {
         initQuelvixResources();
         char here[4096];
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         previousDir = here;
         ASSERT_EQ(chdir(dir.path().c_str()), 0);
+        openWindow();
+    }
+    void TearDown() override {
+        closeWindow();
+        ASSERT_EQ(chdir(previousDir.c_str()), 0);
+    }
+
+    void openWindow() {
         testsupport::ModalDialogResponder startBoxes;
         {
             testsupport::CapturedStream quiet(1);
@@ -32,12 +55,14 @@ protected:
         ASSERT_TRUE(window->isDatabaseOpen());
         ASSERT_TRUE(startBoxes.boxes().empty());
     }
-    void TearDown() override {
-        {
-            testsupport::CapturedStream quiet(1);
-            window.reset();
+    // Returns what the window wrote to standard output while it went.
+    std::string closeWindow() {
+        if (!window) {
+            return {};
         }
-        ASSERT_EQ(chdir(previousDir.c_str()), 0);
+        testsupport::CapturedStream out(1);
+        window.reset();
+        return out.text();
     }
 
     // The window's widget of that object name; a missing one fails the test.
@@ -47,9 +72,37 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
-
-    // The window's working folder.
     QString folder() const { return QString::fromStdString(dir.path()); }
+
+    // The rows of global_settings of the working folder's database, by name.
+    static std::map<std::string, StoredSetting> storedSettings() {
+        std::map<std::string, StoredSetting> rows;
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2("quelvix4.db", &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, "select userid, program, name, wert from global_settings", -1,
+                                     &select, nullptr),
+                  SQLITE_OK);
+        while (select != nullptr && sqlite3_step(select) == SQLITE_ROW) {
+            const auto text = [select](int column) {
+                const unsigned char* value = sqlite3_column_text(select, column);
+                return value != nullptr ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+            };
+            StoredSetting row{sqlite3_column_int(select, 0), text(1), text(2), text(3)};
+            EXPECT_EQ(rows.count(row.name), 0u) << "stored twice: " << row.name;
+            rows[row.name] = row;
+        }
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return rows;
+    }
+    // The stored layout of one key as the header state it encodes.
+    static QByteArray storedLayout(const std::string& key) {
+        const auto rows = storedSettings();
+        const auto found = rows.find(key);
+        return found == rows.end() ? QByteArray()
+                                   : QByteArray::fromHex(QByteArray::fromStdString(found->second.value));
+    }
 
     testsupport::TempDir dir;
     std::string previousDir;

@@ -27,6 +27,7 @@
 
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
+#include "main_window_access.h"
 #include "main_window_fixture.h"
 #include "records/QXlib_BaseDevAdapter.h"
 #include "records/QXlib_Joint.h"
@@ -39,22 +40,6 @@
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
-// What the tests reach of the window beyond its widgets.
-struct app_QuelvixTestAccess {
-    static dlg_FastenerSettingCreation& jointEditor(app_Quelvix& w) { return w.fastenerSettingDialog; }
-    static mdl_FastenerSettings& joints(app_Quelvix& w) { return w.fastenerSettingsModel; }
-    static mdl_Sequences& sequences(app_Quelvix& w) { return w.sequencesModel; }
-    static mdl_FastenerData& results(app_Quelvix& w) { return w.fastenerDataModel; }
-    static mdl_StartTabDbView& startTabDb(app_Quelvix& w) { return w.startTabDbModel; }
-    static mdl_StartTabWrenchView& startTabWrench(app_Quelvix& w) { return w.startTabWrenchModel; }
-    static dlg_SequenceCreation& sequenceEditor(app_Quelvix& w) { return w.sequenceDialog; }
-    static mdl_TreeViewFilterProxy& startTabWrenchProxy(app_Quelvix& w) { return w.startTabWrenchTreeProxy; }
-    static FastenerDataProxy& resultsProxy(app_Quelvix& w) { return w.fastenerDataProxy; }
-    static FastenerSettingsProxy& jointsProxy(app_Quelvix& w) { return w.fastenerSettingsProxy; }
-    static mdl_TreeViewFilterProxy& sequencesProxy(app_Quelvix& w) { return w.sequencesTreeProxy; }
-    static mdl_TreeViewFilterProxy& startTabDbProxy(app_Quelvix& w) { return w.startTabDbTreeProxy; }
-    static FileIO& fileIO(app_Quelvix& w) { return w.fileIO; }
-};
 
 namespace shelltest {
 
