@@ -15,6 +15,7 @@
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
+//   app_Quelvix_programs.cpp      the programs tab: joint settings and sequences
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -30,7 +31,9 @@
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
 #include "dlg_AssemblyObject.h"
+#include "dlg_FastenerSettingHistory.h"
 #include "dlg_QuelvixSettings.h"
+#include "dlg_SequenceHistory.h"
 #include "dlg_Statistik.h"
 #include "editors/dlg_FastenerSettingCreation.h"
 #include "editors/dlg_SequenceCreation.h"
@@ -93,6 +96,10 @@ public:
     // the "Ja" button.
     bool confirmDelete(QString what);
 
+    // Programs tab: hides the joint settings of a wrench's direct mode from the joint proxy,
+    // which the joint table and the sequence editor's joint list share.
+    void hideDirectFastenerSettings();
+
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
     void qxlibErrorOccured(QXlib_error error);
@@ -116,6 +123,9 @@ signals:
     void deleteSequenceClicked(QModelIndexList selectedRows);
     // The answer of the assembly-object prompt, for the waiting worker ("" after Abbrechen).
     void assemblyObjectIdentifierDialogFinished(QString identifier);
+
+    // Programs tab: New, Edit or Copy of a joint setting is done with the editor.
+    void fastenerSettingDialogClosedForGood();
 
 public slots:
     // One message box per error: title and text by code, then the code's name and the error's
@@ -148,6 +158,29 @@ public slots:
     // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
     void showAssemblyObjectIdentifierDialog();
 
+    // Programs tab, joint settings: the editor runs, the earlier versions, deletion and the
+    // two filters of tbl_FastenerSettings.
+    void on_tbtn_NewFastenerSetting_clicked();
+    void on_tbtn_EditFastenerSetting_clicked();
+    void on_tbl_FastenerSettings_doubleClicked(const QModelIndex& index);
+    void on_tbtn_CopyFastenerSetting_clicked();
+    void on_tbl_FastenerSettings_clicked(const QModelIndex& index);
+    void on_tbtn_ShowFastenerHistory_clicked();
+    void on_tbtn_DeleteFastenerSetting_clicked();
+    void on_lne_SearchFastenerSettings_textChanged(const QString& text);
+    void on_chk_HideDirectJoints_clicked(bool checked);
+
+    // Programs tab, sequences: the same for tre_SequencesDB, whose step rows stand for their
+    // sequence.
+    void on_tbtn_NewSequence_clicked();
+    void on_tbtn_EditSequence_clicked();
+    void on_tbtn_CopySequence_clicked();
+    void on_tre_SequencesDB_clicked(const QModelIndex& index);
+    void on_tre_SequencesDB_doubleClicked(const QModelIndex& index);
+    void on_tbtn_ShowSequenceHistory_clicked();
+    void on_tbtn_DeleteSequence_clicked();
+    void on_lne_SearchSequences_textChanged(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -172,6 +205,22 @@ private:
     };
     ConnectedDevice connectedDevice();
 
+    // Programs tab steps. How a series of editor runs ended: something stored, nothing
+    // stored, or a failure that ended it.
+    enum class EditorOutcome { Stored, Nothing, Failed };
+    void requestHeaderSave();
+    bool prepareFastenerSettingDialog();
+    EditorOutcome runFastenerSettingDialog();
+    void runSequenceDialogLoop(bool* stored);
+    void sortFastenerSettingsByCreationTime();
+    void sortSequencesByCreationTime();
+    void selectFastenerSettingRow(int row);
+    void selectFirstSequence();
+    // The store id of the joint setting shown in a row of the joint table.
+    uint fastenerSettingIdAtViewRow(int row) const;
+    // Model rows of the selected sequences, each once, in selection order.
+    QList<int> selectedSequenceRows() const;
+
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
 
@@ -192,8 +241,10 @@ private:
 
     // The program settings window, and the holder of the program settings the window reads.
     dlg_QuelvixSettings settingsDialog;
-    // The sequence editor and the joint-setting editor.
+    // The sequence editor, the two version histories and the joint-setting editor.
     dlg_SequenceCreation sequenceDialog;
+    dlg_SequenceHistory sequenceHistoryDialog;
+    dlg_FastenerSettingHistory fastenerSettingHistoryDialog;
     dlg_FastenerSettingCreation fastenerSettingDialog;
     // The other dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
