@@ -17,12 +17,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "ToolbarIcons.h"
 #include "app_Quelvix.h"
 #include "records/QXlib_Device.h"
 #include "store/JointStore.h"
 #include "store/QXlib_StoreAdapter.h"
 #include "store/SequenceStore.h"
-#include "ToolbarIcons.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -62,7 +62,8 @@ void app_Quelvix::sortFastenerSettingsByCreationTime() {
     // The proxy leaves hidden columns out, so the creation time moves left by one place for
     // each hidden column before it.
     int column = kJointCreationTimeColumn;
-    const QStringList hidden = fastenerSettingsProxy.hiddenColumnsString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList hidden =
+        fastenerSettingsProxy.hiddenColumnsString().split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& source : hidden) {
         if (source.toInt() < kJointCreationTimeColumn) {
             --column;
@@ -109,7 +110,8 @@ bool app_Quelvix::prepareFastenerSettingDialog() {
         // Older firmware cannot evaluate against a window; with any other wrench the entry
         // comes back.
         const bool noWindow =
-            (device.typeCode == kTypeCode847WithoutWindowBefore1_4 && firmwareOlderThan(major, minor, 1, 4)) ||
+            (device.typeCode == kTypeCode847WithoutWindowBefore1_4 &&
+             firmwareOlderThan(major, minor, 1, 4)) ||
             (device.typeCode == kTypeCode847WithoutWindowBefore2_5 && firmwareOlderThan(major, minor, 2, 5));
         fastenerSettingDialog.removeWindowEvalMode847(noWindow);
     } catch (const QXlib_error& error) {
@@ -183,8 +185,8 @@ void app_Quelvix::on_tbtn_EditFastenerSetting_clicked() {
     const int result = fastenerSettingDialog.exec();
     if (result == dlg_FastenerSettingCreation::Accepted) {
         // The stored new version is the model's last record; the view may show it anywhere.
-        const QModelIndex newest =
-            fastenerSettingsProxy.mapFromSource(fastenerSettingsModel.index(fastenerSettingsModel.rowCount() - 1, 0));
+        const QModelIndex newest = fastenerSettingsProxy.mapFromSource(
+            fastenerSettingsModel.index(fastenerSettingsModel.rowCount() - 1, 0));
         ui->tbl_FastenerSettings->clearSelection();
         if (newest.isValid()) {
             selectFastenerSettingRow(newest.row());
@@ -210,8 +212,8 @@ void app_Quelvix::on_tbtn_CopyFastenerSetting_clicked() {
     }
     fastenerSettingDialog.setWindowTitle(tr("Schraubfall kopieren"));
     try {
-        const QXlib::QXlib_Joint joint =
-            fastenerSettingsModel.fastenerSettingById(static_cast<int>(fastenerSettingIdAtViewRow(rows.first().row())));
+        const QXlib::QXlib_Joint joint = fastenerSettingsModel.fastenerSettingById(
+            static_cast<int>(fastenerSettingIdAtViewRow(rows.first().row())));
         fastenerSettingDialog.loadFastenerSetting(joint);
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
@@ -372,7 +374,8 @@ void app_Quelvix::runSequenceDialogLoop(bool* stored) {
         sequenceDialog.focusNameField();
         sequenceDialog.deviceType = connectedDevice().deviceType;
         const int result = sequenceDialog.exec();
-        if (result == dlg_SequenceCreation::AcceptedAndNew || result == dlg_SequenceCreation::AcceptedAndCopy) {
+        if (result == dlg_SequenceCreation::AcceptedAndNew ||
+            result == dlg_SequenceCreation::AcceptedAndCopy) {
             ++continuedRuns;
             continue;
         }
