@@ -69,14 +69,15 @@ void app_Quelvix::sortFastenerSettingsByCreationTime() {
             --column;
         }
     }
-    ui->tbl_FastenerSettings->horizontalHeader()->setSortIndicator(column, Qt::DescendingOrder);
+    // Sorted even when the header already shows that order: a reload of the model has dropped
+    // the proxy's sorting while the header kept its indicator.
+    ui->tbl_FastenerSettings->sortByColumn(column, Qt::DescendingOrder);
 }
 
 void app_Quelvix::sortSequencesByCreationTime() {
     // The creation time is the column before the trailing blank one, wherever the model has
     // dropped its ID column.
-    ui->tre_SequencesDB->header()->setSortIndicator(std::max(0, sequencesModel.columnCount() - 2),
-                                                    Qt::DescendingOrder);
+    ui->tre_SequencesDB->sortByColumn(std::max(0, sequencesModel.columnCount() - 2), Qt::DescendingOrder);
 }
 
 void app_Quelvix::selectFastenerSettingRow(int row) {

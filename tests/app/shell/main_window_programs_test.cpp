@@ -596,8 +596,10 @@ TEST_F(ProgramsTabWrench, OkUndNeuPreparesAgainForTheWrenchOfThatMoment) {
 // ---- edit, history and copy --------------------------------------------------------------------
 
 TEST_F(ProgramsTab, EditStoresANewVersionAndSelectsIt) {
-    storeJoints({"A1", "M8", "Z9"});
+    storeJoints({"M8", "Z9", "A1"});
     const int oldId = jointId("M8");
+    // The table already shows the newest first: it does so again afterwards.
+    sortTableNewestFirst();
     selectTableRows({"M8"});
     bool nameEnabled = true;
     QString nameShown;
@@ -621,6 +623,7 @@ TEST_F(ProgramsTab, EditStoresANewVersionAndSelectsIt) {
     const int newId = jointId("M8");
     EXPECT_NE(newId, oldId);
     EXPECT_EQ(tableNames().count("M8"), 1);
+    EXPECT_EQ(tableNames().value(0), "M8");
     const QList<int> selected = selectedTableRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(table()->model()->index(selected.front(), 0).data().toInt(), newId);
