@@ -16,12 +16,17 @@
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
 //   app_Quelvix_programs.cpp      the programs tab: joint settings and sequences
+//   app_Quelvix_layouts.cpp       the views' column layouts kept in the database
+//   app_Quelvix_contextmenus.cpp  the context menus of the five views
+//   app_Quelvix_tooltips.cpp      the window's own tool tips
+//   app_Quelvix_loglevel.cpp      the diagnostic output level of the settings dialog
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
 
 #include <QMainWindow>
 #include <QModelIndexList>
+#include <QPoint>
 #include <QSharedPointer>
 #include <QString>
 #include <QTranslator>
@@ -30,6 +35,7 @@
 
 #include "ConnectionTypes.h"
 #include "StateMachineHolder.h"
+#include "VirtualKeyboardDialog.h"
 #include "dlg_AssemblyObject.h"
 #include "dlg_FastenerSettingHistory.h"
 #include "dlg_QuelvixSettings.h"
@@ -47,10 +53,11 @@
 #include "models/mdl_TreeViewFilterProxy.h"
 #include "presentation/FileIO.h"
 #include "presentation/hlp_QXprinter.h"
+#include "presentation/hlp_contextmenu.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
-#include "VirtualKeyboardDialog.h"
 
+class QAction;
 class QCloseEvent;
 class appConnectManager;
 namespace app {
@@ -58,6 +65,7 @@ class ConnectionsController;
 }
 class QPushButton;
 class QToolButton;
+class QTreeView;
 class Ui_MainWindow;
 class VirtualKeyboardProfilesDbGateway;
 
@@ -181,6 +189,49 @@ public slots:
     void on_tbtn_DeleteSequence_clicked();
     void on_lne_SearchSequences_textChanged(const QString& text);
 
+    // Column layouts of the five views (order, widths, hidden columns, sort indicator), kept in
+    // the database as the current layout and as a default the user can go back to. The views'
+    // layouts also go to the history windows and the sequence editor, which show the same
+    // columns. A database without a stored layout counts as a first start: the columns are
+    // fitted to their contents and stored as current layout and default.
+    void saveTableHeaderData();
+    void readTableHeaderData();
+    void saveTableHeaderDefaults();
+    void restoreTableHeaderDefaults();
+    // Stores one encoded layout under its key.
+    void SaveColumnSize(const QByteArray& databaseKey, const QByteArray& header);
+    // Each stores the current layout of one view.
+    void SaveFastenerDataColumnSize();
+    void SaveFastenerSettingsColumnSize();
+    void SaveSequencesAndFastenersInDbColumnSize();
+    void SaveSequencesInDbColumnSize();
+    void SaveWrenchSequencesAndFastenersColumnSize();
+    // Fits the columns of one view to their contents: 0 the start tab's database tree, 1 its
+    // wrench tree, 2 the joint-settings table, 4 the sequences tree, 5 the results table.
+    void resizeTableColumns(int Table);
+
+    // The context menus of the five views: layout actions, file actions and one entry per
+    // column. Built anew whenever the columns the views offer change.
+    void buildContextMenus();
+    // The identifier columns: hideData for the results and joint tables, the sequences tree and
+    // the start tab's database tree, hideStart for the start tab's wrench tree.
+    void applyHideIdColumns(bool hideData, bool hideStart);
+    // A right click into a view or onto its header opens the view's menu there.
+    void on_tbl_FastenerDataView_customContextMenuRequested(const QPoint& pos);
+    void on_tbl_FastenerSettings_customContextMenuRequested(const QPoint& pos);
+    void on_tre_SequencesDB_customContextMenuRequested(const QPoint& pos);
+    void on_tre_SequencesAndFastenersInDB_customContextMenuRequested(const QPoint& pos);
+    void on_tre_WrenchSequencesAndFasteners_customContextMenuRequested(const QPoint& pos);
+    // Carry out the entry chosen in a view's menu.
+    void fastenerSettingsViewContextMenuHandler(QAction* action);
+    void sequencesViewContextMenuHandler(QAction* action);
+    void startTabDbViewContextMenuHandler(QAction* action);
+    void startTabWrenchViewContextMenuHandler(QAction* action);
+
+    // Switches the wrench link's dump and debug logs and the SQL error output to the level the
+    // settings dialog reports; a value outside the three levels changes nothing.
+    void onOutputLogLevelChanged(OutputLogLevel level);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -189,9 +240,14 @@ private:
     // The views on their proxies and models, and the models wired to each other; once, after
     // initUi.
     void connectModels();
+    // The views' headers: context-menu requests, column moves and resizes.
+    void connectHeaders();
     // Window flags of the dialogs (a title bar without system menu or buttons), the prompt's title.
     void initDialogWindows();
     void hideUnofferedFeatures();
+    // Gives the widgets the window explains its own bold green tool tip in the current
+    // language; again after every re-translation of the form, which puts the form's back.
+    void setToolTips();
 
     // Steps of the side-menu slots: the buttons' enabled states and styles around the page
     // `current`; `wrenchGrey` says whether the wrench-tab button, when not current, looks unavailable.
@@ -221,6 +277,13 @@ private:
     // Model rows of the selected sequences, each once, in selection order.
     QList<int> selectedSequenceRows() const;
 
+    // Steps shared by reading the stored layouts and restoring the defaults: applies the six
+    // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
+    void applyStoredLayouts(const char* suffix);
+    void expandBranchRows();
+    // The common part of the three tree menus' handlers.
+    void treeViewContextMenuHandler(QTreeView* tree, QAction* action);
+
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
 
@@ -241,8 +304,9 @@ private:
 
     // The program settings window, and the holder of the program settings the window reads.
     dlg_QuelvixSettings settingsDialog;
-    // The sequence editor, the two version histories and the joint-setting editor.
+    // The sequence editor and the joint-setting editor.
     dlg_SequenceCreation sequenceDialog;
+    // The earlier versions of a sequence and of a joint setting.
     dlg_SequenceHistory sequenceHistoryDialog;
     dlg_FastenerSettingHistory fastenerSettingHistoryDialog;
     dlg_FastenerSettingCreation fastenerSettingDialog;
@@ -261,6 +325,13 @@ private:
     mdl_TreeViewFilterProxy sequencesTreeProxy;
     mdl_TreeViewFilterProxy startTabDbTreeProxy;
     mdl_TreeViewFilterProxy startTabWrenchTreeProxy;
+
+    // The views' context menus, without parent; each rebuild replaces them.
+    hlp_ContextMenu* fastenerDataViewContextMenu = nullptr;
+    hlp_ContextMenu* fastenerSettingsViewContextMenu = nullptr;
+    hlp_ContextMenu* sequencesViewContextMenu = nullptr;
+    hlp_ContextMenu* startTabDbViewContextMenu = nullptr;
+    hlp_ContextMenu* startTabWrenchViewContextMenu = nullptr;
 
     QTranslator translator;
 

@@ -37,6 +37,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->setupUi(this);
     fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
+    connectHeaders();
     initDialogWindows();
     manualFileName = QStringLiteral("Manual");
     stateMachine.cb_AssemblyObject = &app_Quelvix::assemblyObjectCallback;
@@ -55,7 +56,10 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     connectModels();
     hideUnofferedFeatures();
     updateWindowTitle();
+    applyHideIdColumns(settingsDialog.isHideIdColumnsData(), settingsDialog.isHideIdColumnsStart());
 
+    connect(&settingsDialog, &dlg_QuelvixSettings::outputLogLevelChanged, this,
+            &app_Quelvix::onOutputLogLevelChanged);
     ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));
     ui->tbtn_RadioConfig->hide();
     settingsDialog.hideExtendedSettings();
@@ -105,6 +109,39 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     fastenerSettingsModel.Reload();
 }
 
+// Every view's header opens the view's menu, and stores the layout when a column moves or is
+// resized.
+void app_Quelvix::connectHeaders() {
+    QHeaderView* dataTable = ui->tbl_FastenerDataView->horizontalHeader();
+    QHeaderView* jointTable = ui->tbl_FastenerSettings->horizontalHeader();
+    QHeaderView* startTabDbTree = ui->tre_SequencesAndFastenersInDB->header();
+    QHeaderView* sequenceTree = ui->tre_SequencesDB->header();
+    QHeaderView* startTabWrenchTree = ui->tre_WrenchSequencesAndFasteners->header();
+
+    connect(dataTable, &QWidget::customContextMenuRequested, this,
+            &app_Quelvix::on_tbl_FastenerDataView_customContextMenuRequested);
+    connect(jointTable, &QWidget::customContextMenuRequested, this,
+            &app_Quelvix::on_tbl_FastenerSettings_customContextMenuRequested);
+    connect(startTabDbTree, &QWidget::customContextMenuRequested, this,
+            &app_Quelvix::on_tre_SequencesAndFastenersInDB_customContextMenuRequested);
+    connect(sequenceTree, &QWidget::customContextMenuRequested, this,
+            &app_Quelvix::on_tre_SequencesDB_customContextMenuRequested);
+    connect(startTabWrenchTree, &QWidget::customContextMenuRequested, this,
+            &app_Quelvix::on_tre_WrenchSequencesAndFasteners_customContextMenuRequested);
+
+    for (QHeaderView* header : {dataTable, jointTable, startTabDbTree, sequenceTree, startTabWrenchTree}) {
+        connect(header, &QHeaderView::sectionMoved, this, &app_Quelvix::saveTableHeaderData);
+    }
+
+    connect(dataTable, &QHeaderView::sectionResized, this, &app_Quelvix::SaveFastenerDataColumnSize);
+    connect(jointTable, &QHeaderView::sectionResized, this, &app_Quelvix::SaveFastenerSettingsColumnSize);
+    connect(startTabDbTree, &QHeaderView::sectionResized, this,
+            &app_Quelvix::SaveSequencesAndFastenersInDbColumnSize);
+    connect(sequenceTree, &QHeaderView::sectionResized, this, &app_Quelvix::SaveSequencesInDbColumnSize);
+    connect(startTabWrenchTree, &QHeaderView::sectionResized, this,
+            &app_Quelvix::SaveWrenchSequencesAndFastenersColumnSize);
+}
+
 void app_Quelvix::initUi() {
     ui->tbl_FastenerDataView->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tbl_FastenerSettings->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -113,6 +150,7 @@ void app_Quelvix::initUi() {
     ui->tre_WrenchSequencesAndFasteners->header()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tre_SequencesAndFastenersInDB->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
+    setToolTips();
     on_btn_StartTab_clicked();
     ui->tbw_Processes->setCurrentIndex(0);
     ui->tbw_Wrench->setCurrentIndex(0);
@@ -169,7 +207,16 @@ void app_Quelvix::closeEvent(QCloseEvent* event) {
 
 app_Quelvix::~app_Quelvix() {
     std::cout << "Quit pressed" << std::endl;
+    // A window whose database did not open has no views on their models and nothing to store.
+    if (databaseOpen) {
+        saveTableHeaderData();
+    }
     std::cout << "Destroying QXlib" << std::endl;
+    delete sequencesViewContextMenu;
+    delete startTabDbViewContextMenu;
+    delete fastenerDataViewContextMenu;
+    delete startTabWrenchViewContextMenu;
+    delete fastenerSettingsViewContextMenu;
     delete ui;
     // Its destructor ends the worker threads: none may touch the state machine once the members go.
     delete connectionsController;

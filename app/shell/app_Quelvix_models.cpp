@@ -20,6 +20,9 @@ void app_Quelvix::connectModels() {
     ui->tbl_FastenerDataView->horizontalHeader()->setSectionsMovable(true);
     fastenerDataProxy.invalidate();
 
+    // A model that changes its contents rebuilds its header; the stored layouts go back on.
+    connect(&fastenerDataModel, &mdl_FastenerData::contentsChanged, this, &app_Quelvix::readTableHeaderData);
+
     // Joint-settings table; columns 21 to 23 are never shown.
     fastenerSettingsProxy.setSourceModel(&fastenerSettingsModel);
     fastenerSettingsProxy.setSortLocaleAware(true);
@@ -44,6 +47,8 @@ void app_Quelvix::connectModels() {
             &mdl_FastenerSettings::Reload);
     connect(&fastenerSettingsModel, &mdl_FastenerSettings::fastenerSettingUpdated, &sequencesModel,
             &mdl_Sequences::reload);
+    connect(&fastenerSettingsModel, &mdl_FastenerSettings::contentsChanged, this,
+            &app_Quelvix::readTableHeaderData);
     connect(this, &app_Quelvix::deleteFastenerSettingsClicked, &fastenerSettingsModel,
             QOverload<QModelIndexList>::of(&mdl_FastenerSettings::RemoveFastenerSetting));
     connect(&fastenerSettingsModel, &mdl_FastenerSettings::fastenerSettingDeleted, &startTabDbModel,
@@ -67,6 +72,7 @@ void app_Quelvix::connectModels() {
             &mdl_Sequences::addSequence);
     connect(&sequenceDialog, &dlg_SequenceCreation::sequenceEdited, &sequencesModel,
             &mdl_Sequences::updateSequence);
+    connect(&sequencesModel, &mdl_Sequences::contentsChanged, this, &app_Quelvix::readTableHeaderData);
     connect(this, &app_Quelvix::deleteSequenceClicked, &sequencesModel,
             QOverload<QModelIndexList>::of(&mdl_Sequences::removeSequences));
     connect(&sequencesModel, &mdl_Sequences::sequenceDeleted, &startTabDbModel,
@@ -84,6 +90,7 @@ void app_Quelvix::connectModels() {
     ui->tre_SequencesAndFastenersInDB->header()->setSectionsMovable(true);
     startTabDbTreeProxy.invalidate();
 
+    connect(&startTabDbModel, &mdl_StartTabDbView::contentsChanged, this, &app_Quelvix::readTableHeaderData);
     connect(&sequencesModel, &mdl_Sequences::sequenceAdded, &startTabDbModel,
             &mdl_StartTabDbView::addSequence);
     connect(&fastenerSettingsModel, &mdl_FastenerSettings::fastenerSettingAdded, &startTabDbModel,
@@ -101,6 +108,8 @@ void app_Quelvix::connectModels() {
     connect(this, &app_Quelvix::readingFromWrenchComplete, &startTabWrenchModel,
             &mdl_StartTabWrenchView::reload);
     connect(this, &app_Quelvix::deviceDisconnected, &startTabWrenchModel, &mdl_StartTabWrenchView::reset);
+    connect(&startTabWrenchModel, &mdl_StartTabWrenchView::contentsChanged, this,
+            &app_Quelvix::readTableHeaderData);
     // What is copied from the wrench into the database: a single joint setting joins the joint
     // model only; a sequence brings its joint settings along, so every database view follows.
     connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedFastenerSettingToDb, &fastenerSettingsModel,
@@ -113,4 +122,7 @@ void app_Quelvix::connectModels() {
             &mdl_Sequences::onCopiedSequenceToDb);
     connect(&startTabWrenchModel, &mdl_StartTabWrenchView::copiedSequenceToDb, &startTabWrenchModel,
             &mdl_StartTabWrenchView::onCopiedSequenceToDb);
+
+    // The views as the user left them.
+    readTableHeaderData();
 }

@@ -259,6 +259,26 @@ public:
     // Takes one polled last result; repetitions change nothing.
     void result_received(const KEY_LAST_RESULT& record);
 
+    // ---- the 846 driver ----
+    // Sends the telegram of the current step; false for a step without one.
+    bool send_next_tgm_846(int stepParameter, bool& keepLocked);
+    // Handles the answer in the receive buffer; false lets the link's core dispatch it.
+    bool handle_answer_846(int substate);
+    std::pair<int, int> next_step_846(int step);
+    // What entering a step resets (identity, reading, writing).
+    void enter_step_846(int step);
+    // Interprets one memory record (the answer's payload, from the record id on); false when
+    // it cannot be interpreted (the error slot heard why).
+    bool interpret_mem_846(ByteView record);
+    // ---- the 874 driver ----
+    bool send_next_tgm_874(int stepParameter, bool& keepLocked);
+    bool handle_answer_874(int substate);
+    std::pair<int, int> next_step_874(int step);
+    void enter_step_874(int step);
+    // Interprets the memory image up to its fill offset; false when a record cannot be built
+    // (the error slot heard why).
+    bool interpret_mem_874();
+
     // Keep-alive telegrams of the drivers.
     void keep_alive_847();
     void keep_alive_846();
@@ -505,6 +525,20 @@ private:
     bool memoryAnswer847();
     // 847: presets records.
     void presets847(ByteView record);
+    // 846: hardware revisions below 2 speak the older variant.
+    bool olderHardware846() const;
+    // 846: a record answer (payload; telegram = payload and checksum, as dumped).
+    void memoryAnswer846(uint8_t command, ByteView payload, ByteView telegram);
+    void presets846(ByteView payload, ByteView telegram);
+    // 846/874: the memory is read to its end: results stored, or the inconsistency reported.
+    void endOfReading846();
+    void endOfReading874();
+    // 874: one memory segment, the presets read, the answer to the presets write.
+    void segmentAnswer874(ByteView payload);
+    void presets874(ByteView payload);
+    void presetsWritten874(unsigned char code);
+    // The log line of a result read from wrench memory: time, torque, angle.
+    static std::string resultLine(const QXlib_Fastenerdata& result);
     // 847: a joint record read from the wrench is looked up in the store and listed.
     void listJointFromDevice(QXlib_Joint& joint);
 

@@ -21,6 +21,10 @@ void QuelvStateMachine::BuildFamilyMaps() {
     maps.answer[847] = &QuelvStateMachine::handle_answer_847;
     maps.nextStep[847] = &QuelvStateMachine::next_step_847;
     maps.enterStep[847] = &QuelvStateMachine::enter_step_847;
+    maps.send[846] = &QuelvStateMachine::send_next_tgm_846;
+    maps.answer[846] = &QuelvStateMachine::handle_answer_846;
+    maps.nextStep[846] = &QuelvStateMachine::next_step_846;
+    maps.enterStep[846] = &QuelvStateMachine::enter_step_846;
     maps.keepAlive[847] = &QuelvStateMachine::keep_alive_847;
     maps.keepAlive[846] = &QuelvStateMachine::keep_alive_846;
     maps.keepAlive[874] = &QuelvStateMachine::keep_alive_874;

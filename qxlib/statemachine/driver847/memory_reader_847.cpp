@@ -142,17 +142,6 @@ std::vector<bool> PasswordBytes847(ByteView memory, bool extendedResults) {
     return secret;
 }
 
-std::string MaskedHexDump(ByteView bytes, const std::vector<bool>& secret, size_t offset) {
-    std::string text;
-    text.reserve(bytes.size() * 5);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const size_t at = offset + i;
-        text += " +0x";
-        text += at < secret.size() && secret[at] ? std::string("**") : ByteToHex(bytes[i]);
-    }
-    return text;
-}
-
 bool QuelvStateMachine::process_mem_telegram_847() {
     const tgm_buffer* rx = receiveBuffer();
     const size_t length_byte = tgm_length(rx);

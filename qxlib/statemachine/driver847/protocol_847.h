@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/ByteView.h"
+#include "statemachine/hex_dump.h"
 
 namespace QXlib {
 
@@ -87,8 +88,5 @@ void ConvertPresetsRecord40(const unsigned char* old, unsigned char* out);
 // Which bytes of a run of memory records are password bytes (the two passwords of a presets
 // record); the records begin at byte 0.
 std::vector<bool> PasswordBytes847(ByteView memory, bool extendedResults);
-// The bytes as " +0x" and two hex digits each, "**" for a byte marked secret (secret may be
-// shorter than the bytes; offset is where the bytes begin in it).
-std::string MaskedHexDump(ByteView bytes, const std::vector<bool>& secret, size_t offset);
 
 }  // namespace QXlib

@@ -134,9 +134,11 @@ class RecordPastTheChunk : public Driver847 {
 protected:
     void read(bool taken) {
         seen().errorAnswer = taken;
-        connect(example());
-        ASSERT_TRUE(stepUntil([&] { return step() == 9; }));
+        // Only the memory read sends 0x12: the fault meets its first chunk. Armed before the
+        // connection, as the request for that chunk may go out in the step that enters step 9.
+        place(example());
         wrench->wrench.inject(SimWrench::Fault::RecordPastPayload, 0x12);
+        ASSERT_TRUE(machine.manageHardware(HW_FTDI, 0x0403, 0xE848));
         for (int i = 0; i < 20000 && step() != QuelvStateMachine::kStepPing; ++i) {
             try {
                 machine.step();

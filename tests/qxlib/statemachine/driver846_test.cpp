@@ -1,0 +1,349 @@
+// The 846 driver over a pseudo-terminal with the simulated wrench and the record store on a
+// real SQLite file: both hardware variants, the presets, the memory records, the results stored
+// and the wrench rewritten without them, and the faults of the memory reading.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "older_families_fixture.h"
+#include "records/QXlib_BaseDevAdapter.h"
+
+using QXlib::QuelvStateMachine;
+using sim::Bytes;
+
+namespace drvold {
+namespace {
+
+// Joints 1 and 3, the sequence "COVER" of both, and results of joint 1 measured alone.
+sim::Scenario846 twoJointsOneSequence(int results, bool withTime) {
+    sim::Scenario846 s;
+    s.nominal_torque = 200;
+    s.presets.ident = "LINE 6";
+    sim::w846::Joint a;
+    a.number = 1;
+    a.name = "M6";
+    a.torque = 20.0f;
+    a.tolerance = 2.0f;
+    sim::w846::Joint b;
+    b.number = 3;
+    b.name = "M8";
+    b.torque = 50.0f;
+    b.tolerance = 4.0f;
+    sim::w846::Sequence q;
+    q.number = 1;
+    q.name = "COVER";
+    q.steps = {1, 3};
+    s.records = {sim::w846::joint_record(a), Bytes(sim::w846::joint::kSize, 0), sim::w846::joint_record(b),
+                 sim::w846::sequence_record(q)};
+    for (int i = 0; i < results; ++i) {
+        sim::w846::Result r;
+        r.joint = 1;
+        r.torque = 20.0f + 0.5f * static_cast<float>(i);
+        r.angle = 30.0f;
+        r.time = 1700000000 + 60 * i;
+        s.records.push_back(sim::w846::result_record(r, withTime));
+    }
+    return s;
+}
+
+std::vector<int> sequenceIds(const QuelvStateMachine& machine) {
+    std::vector<int> ids;
+    for (const auto& s : machine.get_Sequences()) ids.push_back(s.device_seq_id);
+    return ids;
+}
+
+uint32_t le32(const Bytes& p, size_t at) {
+    return p[at] | p[at + 1] << 8 | p[at + 2] << 16 | static_cast<uint32_t>(p[at + 3]) << 24;
+}
+
+// ---- the read pass of each variant -------------------------------------------------------------
+
+struct Variant {
+    bool older;
+    uint8_t firmwareMajor;
+    std::vector<std::string> wire;
+};
+
+class Variants846 : public Driver846, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(Variants846, EachHardwareVariantReadsItsOwnSteps) {
+    const Variant& c = GetParam();
+    {
+        machine.calendarClock = [] { return static_cast<int64_t>(1234567890); };
+        connect(twoJointsOneSequence(0, !c.older), c.older, c.firmwareMajor);
+        ASSERT_TRUE(stepUntil([&] { return readDone() && sentWith(0x10) > 0; })) << seen().summary();
+
+        EXPECT_EQ(wire(), c.wire);
+        EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+        // Nominal 200 N·m: range 10 to 200 N·m.
+        EXPECT_EQ(QXlib::GetLE32(machine.get_MainInformation() + 8), 10000u);
+        EXPECT_EQ(QXlib::GetLE32(machine.get_MainInformation() + 12), 200000u);
+        EXPECT_EQ(machine.get_Device().get_DeviceType(), 34);
+        EXPECT_EQ(machine.get_Device().get_SerialNumber(), kSerial);
+        EXPECT_EQ(raw->one("select serno||','||dev_id from devices"), "12345,19");
+
+        // Record requests count up from index 0; the answer past the last record ends them.
+        const auto reads = sent(c.older ? 0x12 : 0x19);
+        ASSERT_EQ(reads.size(), 5u);
+        for (size_t i = 0; i < reads.size(); ++i) {
+            if (c.older) {
+                ASSERT_EQ(reads[i].payload.size(), 5u);
+                EXPECT_EQ(static_cast<size_t>(reads[i].payload[4]), i);
+            } else {
+                ASSERT_EQ(reads[i].payload.size(), 8u);
+                EXPECT_EQ(le32(reads[i].payload, 4), i);
+            }
+        }
+        if (!c.older) {
+            const auto clock = sent(0x21);
+            ASSERT_EQ(clock.size(), 1u);
+            EXPECT_EQ(le32(clock[0].payload, 4), 1234567890u);
+        }
+
+        // The joints, each also as a one-step sequence, then the sequence; the deleted record
+        // is skipped.
+        auto content = machine.LockContent();
+        ASSERT_EQ(machine.get_Joints().size(), 2u);
+        EXPECT_EQ(machine.get_Joints()[0].device_joint_id, 1);
+        EXPECT_EQ(machine.get_Joints()[1].device_joint_id, 3);
+        EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));
+        EXPECT_EQ(machine.get_Sequence(10003).device_joint_ids, (std::vector<int>{3}));
+        EXPECT_TRUE(machine.get_Sequence(10003).one_step);
+        EXPECT_EQ(machine.get_Sequence(1).device_joint_ids, (std::vector<int>{1, 3}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hardware, Variants846,
+    ::testing::Values(
+        // information, firmware, presets, memory length, records by a one-byte index, ping
+        Variant{true, 4, {"01", "03", "B0", "04", "12*", "10"}},
+        // information, presets, memory length, records by a four-byte index, clock, ping
+        Variant{false, 5, {"01", "B0", "04", "19*", "21", "10"}}),
+    [](const ::testing::TestParamInfo<Variant>& info) { return info.param.older ? "Older" : "Newer"; });
+
+// Firmware up to main version 4 puts a byte in front of its presets and takes 57 bytes; from
+// version 5 on the presets begin at once and are 62 bytes long. No dump shows the passwords.
+struct PresetsCase {
+    uint8_t firmwareMajor;
+    size_t written;
+};
+
+class Presets846 : public Driver846, public ::testing::WithParamInterface<PresetsCase> {};
+
+TEST_P(Presets846, FollowTheFirmwareMainVersion) {
+    const PresetsCase& c = GetParam();
+    {
+        sim::Scenario846 scenario = twoJointsOneSequence(0, true);
+        scenario.presets.password = "PASSWORDSECRETXY";
+        scenario.presets.second_password = "WORKERSECRET";
+        scenario.presets.extension = 25.0f;
+        scenario.presets.unit_code = 1;  // ft·lb
+        connect(scenario, false, c.firmwareMajor);
+        ASSERT_TRUE(stepUntil([&] { return readDone(); })) << seen().summary();
+        {
+            auto content = machine.LockContent();
+            const auto& presets = machine.get_Device().get_Presets();
+            EXPECT_EQ(presets.ident_number, "LINE 6");
+            EXPECT_EQ(presets.password, "PASSWORDSECRETXY");
+            EXPECT_EQ(presets.extension, 25.0f);
+            // The direct-mode joint takes unit and extension of the presets.
+            EXPECT_EQ(machine.get_Device().get_DirectJoint().unit, presets.unit);
+            EXPECT_EQ(machine.get_Device().get_DirectJoint().extension, 25.0f);
+        }
+        machine.WriteData(true);
+        ASSERT_TRUE(stepUntil([&] { return sentWith(0x14) == 3 && step() != 11; })) << seen().summary();
+        const Bytes written = family->written_presets();
+        EXPECT_EQ(written.size(), c.written);
+        EXPECT_EQ(std::string(written.begin(), written.begin() + 6), "LINE 6");
+
+        // "SECRET" never shows; both password fields are masked where they are dumped (read
+        // and write).
+        const std::string text = log();
+        EXPECT_EQ(text.find("+0x53 +0x45 +0x43 +0x52 +0x45 +0x54"), std::string::npos);
+        const std::string sixteenMasked = [] {
+            std::string s;
+            for (int i = 0; i < 16; ++i) s += " +0x**";
+            return s;
+        }();
+        size_t masked = 0;
+        for (size_t at = text.find(sixteenMasked); at != std::string::npos;
+             at = text.find(sixteenMasked, at + 1))
+            ++masked;
+        EXPECT_GE(masked, 4u) << "two fields, read and written";
+        EXPECT_NE(text.find("READ PRESETS\n"), std::string::npos);
+        EXPECT_NE(text.find("KEY_SET_PRESETS with len: " + std::to_string(c.written)), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Firmware, Presets846, ::testing::Values(PresetsCase{4, 57}, PresetsCase{5, 62}),
+                         [](const ::testing::TestParamInfo<PresetsCase>& info) {
+                             return "MainVersion" + std::to_string(info.param.firmwareMajor);
+                         });
+
+// ---- results: stored, then the wrench rewritten without them -------------------------------------
+
+TEST_F(Driver846, AReadWithResultsStoresThemAndRewritesTheWrench) {
+    connect(twoJointsOneSequence(3, true), false);
+    // Read, write, read again.
+    ASSERT_TRUE(stepUntil([&] { return readDone(2); })) << seen().summary() << log();
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    EXPECT_EQ(rows("joint_data"), 3);
+    EXPECT_EQ(raw->one("select group_concat(time) from joint_data order by id"),
+              "1700000000,1700000060,1700000120");
+
+    const auto tokens = wire();
+    const std::vector<std::string> write = {"0F", "B1", "02", "14*"};
+    const auto at = std::search(tokens.begin(), tokens.end(), write.begin(), write.end());
+    ASSERT_NE(at, tokens.end()) << ::testing::PrintToString(tokens);
+    EXPECT_EQ(std::find(tokens.begin(), at, "21"), at) << "the clock waits for the read after the write";
+
+    // One block per record, numbered from 0: the two joints in use, then the sequence.
+    const auto blocks = sent(0x14);
+    ASSERT_EQ(blocks.size(), 3u);
+    const size_t sizes[] = {44, 44, 34};
+    const uint8_t kinds[] = {0xE0, 0xE0, 0xE8};
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE("block " + std::to_string(i));
+        ASSERT_GE(blocks[i].payload.size(), 6u);
+        EXPECT_EQ(static_cast<size_t>(blocks[i].payload[4]), i);
+        EXPECT_EQ(blocks[i].payload.size() - 5, sizes[i]);
+        EXPECT_EQ(blocks[i].payload[5], kinds[i]);
+    }
+    const auto records = family->records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(sim::w846::decode_joint(records[0]).number, 1);
+    EXPECT_EQ(sim::w846::decode_joint(records[1]).number, 3);
+    EXPECT_EQ(sim::w846::decode_sequence(records[2]).steps, (std::vector<uint8_t>{1, 3}));
+
+    // The second read finds no results and rewrites nothing.
+    EXPECT_EQ(sentWith(0x0F), 1);
+    EXPECT_EQ(sentWith(0x21), 1);
+    auto content = machine.LockContent();
+    EXPECT_TRUE(machine.get_Results().empty());
+    EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));
+}
+
+// A memory length of 0 skips the records; a first record 0xFF ends the reading at once.
+struct EmptyCase {
+    const char* what;
+    std::vector<Bytes> records;
+    int recordRequests;
+    size_t dataComplete;
+};
+
+class EmptyMemory846 : public Driver846, public ::testing::WithParamInterface<EmptyCase> {};
+
+TEST_P(EmptyMemory846, IsNotRewritten) {
+    const EmptyCase& c = GetParam();
+    {
+        sim::Scenario846 scenario;
+        scenario.records = c.records;
+        connect(scenario, false);
+        ASSERT_TRUE(stepUntil([&] { return sentWith(0x10) > 0; })) << seen().summary();
+        EXPECT_EQ(sentWith(0x19), c.recordRequests);
+        EXPECT_EQ(seen().dataComplete.size(), c.dataComplete);
+        EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+        EXPECT_EQ(sentWith(0x0F), 0);
+        EXPECT_EQ(rows("joint_data"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, EmptyMemory846,
+                         ::testing::Values(EmptyCase{"LengthZero", {}, 0, 0},
+                                           EmptyCase{"EndMarkerFirst", {{0xFF, 0x00}}, 1, 1}),
+                         [](const ::testing::TestParamInfo<EmptyCase>& info) { return info.param.what; });
+
+// ---- faults of the reading ---------------------------------------------------------------------
+
+// The one-byte index cannot reach past record 255: the answer to index 255 ends the reading,
+// and as the results behind it are unknown nothing is stored or erased.
+TEST_F(Driver846, TheOlderVariantStopsAtIndex255AndKeepsEverything) {
+    sim::Scenario846 scenario;
+    ASSERT_TRUE(sim::scenario_846("large", false, &scenario));
+    ASSERT_GT(scenario.records.size(), 256u);
+    connect(scenario, true, 4);
+    ASSERT_TRUE(stepUntil([&] { return sentWith(0x10) > 0; })) << seen().summary();
+    EXPECT_EQ(sentWith(0x12), 256);
+    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ERR_READ_ABORT})) << seen().summary();
+    EXPECT_TRUE(seen().dataComplete.empty());
+    EXPECT_EQ(rows("joint_data"), 0);
+    EXPECT_EQ(sentWith(0x0F), 0);
+    EXPECT_EQ(family->records().size(), scenario.records.size());
+}
+
+// A record that cannot be interpreted stops the reading with nothing stored; the abort is
+// thrown when the error slot does not take it.
+struct FaultyRecord {
+    const char* what;
+    Bytes record;
+    int firstCode;
+    const char* firstMessage;
+    bool taken;
+};
+
+class FaultyRecord846 : public Driver846, public ::testing::WithParamInterface<FaultyRecord> {};
+
+TEST_P(FaultyRecord846, StopsTheReading) {
+    const FaultyRecord& c = GetParam();
+    {
+        seen().errorAnswer = c.taken;
+        sim::Scenario846 scenario = twoJointsOneSequence(2, true);
+        scenario.records.insert(scenario.records.begin() + 2, c.record);
+        connect(scenario, false);
+        stepToPing();
+        ASSERT_EQ(seen().codes(), (std::vector<int>{c.firstCode, QXLIB_ERR_READ_ABORT})) << seen().summary();
+        if (c.firstMessage != nullptr) {
+            EXPECT_EQ(seen().errors[0].get_Message(), c.firstMessage);
+            EXPECT_TRUE(logged(std::string(c.firstMessage) + "\n"));
+        }
+        EXPECT_EQ(seen().errors[1].get_Message(), "");
+        if (c.taken) {
+            EXPECT_EQ(thrownCode, 0);
+            EXPECT_TRUE(logged("ERROR on interpreting current mem chunk\n"));
+        } else {
+            EXPECT_EQ(thrownCode, QXLIB_ERR_READ_ABORT);
+            EXPECT_EQ(thrown, "ERROR on interpreting current mem chunk");
+        }
+        EXPECT_EQ(sentWith(0x19), 3) << "no record after the faulty one";
+        EXPECT_TRUE(seen().dataComplete.empty());
+        EXPECT_EQ(rows("joint_data"), 0);
+        EXPECT_EQ(sentWith(0x0F), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, FaultyRecord846,
+    ::testing::Values(FaultyRecord{"UnknownIdTaken", Bytes(20, 0xC8), QXLIB_ERR_UNKNOWN_MEM_CHUNK,
+                                   "unknown struct 200", true},
+                      FaultyRecord{"UnknownIdNotTaken", Bytes(20, 0xC8), QXLIB_ERR_UNKNOWN_MEM_CHUNK,
+                                   "unknown struct 200", false},
+                      // A joint record that stops in the middle of its struct.
+                      FaultyRecord{"ShortJoint", Bytes{0xE0, 0x02, 0x00, 0x00, 'X'},
+                                   QXLIB_ERR_DGM_INVALID_LENGTH, nullptr, true}),
+    [](const ::testing::TestParamInfo<FaultyRecord>& info) { return info.param.what; });
+
+// Joint records of the wrench enter the database only when unused settings are imported.
+class Import846 : public Driver846, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Import846, JointsOfTheWrenchAreInsertedOnlyWhenImported) {
+    const bool import = GetParam();
+    {
+        machine.importUnusedFastenerSettings = import;
+        connect(twoJointsOneSequence(0, true), false);
+        ASSERT_TRUE(stepUntil([&] { return readDone(); })) << seen().summary();
+        EXPECT_EQ(rows("joint_setting"), import ? 2 : 0);
+        auto content = machine.LockContent();
+        ASSERT_EQ(machine.get_Joints().size(), 2u);
+        EXPECT_EQ(machine.get_Joints()[0].get_StoreAdapter().id != 0, import);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnusedSettings, Import846, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Imported" : "LookedUpOnly";
+                         });
+
+}  // namespace
+}  // namespace drvold
