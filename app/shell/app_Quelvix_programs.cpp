@@ -158,10 +158,11 @@ void app_Quelvix::on_tbtn_NewFastenerSetting_clicked() {
     if (outcome == EditorOutcome::Failed) {
         return;
     }
+    // Sorted first, so that row 0 is the newest joint setting when it is selected.
+    sortFastenerSettingsByCreationTime();
     if (outcome == EditorOutcome::Stored) {
         selectFastenerSettingRow(0);
     }
-    sortFastenerSettingsByCreationTime();
     emit fastenerSettingDialogClosedForGood();
 }
 
@@ -224,10 +225,11 @@ void app_Quelvix::on_tbtn_CopyFastenerSetting_clicked() {
     if (outcome == EditorOutcome::Failed) {
         return;
     }
+    // Sorted first, so that row 0 is the newest joint setting when it is selected.
+    sortFastenerSettingsByCreationTime();
     if (outcome == EditorOutcome::Stored) {
         selectFastenerSettingRow(0);
     }
-    sortFastenerSettingsByCreationTime();
     on_chk_HideDirectJoints_clicked(ui->chk_HideDirectJoints->isChecked());
     emit fastenerSettingDialogClosedForGood();
 }
@@ -401,10 +403,11 @@ void app_Quelvix::on_tbtn_NewSequence_clicked() {
     hideDirectFastenerSettings();
     bool stored = false;
     runSequenceDialogLoop(&stored);
+    // Sorted first, so that row 0 is the newest sequence when it is selected.
+    sortSequencesByCreationTime();
     if (stored) {
         selectFirstSequence();
     }
-    sortSequencesByCreationTime();
 }
 
 void app_Quelvix::on_tbtn_EditSequence_clicked() {
@@ -427,10 +430,10 @@ void app_Quelvix::on_tbtn_EditSequence_clicked() {
     sequenceDialog.deviceType = connectedDevice().deviceType;
     const int result = sequenceDialog.exec();
     sequenceDialog.setEditMode(false);
+    sortSequencesByCreationTime();
     if (result != dlg_SequenceCreation::Rejected) {
         selectFirstSequence();
     }
-    sortSequencesByCreationTime();
 }
 
 void app_Quelvix::on_tbtn_CopySequence_clicked() {
@@ -449,10 +452,11 @@ void app_Quelvix::on_tbtn_CopySequence_clicked() {
     hideDirectFastenerSettings();
     bool stored = false;
     runSequenceDialogLoop(&stored);
+    // Sorted first, so that row 0 is the newest sequence when it is selected.
+    sortSequencesByCreationTime();
     if (stored) {
         selectFirstSequence();
     }
-    sortSequencesByCreationTime();
 }
 
 void app_Quelvix::on_tre_SequencesDB_clicked(const QModelIndex& index) {
