@@ -12,6 +12,7 @@
 //   app_Quelvix_notices.cpp       the notices of the file access and the delete question
 //   app_Quelvix_models.cpp        the views on their models, and the models kept in step
 //   app_Quelvix_navigation.cpp    side menu and connection-panel toggle
+//   app_Quelvix_buttons.cpp       button states, the edit buttons of the left column, the manual
 //   app_Quelvix_keystrokes.cpp    keystroke transfer of live results
 //   app_Quelvix_dialogs.cpp       the dialogs the window owns
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
@@ -24,6 +25,7 @@
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
 
+#include <QItemSelection>
 #include <QMainWindow>
 #include <QModelIndexList>
 #include <QPoint>
@@ -159,6 +161,21 @@ public slots:
     // The "Channel Manager" button: shows or hides the connection panel.
     void toggleSideMenuVisibility(bool checked);
 
+    // Button states: every tool button usable exactly when what is selected, what is stored and
+    // what is connected allows it, with its coloured picture when usable and its grey one when not.
+    void disableButtons();
+    void tre_WrenchSequencesAndFasteners_selectionChanged(const QItemSelection& selected,
+                                                          const QItemSelection& deselected);
+    // A wrench page reports an edit: the settings count as modified, the buttons follow shortly.
+    void onWrenchSettingChanged();
+    // The edit buttons of the left column open the wrench page on the tab that holds their values.
+    void on_tbtn_EditDirectSettings_clicked();
+    void on_tbtn_EditCalibration_clicked();
+    void on_tbtn_EditWrenchParams_clicked();
+    void on_tbtn_EditMessages_clicked();
+    // Opens the manual in the user's language, or says that it cannot.
+    void on_tbtn_Help_clicked();
+
     // Opens the keystroke transfer and returns when the user has closed it; while it is open,
     // every live result of the wrench is typed into the window the user chose there.
     void on_tbtn_virtualKeyboard_clicked(bool checked);
@@ -260,6 +277,8 @@ private:
         QXlib::Device_Type deviceType;
     };
     ConnectedDevice connectedDevice();
+    // The wrench page on tab `wrenchTab`, for the edit buttons; nothing without a wrench.
+    void showWrenchTab(int wrenchTab);
 
     // Programs tab steps. How a series of editor runs ended: something stored, nothing
     // stored, or a failure that ended it.

@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -104,6 +105,9 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     connect(&fileIO, &FileIO::exportFailed, this, &app_Quelvix::showMsgExportFailed);
     // The import reads the cells in the file's language through the installed translator.
     fileIO.translator = &translator;
+
+    // The first button states once the event loop runs and the window has settled.
+    QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
 
     constructionComplete = true;
     fastenerSettingsModel.Reload();

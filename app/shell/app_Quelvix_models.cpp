@@ -5,6 +5,7 @@
 // order in which the connections are made below. Nothing here is ever disconnected.
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QTreeView>
 
@@ -105,6 +106,9 @@ void app_Quelvix::connectModels() {
     ui->tre_WrenchSequencesAndFasteners->header()->setSectionsMovable(true);
     startTabWrenchTreeProxy.invalidate();
 
+    // The view made a new selection model when it got its model: that one reports the selection.
+    connect(ui->tre_WrenchSequencesAndFasteners->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &app_Quelvix::tre_WrenchSequencesAndFasteners_selectionChanged);
     connect(this, &app_Quelvix::readingFromWrenchComplete, &startTabWrenchModel,
             &mdl_StartTabWrenchView::reload);
     connect(this, &app_Quelvix::deviceDisconnected, &startTabWrenchModel, &mdl_StartTabWrenchView::reset);

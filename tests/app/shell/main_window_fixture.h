@@ -48,6 +48,9 @@ protected:
         return found;
     }
 
+    // The window's working folder.
+    QString folder() const { return QString::fromStdString(dir.path()); }
+
     testsupport::TempDir dir;
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;

@@ -36,6 +36,7 @@
 #include "store/QXlib_StoreAdapter.h"
 #include "store/ResultStore.h"
 #include "store/SequenceStore.h"
+#include "main_window_fixture.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/qt_print.h"
@@ -138,39 +139,8 @@ QAbstractButton* buttonWithText(QMessageBox& box, const QString& text) {
     return nullptr;
 }
 
-class WiringTest : public ::testing::Test {
+class WiringTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        initQuelvixResources();
-        char here[4096];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        previousDir = here;
-        // The window opens the database of its working folder: a fresh one per test.
-        ASSERT_EQ(chdir(dir.path().c_str()), 0);
-        testsupport::ModalDialogResponder startBoxes;
-        {
-            testsupport::CapturedStream quiet(1);
-            window = std::make_unique<app_Quelvix>();
-        }
-        ASSERT_TRUE(window->isDatabaseOpen());
-        ASSERT_TRUE(startBoxes.boxes().empty());
-    }
-    void TearDown() override {
-        {
-            testsupport::CapturedStream quiet(1);
-            window.reset();
-        }
-        ASSERT_EQ(chdir(previousDir.c_str()), 0);
-    }
-
-    template <typename T>
-    T* widget(const char* name) {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    QString folder() const { return QString::fromStdString(dir.path()); }
-
     dlg_FastenerSettingCreation& editor() { return Access::jointEditor(*window); }
     mdl_FastenerSettings& joints() { return Access::joints(*window); }
     mdl_Sequences& sequences() { return Access::sequences(*window); }
@@ -227,9 +197,6 @@ protected:
         return stored;
     }
 
-    testsupport::TempDir dir;
-    std::string previousDir;
-    std::unique_ptr<app_Quelvix> window;
 };
 
 // ---- after construction ----------------------------------------------------------------------
