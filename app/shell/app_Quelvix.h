@@ -19,6 +19,7 @@
 //   app_Quelvix_assemblyobject.cpp  the assembly-object question of the saving thread
 //   app_Quelvix_directsettings.cpp  the wrench's direct-mode joint on the summary panel and its
 //                                   family's direct page; the unit lists of those pages
+//   app_Quelvix_programs.cpp      the programs tab: joint settings and sequences
 //   app_Quelvix_layouts.cpp       the views' column layouts kept in the database
 //   app_Quelvix_contextmenus.cpp  the context menus of the five views
 //   app_Quelvix_tooltips.cpp      the window's own tool tips
@@ -150,6 +151,9 @@ public:
     void applyLanguage();
     // The two header-row choices of the wrench display: the joint's parameters (1), its name (0).
     void fillHeaderRowCombo(QComboBox* combo);
+    // Programs tab: hides the joint settings of a wrench's direct mode from the joint proxy,
+    // which the joint table and the sequence editor's joint list share.
+    void hideDirectFastenerSettings();
 
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
@@ -177,6 +181,9 @@ signals:
     void deleteSequenceClicked(QModelIndexList selectedRows);
     // The answer of the assembly-object prompt, for the waiting worker ("" after Abbrechen).
     void assemblyObjectIdentifierDialogFinished(QString identifier);
+
+    // Programs tab: New, Edit or Copy of a joint setting is done with the editor.
+    void fastenerSettingDialogClosedForGood();
 
 public slots:
     // One message box per error: title and text by code, then the code's name and the error's
@@ -240,6 +247,29 @@ public slots:
 
     // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
     void showAssemblyObjectIdentifierDialog();
+
+    // Programs tab, joint settings: the editor runs, the earlier versions, deletion and the
+    // two filters of tbl_FastenerSettings.
+    void on_tbtn_NewFastenerSetting_clicked();
+    void on_tbtn_EditFastenerSetting_clicked();
+    void on_tbl_FastenerSettings_doubleClicked(const QModelIndex& index);
+    void on_tbtn_CopyFastenerSetting_clicked();
+    void on_tbl_FastenerSettings_clicked(const QModelIndex& index);
+    void on_tbtn_ShowFastenerHistory_clicked();
+    void on_tbtn_DeleteFastenerSetting_clicked();
+    void on_lne_SearchFastenerSettings_textChanged(const QString& text);
+    void on_chk_HideDirectJoints_clicked(bool checked);
+
+    // Programs tab, sequences: the same for tre_SequencesDB, whose step rows stand for their
+    // sequence.
+    void on_tbtn_NewSequence_clicked();
+    void on_tbtn_EditSequence_clicked();
+    void on_tbtn_CopySequence_clicked();
+    void on_tre_SequencesDB_clicked(const QModelIndex& index);
+    void on_tre_SequencesDB_doubleClicked(const QModelIndex& index);
+    void on_tbtn_ShowSequenceHistory_clicked();
+    void on_tbtn_DeleteSequence_clicked();
+    void on_lne_SearchSequences_textChanged(const QString& text);
 
     // Column layouts of the five views (order, widths, hidden columns, sort indicator), kept in
     // the database as the current layout and as a default the user can go back to. The views'
@@ -337,6 +367,22 @@ private:
     // "major.minor.patch" of the connected wrench's firmware and bootloader.
     QString firmwareVersionText();
     QString bootloaderVersionText();
+    // Programs tab steps. How a series of editor runs ended: something stored, nothing
+    // stored, or a failure that ended it.
+    enum class EditorOutcome { Stored, Nothing, Failed };
+    void requestHeaderSave();
+    bool prepareFastenerSettingDialog();
+    EditorOutcome runFastenerSettingDialog();
+    void runSequenceDialogLoop(bool* stored);
+    void sortFastenerSettingsByCreationTime();
+    void sortSequencesByCreationTime();
+    void selectFastenerSettingRow(int row);
+    void selectFirstSequence();
+    // The store id of the joint setting shown in a row of the joint table.
+    uint fastenerSettingIdAtViewRow(int row) const;
+    // Model rows of the selected sequences, each once, in selection order.
+    QList<int> selectedSequenceRows() const;
+
     // Steps shared by reading the stored layouts and restoring the defaults: applies the six
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
     void applyStoredLayouts(const char* suffix);

@@ -80,6 +80,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     ui->tbtn_ShowOnlyConnectedFastenerData->setEnabled(false);
     ui->tbtn_ShowOnlyConnectedFastenerData->setIcon(iconWrenchGrey);
     ui->chk_HideDirectJoints->setChecked(true);
+    on_chk_HideDirectJoints_clicked(true);
 
     suppressChangeTracking = true;
     wrenchSettingsModified = false;
