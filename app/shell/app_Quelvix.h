@@ -201,6 +201,9 @@ public slots:
 
     // What the connection control reports about the wrench, on this thread.
     void handleConnectionState(bool connected, app::ConnectionState state);
+    // After every iteration of the state machine: a wrench that answers from its bootloader on a
+    // serial or USB line gets the buttons worked out again three seconds later.
+    void onStateMachineStatusUpdated(QXlib::ConnectionT status);
     void handleDeviceDataComplete(QXlib::DeviceDataPart part);
     void handleDataReadingProgress();
     // The wrench's identity on the family pages (show), or the left column emptied.

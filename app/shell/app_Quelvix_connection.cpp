@@ -216,6 +216,7 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part) {
                 }
             }
             emit readingFromWrenchComplete();
+            QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
             break;
         case QXlib::DeviceData:
             std::cout << "Device data read..." << std::endl;
@@ -229,6 +230,8 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part) {
     }
     std::cout << "leaving "
               << "handleDeviceDataComplete" << std::endl;
+    // A read may have stored direct-mode joints: the joint table hides them again if asked to.
+    on_chk_HideDirectJoints_clicked(ui->chk_HideDirectJoints->isChecked());
 }
 
 void app_Quelvix::handleDataReadingProgress() {
@@ -310,6 +313,7 @@ void app_Quelvix::on_tbtn_Save_clicked() {
     ui->tbtn_Save->setEnabled(false);
     ui->tbtn_Save->setIcon(iconSaveGrey);
     wrenchSettingsModified = false;
+    QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
     // The 846 and 874 wrenches are not read again at once: Reload stays at hand.
     if (family != 874 && family != 846) {
         ui->tbtn_Reload->setEnabled(false);
@@ -320,4 +324,12 @@ void app_Quelvix::on_tbtn_Save_clicked() {
 void app_Quelvix::writeDirectJoint() {
     const int page = ui->stk_DirectSettingsDisplay->currentIndex();
     std::cerr << "device index " << page << std::endl;
+}
+
+void app_Quelvix::onStateMachineStatusUpdated(QXlib::ConnectionT status) {
+    // The bootloader answers before the wrench's firmware has started; every report starts a
+    // timer of its own.
+    if (status.substate == 2 && status.kind != QXlib::ConnectionT::KindFtdi) {
+        QTimer::singleShot(3000, this, &app_Quelvix::disableButtons);
+    }
 }

@@ -134,6 +134,7 @@ void app_Quelvix::displayDeviceData(int typeCode) {
 
     if (typeCode == kNoWrench) {
         displayDeviceInfo(false);
+        displayDirectSettings(false);
         return;
     }
     if (page < 0) {
@@ -142,6 +143,7 @@ void app_Quelvix::displayDeviceData(int typeCode) {
     }
     std::cout << "Displaying presets..." << std::endl;
     std::cout << "Displaying direct settings..." << std::endl;
+    displayDirectSettings(true);
     std::cout << "Displaying Messages..." << std::endl;
     wrenchSettingsModified = false;
 

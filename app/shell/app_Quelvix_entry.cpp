@@ -14,6 +14,8 @@ void app_Quelvix::connectDeviceController() {
     connectionsController = new app::ConnectionsController(&stateMachine, connectManager, this);
     connect(connectionsController, &app::ConnectionsController::qxlibErrorOccured, this,
             &app_Quelvix::qxlibErrorHandling);
+    connect(connectionsController, &app::ConnectionsController::stateMachineStatusUpdate, this,
+            &app_Quelvix::onStateMachineStatusUpdated);
     connect(connectionsController, &app::ConnectionsController::connectionStateUpdated, this,
             &app_Quelvix::handleConnectionState);
     connect(connectionsController, &app::ConnectionsController::deviceDataComplete, this,

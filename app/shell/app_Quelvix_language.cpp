@@ -167,4 +167,6 @@ void app_Quelvix::applyLanguage() {
     suppressChangeTracking = true;
     loadProgramSettings();
     suppressChangeTracking = false;
+
+    setConnectionStateLabel();
 }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void setToolButton(QToolButton* button, bool enabled, const QIcon& normal, const
 void app_Quelvix::requestHeaderSave() {
     // The next refresh of the button states stores the table layouts as the editor left them.
     headerSavePending = true;
+    QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
 }
 
 void app_Quelvix::sortFastenerSettingsByCreationTime() {
@@ -270,6 +272,7 @@ void app_Quelvix::on_tbtn_ShowFastenerHistory_clicked() {
         emit qxlibErrorOccured(error);
         return;
     }
+    readTableHeaderData();
     fastenerSettingHistoryDialog.show();
 }
 
@@ -506,6 +509,7 @@ void app_Quelvix::on_tbtn_ShowSequenceHistory_clicked() {
         emit qxlibErrorOccured(error);
         return;
     }
+    readTableHeaderData();
     sequenceHistoryDialog.show();
 }
 

@@ -238,7 +238,10 @@ void app_Quelvix::on_tbtn_ProgramSettings_clicked() {
         applyLanguage();
         // The switch refilled the wrench pages' lists, which counts as a change; without a
         // wrench there is nothing to save.
-        if (connectedDevice().typeCode == kNoDeviceTypeCode) {
+        if (connectedDevice().typeCode != kNoDeviceTypeCode) {
+            // The wrench's texts come in the new language only with a fresh read.
+            on_tbtn_Reload_clicked();
+        } else {
             wrenchSettingsModified = false;
         }
     } catch (const QXlib_error& error) {

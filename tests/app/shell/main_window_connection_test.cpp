@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <string>
@@ -28,6 +29,7 @@
 struct app_QuelvixTestAccess {
     static void displayDeviceData(app_Quelvix& w, int typeCode) { w.displayDeviceData(typeCode); }
     static bool settingsModified(app_Quelvix& w) { return w.wrenchSettingsModified; }
+    static dlg_QuelvixSettings& settings(app_Quelvix& w) { return w.settingsDialog; }
 };
 
 namespace {
@@ -169,11 +171,14 @@ TEST_F(ConnectedWrench, UnpluggedOnTheWrenchTabTheWindowReturnsToItsEmptyStartSt
     ASSERT_TRUE(waitForReads(1));
     window->on_btn_WrenchTab_clicked();
     ASSERT_EQ(widget<QStackedWidget>("stk_QuelvixTabs")->currentIndex(), 1);
-    // The entries the direct-settings display adds while such a wrench is connected.
+    // The window evaluation, which the direct-settings display offers for some wrenches only,
+    // stands in every list before the wrench goes.
     std::vector<int> counts;
     for (const char* name : kEvaluationLists) {
         auto* list = widget<QComboBox>(name);
-        list->addItem(QStringLiteral("Fenster"), 3);
+        if (list->findData(3) < 0) {
+            list->addItem(QStringLiteral("Fenster"), 3);
+        }
         counts.push_back(list->count());
     }
     auto* filter = widget<QToolButton>("tbtn_ShowOnlyConnectedFastenerData");
@@ -566,6 +571,66 @@ TEST_F(WindowWithoutWrench, ReloadWithoutAWrenchOnlineDoesNothing) {
     window->on_tbtn_Reload_clicked();
     EXPECT_FALSE(progress->isVisible());
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// ---- the program settings and the wrench's buttons ----
+
+// Accepts the program settings after `edit` acted on the open window.
+void acceptSettings(app_Quelvix& window, const std::function<void(dlg_QuelvixSettings&)>& edit) {
+    dlg_QuelvixSettings* dialog = &Access::settings(window);
+    QTimer::singleShot(0, dialog, [dialog, edit] {
+        edit(*dialog);
+        dialog->findChild<QPushButton*>(QStringLiteral("btn_Accept"))->click();
+    });
+    window.on_tbtn_ProgramSettings_clicked();
+}
+
+TEST_F(ConnectedWrench, AnotherLanguageReadsTheWrenchAgainTheSameLanguageDoesNot) {
+    ASSERT_TRUE(waitForReads(1));
+    const int memoryRequestsAfterFirstRead = simulated->received(sim::Family847::kReadMemory);
+
+    // Accepted without a change: nothing is read.
+    acceptSettings(*window, [](dlg_QuelvixSettings&) {});
+    EXPECT_FALSE(progress->isVisible());
+
+    acceptSettings(*window, [](dlg_QuelvixSettings& d) {
+        d.findChild<QToolButton*>(QStringLiteral("tbtn_SetProgramLanguageEnglish"))->click();
+    });
+    ASSERT_TRUE(waitForReads(completeReads->count() + 1));
+    EXPECT_GT(simulated->received(sim::Family847::kReadMemory), memoryRequestsAfterFirstRead)
+        << "the wrench was read again";
+}
+
+TEST_F(WindowWithoutWrench, ABootloaderOnASerialLineGetsTheButtonsWorkedOutAgainButNotOnFtdi) {
+    auto* xls = widget<QToolButton>("tbtn_ExportToXLS");
+    // The window's own first pass over the buttons, shortly after it was built, hides it.
+    ASSERT_TRUE(waitFor([&] { return xls->isHidden(); }));
+    const auto stray = [&] {
+        xls->show();
+        xls->setEnabled(true);
+    };
+
+    // Through the FTDI adapter no timer starts; the serial report's timer sets the buttons again.
+    stray();
+    QXlib::ConnectionT ftdi;
+    ftdi.kind = QXlib::ConnectionT::KindFtdi;
+    ftdi.substate = 2;
+    window->onStateMachineStatusUpdated(ftdi);
+    QXlib::ConnectionT firmware;
+    firmware.kind = QXlib::ConnectionT::KindCom;
+    firmware.substate = 1;
+    window->onStateMachineStatusUpdated(firmware);
+    QTest::qWait(3500);
+    EXPECT_FALSE(xls->isHidden());
+    EXPECT_TRUE(xls->isEnabledTo(xls->parentWidget()));
+
+    QXlib::ConnectionT serial;
+    serial.kind = QXlib::ConnectionT::KindCom;
+    serial.substate = 2;
+    window->onStateMachineStatusUpdated(serial);
+    EXPECT_TRUE(xls->isEnabledTo(xls->parentWidget())) << "not at once";
+    ASSERT_TRUE(waitFor([&] { return !xls->isEnabledTo(xls->parentWidget()); }));
+    EXPECT_TRUE(xls->isHidden());
 }
 
 }  // namespace
