@@ -77,7 +77,13 @@ bool process_running(pid_t pid) {
 
 // The arguments a process was started with, argv[0] first.
 std::vector<std::string> command_line(pid_t pid) {
-    const std::string text = testsupport::read_file("/proc/" + std::to_string(pid) + "/cmdline");
+    std::string text;
+    try {
+        text = testsupport::read_file("/proc/" + std::to_string(pid) + "/cmdline");
+    } catch (const std::exception&) {
+        // The process ended between the listing of /proc and this read.
+        return {};
+    }
     std::vector<std::string> args;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\0', at);

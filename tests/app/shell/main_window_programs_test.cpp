@@ -402,7 +402,8 @@ TEST_F(ProgramsTab, NewJointSettingIsStoredShownFirstAndSelected) {
     EXPECT_EQ(table()->horizontalHeader()->sortIndicatorSection(), kJointTimeColumn);
     EXPECT_EQ(table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(Access::headerSavePending(*window));
+    // The layout save was requested; the button pass shortly after carries it out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Access::headerSavePending(*window); }, 10000));
 }
 
 TEST_F(ProgramsTab, SortIndicatorStandsOnTheCreationTimeAsTheTableShowsIt) {
