@@ -257,6 +257,13 @@ void app_Quelvix::closeEvent(QCloseEvent* event) {
 
 app_Quelvix::~app_Quelvix() {
     std::cout << "Quit pressed" << std::endl;
+    // The worker threads end first, while the window is whole: ending them delivers the reports
+    // they have already sent, and no report may reach a window whose parts are gone.
+    if (connectionsController != nullptr) {
+        disconnect(connectionsController, nullptr, this, nullptr);
+        delete connectionsController;
+        connectionsController = nullptr;
+    }
     // Stores nothing for a window whose database did not open: it never read the layouts.
     saveTableHeaderData();
     std::cout << "Destroying QXlib" << std::endl;
@@ -268,9 +275,6 @@ app_Quelvix::~app_Quelvix() {
     delete startTabWrenchViewContextMenu;
     delete fastenerSettingsViewContextMenu;
     delete ui;
-    // Its destructor ends the worker threads: none may touch the state machine once the members go.
-    delete connectionsController;
-    connectionsController = nullptr;
     // The gateway is also a child of the window: released here, it leaves the window's children
     // before the base class deletes them.
     profilesGateway.reset();

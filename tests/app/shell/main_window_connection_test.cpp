@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -290,6 +291,32 @@ TEST_F(ConnectedWrench, SaveWithoutEditsWritesTheWrenchAndGreysSaveAndReload) {
     // The wrench is read again after the write; its display makes Reload usable again.
     ASSERT_TRUE(waitForReads(readsBefore + 1));
     EXPECT_TRUE(widget<QToolButton>("tbtn_Reload")->isEnabled());
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text.toStdString();
+}
+
+// The window goes while the link works on the wrench, without being closed first (as when the
+// program is told to quit): the reports the link has already sent arrive while its threads end,
+// and must find the window whole (the sanitizers stop the test if not).
+class WrenchWithResults : public ConnectedWindow {
+protected:
+    WrenchWithResults() {
+        // An 847i with a 10 to 100 N·m range holding three results.
+        wrench.typeCode = 22;
+        wrench.firmware = {1, 4, 0};
+        wrench.scenario847 = sim::example_scenario_847();
+        wrench.scenario847.lower_limit = 10000;
+        wrench.scenario847.upper_limit = 100000;
+        wrench.scenario847.joints[1].joining_torque = 15000;
+    }
+};
+
+TEST_F(WrenchWithResults, DestroyedWhileTheWrenchIsReadTheWindowGoesWithoutAFault) {
+    ASSERT_TRUE(waitFor([&] { return !progressReports.empty(); }));
+    // The event loop stands still while the read goes on, so its reports wait in the queue; then
+    // the wrench falls silent, so the link is still waiting for it when the window goes.
+    QThread::msleep(150);
+    simulated->fallSilent();
+    window.reset();
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text.toStdString();
 }
 
