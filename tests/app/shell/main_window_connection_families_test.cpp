@@ -81,6 +81,9 @@ TEST_P(FamilyWrench, IsReadAndShownOnItsPage) {
 // The request that starts every read of an 846 or 874 (its memory may be empty by then).
 constexpr std::uint8_t kInfoRequest = 0x01;
 static_assert(kInfoRequest == sim::Family846::kInfo && kInfoRequest == sim::Family874::kInfo, "");
+// The telegram that keeps an idle 846 or 874 connected.
+constexpr std::uint8_t kPing = 0x10;
+static_assert(kPing == sim::Family846::kPing && kPing == sim::Family874::kPing, "");
 
 // Both families are read again only when the user asks: Save leaves Reload at hand, and
 // Reload reads the wrench again.
@@ -106,6 +109,10 @@ TEST_P(FamilyWrench, SaveLeavesReloadUsable) {
     // Whatever the write brings, the window does not end up behind the progress dialog.
     ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); })) << allBoxes(boxes);
     EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
+    // The write is followed by reads and write-backs of the wrench's own; Reload is pressed once the
+    // link is idle again and only keeps the wrench alive.
+    const int pings = simulated->received(kPing);
+    ASSERT_TRUE(waitFor([&] { return simulated->received(kPing) > pings + 1; }));
     const int readsBefore = completeReads->count();
     const int infoRequestsBefore = simulated->received(kInfoRequest);
     ASSERT_TRUE(reload->isEnabled());
