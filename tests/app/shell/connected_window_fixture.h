@@ -9,7 +9,8 @@
 // and noted by the modal-dialog responder.
 //
 // A test derives from ConnectedWindow, may change `wrench`, `language` or
-// `deleteResultsOnWrench` in its constructor, and finds the window running in its body.
+// `deleteResultsOnWrench` in its constructor, and finds the window running in its body. The
+// wrench is of the 847 family unless the test takes `wrench846()` or `wrench874()`.
 
 #include <sqlite3.h>
 
@@ -36,7 +37,10 @@
 #include "app_Quelvix.h"
 #include "dlg_QuelvixSettings.h"
 #include "qxlib/statemachine/driver847_fixture.h"
+#include "sim/sim_family846.h"
 #include "sim/sim_family847.h"
+#include "sim/sim_family874.h"
+#include "sim/sim_scenarios.h"
 #include "store/Schema.h"
 #include "store/StoreState.h"
 #include "support/captured_stream.h"
@@ -56,8 +60,12 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = kHangGuardM
     return QTest::qWaitFor(condition, ms);
 }
 
+// The family whose telegrams the simulated wrench answers.
+enum class Family { F847, F846, F874 };
+
 // The simulated wrench behind the adapter.
 struct WrenchSpec {
+    Family family = Family::F847;
     std::uint8_t typeCode = 20;
     std::array<std::uint8_t, 3> firmware{2, 8, 0};  // major, minor, patch
     std::array<std::uint8_t, 3> bootloader{1, 0, 0};
@@ -65,9 +73,35 @@ struct WrenchSpec {
     std::uint32_t serial = 12345;
     // The 847 wrench's memory: joints, sequences, three results; range 10 to 100 N·m.
     sim::Scenario847 scenario847 = drv847::example();
+    // The 846 wrench's memory: two joints, a sequence, three results with their time.
+    sim::Scenario846 scenario846 = sim::example_scenario_846(true);
+    // The 874 wrench's memory: one joint and two results.
+    sim::Scenario874 scenario874 = sim::example_scenario_874();
     // The line hangs up at the telegram after the first memory request, so the read never ends.
     bool hangUpDuringRead = false;
 };
+
+// An 846 (type code 19) of the newer hardware, firmware 5.1.0, without a bootloader.
+inline WrenchSpec wrench846() {
+    WrenchSpec spec;
+    spec.family = Family::F846;
+    spec.typeCode = 19;
+    spec.firmware = {5, 1, 0};
+    spec.bootloader = {0, 0, 0};
+    spec.hardware = 2;
+    return spec;
+}
+
+// An 874 (type code 3) of 200 N·m, firmware 1.1.0.
+inline WrenchSpec wrench874() {
+    WrenchSpec spec;
+    spec.scenario874.nominal_torque = 200000;
+    spec.family = Family::F874;
+    spec.typeCode = 3;
+    spec.firmware = {1, 1, 0};
+    spec.hardware = 1;
+    return spec;
+}
 
 // The simulated wrench on its pty, and the adapter that leads to it.
 class SimulatedWrench {
@@ -81,22 +115,32 @@ public:
         info.firmware_version = {spec.firmware[2], spec.firmware[1], spec.firmware[0], 0};
         info.bootloader_version = {spec.bootloader[2], spec.bootloader[1], spec.bootloader[0], 0};
         pty_ = std::make_unique<wltest::WrenchOnPty>(info);
-        family_ = std::make_unique<sim::Family847>(pty_->wrench, spec.scenario847);
+        switch (spec.family) {
+            case Family::F847:
+                family847_ = std::make_unique<sim::Family847>(pty_->wrench, spec.scenario847);
+                memoryRead_ = sim::Family847::kReadMemory;
+                break;
+            case Family::F846:
+                family846_ = std::make_unique<sim::Family846>(pty_->wrench, spec.scenario846);
+                memoryRead_ =
+                    family846_->older_hardware() ? sim::Family846::kReadShort : sim::Family846::kReadLong;
+                break;
+            case Family::F874:
+                family874_ = std::make_unique<sim::Family874>(pty_->wrench, spec.scenario874);
+                memoryRead_ = sim::Family874::kReadSegment;
+                break;
+        }
         if (spec.hangUpDuringRead) {
-            sim::SimWrench* wrench = &pty_->wrench;
-            pty_->wrench.set_observer([wrench, armed = false](const sim::Telegram& telegram) mutable {
-                if (!armed && telegram.command == sim::Family847::kReadMemory) {
-                    armed = true;
-                    wrench->hang_up_on_next_telegram();
-                }
-            });
+            hangUpAtNextMemoryRead();
         }
         adapters.add(pty_->path(), "FT012345");
     }
     ~SimulatedWrench() {
         // The wrench's handlers use the family: the wrench stops answering before the family goes.
         pty_.reset();
-        family_.reset();
+        family847_.reset();
+        family846_.reset();
+        family874_.reset();
     }
     SimulatedWrench(const SimulatedWrench&) = delete;
     SimulatedWrench& operator=(const SimulatedWrench&) = delete;
@@ -112,10 +156,41 @@ public:
     bool hungUp() const { return pty_->pty.hung_up(); }
     // The wrench is switched off; the adapter stays.
     void fallSilent() { pty_->wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); }
+    // The wrench answers again.
+    void answerAgain() { pty_->wrench.set_behaviour(sim::SimWrench::Behaviour::Answer); }
+    // The next request for the wrench's memory is answered; the line hangs up at the telegram
+    // after it. Decided on the wrench's own thread, so the read is surely under way.
+    void hangUpAtNextMemoryRead() {
+        atNextMemoryRead([](sim::SimWrench& wrench) { wrench.hang_up_on_next_telegram(); });
+    }
+    // The wrench stops answering from the next request for its memory on.
+    void fallSilentAtNextMemoryRead() {
+        atNextMemoryRead(
+            [](sim::SimWrench& wrench) { wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); });
+    }
+    // The requests for the wrench's memory so far.
+    int memoryReads() const { return received(memoryRead_); }
+
+    sim::Family846& family846() const { return *family846_; }
+    sim::Family874& family874() const { return *family874_; }
 
 private:
+    void atNextMemoryRead(std::function<void(sim::SimWrench&)> act) {
+        sim::SimWrench* wrench = &pty_->wrench;
+        pty_->wrench.set_observer([wrench, act = std::move(act), command = memoryRead_,
+                                   armed = false](const sim::Telegram& telegram) mutable {
+            if (!armed && telegram.command == command) {
+                armed = true;
+                act(*wrench);
+            }
+        });
+    }
+
     std::unique_ptr<wltest::WrenchOnPty> pty_;
-    std::unique_ptr<sim::Family847> family_;
+    std::unique_ptr<sim::Family847> family847_;
+    std::unique_ptr<sim::Family846> family846_;
+    std::unique_ptr<sim::Family874> family874_;
+    std::uint8_t memoryRead_ = 0;
 };
 
 // What the progress dialog showed at one moment.

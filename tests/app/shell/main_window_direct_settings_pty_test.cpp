@@ -19,6 +19,7 @@
 #include "app/shell/direct_settings_window.h"
 #include "sim/sim_family846.h"
 #include "sim/sim_family847.h"
+#include "sim/sim_family874.h"
 #include "sim/sim_scenarios.h"
 #include "support/fake_usb.h"
 #include "wrenchlink/link_fixture.h"
@@ -79,6 +80,16 @@ sim::Scenario846 scenario846() {
     return s;
 }
 
+// An 874 of 200 N·m (torques in tenths of N·m) whose presets hold a triggering torque joint of
+// 50 N·m in N·m, without torque evaluation.
+sim::Scenario874 scenario874() {
+    sim::Scenario874 s = sim::example_scenario_874();
+    s.nominal_torque = 200000;
+    s.presets.torque = 500;
+    s.presets.unit_code = 0;
+    return s;
+}
+
 // The simulated wrench behind an FTDI adapter, then the window built as main builds it and
 // connected; the display runs on each completed read of the whole wrench.
 class DirectSettingsOfAWrench : public directtest::WindowTest,
@@ -97,6 +108,8 @@ protected:
         wrench = std::make_unique<wltest::WrenchOnPty>(info);
         if (is846) {
             family846 = std::make_unique<sim::Family846>(wrench->wrench, scenario846());
+        } else if (GetParam().typeCode == 3) {
+            family874 = std::make_unique<sim::Family874>(wrench->wrench, scenario874());
         } else {
             family = std::make_unique<sim::Family847>(wrench->wrench, scenario());
         }
@@ -110,6 +123,7 @@ protected:
         wrench.reset();
         family.reset();
         family846.reset();
+        family874.reset();
     }
 
     wltest::FtdiAdapters adapters;
@@ -119,6 +133,7 @@ protected:
     std::unique_ptr<wltest::WrenchOnPty> wrench;
     std::unique_ptr<sim::Family847> family;
     std::unique_ptr<sim::Family846> family846;
+    std::unique_ptr<sim::Family874> family874;
 };
 
 TEST_P(DirectSettingsOfAWrench, IsShownAfterTheRead) {
@@ -192,6 +207,24 @@ const WrenchCase kWrenches[] = {
       {"cmb_DirectUnit846", "1"},
       {"cmb_Extension846", "2"},
       {"dspn_Extension846", "55"}}},
+    {"The874",
+     3,
+     {1, 1, 0},
+     3,
+     {{"lbl_MeasMode", "Moment"},
+      {"lbl_FuncMode", "Auslösend"},
+      {"lbl_TargetTorque", "50 N·m"},
+      {"lbl_TorqueLower", "---"},
+      {"lbl_TorqueUpper", "---"},
+      {"lbl_TargetAngle", "---"},
+      {"lbl_AngleUpper", "---"},
+      {"lbl_SnugPoint", "---"},
+      {"cmb_DirectUnit874", "0"},
+      {"cmb_MeasurementMode874", "0"},
+      {"cmb_MeasMode874", "0"},
+      {"cmb_TorqueEvalMode874", "0"},
+      {"cmb_AngleEvalMode874", "0"},
+      {"dspn_TargetTorque874", "50"}}},
     {"TheRavenquill",
      96,
      {1, 4, 0},

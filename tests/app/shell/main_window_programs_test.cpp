@@ -38,6 +38,7 @@
 #include "../../qxlib/store/store_fixture.h"
 #include "QuelvixResources.h"
 #include "ToolbarIcons.h"
+#include "app/shell/editor_script.h"
 #include "app_Quelvix.h"
 #include "records/QXlib_Device.h"
 #include "records/QXlib_Joint.h"
@@ -65,56 +66,11 @@ struct app_QuelvixTestAccess {
 namespace {
 
 using Access = app_QuelvixTestAccess;
+using editorscript::EditorScript;
 using QXlib::QXlib_Joint;
 using QXlib::QXlib_Seq;
 
-constexpr int kRunLimitMs = 60000;
 constexpr int kJointTimeColumn = 16;
-
-// Drives an editor from inside its runs: each time the window is shown, the next step runs
-// from the event loop. A step must end the run. A run with no step left, or one that does not
-// end in time, fails the test and is closed, which ends it as an abort.
-class EditorScript : public QObject {
-public:
-    EditorScript(QWidget& editor, std::vector<std::function<void()>> steps)
-        : editor_(editor), steps_(steps.begin(), steps.end()) {
-        editor_.installEventFilter(this);
-        guard_.setSingleShot(true);
-        connect(&guard_, &QTimer::timeout, this, [this] {
-            ADD_FAILURE() << "an editor run did not end";
-            editor_.close();
-        });
-    }
-    ~EditorScript() override {
-        editor_.removeEventFilter(this);
-        EXPECT_TRUE(steps_.empty()) << steps_.size() << " editor steps never ran";
-    }
-    // Window titles at the start of each run.
-    const QStringList& titles() const { return titles_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &editor_ && event->type() == QEvent::Show) {
-            titles_ << editor_.windowTitle();
-            guard_.start(kRunLimitMs);
-            if (steps_.empty()) {
-                ADD_FAILURE() << "an editor run more than expected";
-                QTimer::singleShot(0, &editor_, [this] { editor_.close(); });
-            } else {
-                std::function<void()> step = steps_.front();
-                steps_.pop_front();
-                QTimer::singleShot(0, &editor_, step);
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget& editor_;
-    std::deque<std::function<void()>> steps_;
-    QTimer guard_;
-    QStringList titles_;
-};
 
 // Answers message boxes by the text of the button to press, one answer per box in order;
 // records every box. An empty answer, or none left, takes the box's escape button.
@@ -1159,6 +1115,32 @@ TEST_F(ProgramsTabSequences, NameFilterKeepsMatchingSequencesWithTheirSteps) {
     EXPECT_EQ(tree()->model()->rowCount(treeRow("Linie 1")), 2);
     search->clear();
     EXPECT_EQ(treeNames().size(), 3);
+}
+
+// Without the ID column the names stand in the tree's first column, and the filter goes there,
+// not to the number of steps that now stands in the second.
+TEST_F(ProgramsTabSequences, NameFilterFollowsTheNamesWhenTheIdColumnIsHidden) {
+    window->applyHideIdColumns(true, false);
+    storeSequence("Linie 1", {"J1", "J2"});
+    storeSequence("Band", {"M10"});
+    QAbstractItemModel* model = tree()->model();
+    auto names = [&] {
+        QStringList list;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            list << model->index(row, 0).data().toString();
+        }
+        list.sort();
+        return list;
+    };
+    ASSERT_EQ(names(), (QStringList{"Band", "Linie 1"}));
+    QLineEdit* search = widget<QLineEdit>("lne_SearchSequences");
+    QTest::keyClicks(search, "Lin");
+    EXPECT_EQ(names(), QStringList{"Linie 1"});
+    search->clear();
+    QTest::keyClicks(search, "2");  // the step count of "Linie 1"
+    EXPECT_TRUE(names().isEmpty());
+    search->clear();
+    EXPECT_EQ(names().size(), 2);
 }
 
 TEST_F(ProgramsTabSequences, HistoryShowsTheVersionsWithTheirSteps) {
