@@ -112,6 +112,8 @@ public:
     bool hungUp() const { return pty_->pty.hung_up(); }
     // The wrench is switched off; the adapter stays.
     void fallSilent() { pty_->wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); }
+    // The wrench's 847 memory, messages and lock state.
+    sim::Family847& family() { return *family_; }
 
 private:
     std::unique_ptr<wltest::WrenchOnPty> pty_;
