@@ -26,6 +26,9 @@
 //   app_Quelvix_loglevel.cpp      the diagnostic output level of the settings dialog
 //   app_Quelvix_settings.cpp      the program settings kept in the database
 //   app_Quelvix_language.cpp      the user-interface language and its switch at run time
+//   app_Quelvix_pagerules.cpp     rules every wrench family page follows (buttons, change mark,
+//                                 factory defaults, password length, display locks, lock commands)
+//   app_Quelvix_page847.cpp       the 847 page: its edits, written back before Save
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -40,6 +43,7 @@
 #include <QTranslator>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "ConnectionTypes.h"
@@ -69,6 +73,9 @@
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QLineEdit;
+class QListWidgetItem;
+class QDate;
 class QProgressDialog;
 class appConnectManager;
 namespace app {
@@ -196,6 +203,10 @@ public slots:
     void showMsgInvalidFile(QString fileName);
     void showMsgExportFailed(QString path);
 
+    // Before Save: the 847 page's presets and direct-mode joint into the device record.
+    void writeWrenchParams847();
+    void writeDirectJoint847();
+
     // Shows ("Quelvix <version> Rev. <revision>") and hands the version to the settings.
     void updateWindowTitle();
 
@@ -321,6 +332,77 @@ public slots:
     // language when another one was chosen.
     void on_tbtn_ProgramSettings_clicked();
 
+    // Wrench pages, rules shared by every family: Save and Reload usable with their coloured
+    // picture, or unusable with their grey one.
+    void setSaveButtonEnabled(bool enabled);
+    void setReloadButtonEnabled(bool enabled);
+
+    // The 847 page. Edits that only mark the settings modified:
+    void on_spn_AutoShutdown_valueChanged(int value);
+    void on_lne_IdentNumber_textChanged(const QString& text);
+    void on_lne_Password_textChanged(const QString& text);
+    void on_lne_Password_Adj_textChanged(const QString& text);
+    void on_chk_AutoSave_clicked();
+    void on_cmb_WrenchLockMode_currentIndexChanged(int index);
+    void on_cmb_SequenceCorrection_currentIndexChanged(int index);
+    void on_cmb_CalibrationLock_currentIndexChanged(int index);
+    void on_cmb_SequenceEvaluation_currentIndexChanged(int index);
+    void on_dspn_SnugPoint_valueChanged(double value);
+    void on_det_CalibrationDate_dateChanged(const QDate& date);
+    void on_chk_SaveData_clicked();
+    void on_spn_Prewarning_valueChanged(int value);
+    void on_dspn_Extension_valueChanged(double value);
+    void on_cmb_MeasMode847_currentIndexChanged(int index);
+    void on_cmb_SwitchHeaderRow_currentIndexChanged(int index);
+    void on_chk_FlexibleNokConfirmation_clicked();
+    // These two mark even while a display fills the page.
+    void on_chk_ConfirmNok_clicked();
+    void on_chk_OverloadLock_clicked();
+    // Check boxes that switch their fields on and off.
+    void on_chk_ConfirmNok_toggled(bool checked);
+    void on_chk_CalibrationDate_toggled(bool checked);
+    void on_chk_CalibrationLoad_toggled(bool checked);
+    void on_chk_AutoShutdown_toggled(bool checked);
+    void on_chk_Password_toggled(bool checked);
+    // The load counter restarts with the spin's interval at the next write.
+    void on_spn_CalibrationLoads_valueChanged(int value);
+    void on_tbtn_ResetCalibrationCounter_clicked();
+    // Password length, lock commands, factory defaults.
+    void on_lne_Password_editingFinished();
+    void on_lne_Password_Adj_editingFinished();
+    void on_tbtn_LockWrench_clicked(bool checked);
+    void on_tbtn_UnlockWrench_clicked(bool checked);
+    void on_tbtn_FactoryDefaults_clicked();
+    void on_tbtn_RadioConfig_clicked();
+    // What the wrench shows in its display: one lock per item, or all at once.
+    void on_tbtn_VisibilityMeasurementMode_clicked(bool checked);
+    void on_tbtn_VisibilityUnit_clicked(bool checked);
+    void on_tbtn_VisibilitySnuckPoint_clicked(bool checked);
+    void on_tbtn_VisibilityTargetAngle_clicked(bool checked);
+    void on_tbtn_VisibilityAngleEval_clicked(bool checked);
+    void on_tbtn_VisibilityTargetTorque_clicked(bool checked);
+    void on_tbtn_VisibilityTorqueEval_clicked(bool checked);
+    void on_tbtn_VisibilityFunctionMode_clicked(bool checked);
+    void on_tbtn_VisibilityExtension_clicked(bool checked);
+    void on_tbtn_MakeAllInvisible_clicked();
+    void on_tbtn_MakeAllVisible_clicked();
+    // A selected message can be cleared.
+    void on_lst_Messages_itemClicked(QListWidgetItem* item);
+    // The extension length: a user length in steps of 0.5 mm.
+    void on_dspn_Extension_editingFinished();
+    void on_cmb_Extension_currentIndexChanged(int index);
+    // The direct-mode joint: measurement mode, targets, limits, evaluations and unit.
+    void on_cmb_MeasurementMode_currentIndexChanged(int index);
+    void on_dspn_TargetTorque_valueChanged(double value);
+    void on_dspn_TargetAngle_valueChanged(double value);
+    void on_dspn_TorqueEvalUpperLimit_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit_valueChanged(double value);
+    void on_dspn_AngleEvalUpperLimit_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit_valueChanged(double value);
+    void on_cmb_TorqueEvalMode_currentIndexChanged(int index);
+    void on_cmb_AngleEvalMode_currentIndexChanged(int index);
+    void on_cmb_DirectUnit_currentIndexChanged(int index);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -365,6 +447,8 @@ private:
     // The unsupported-device box.
     void showUnsupportedDevice();
     void createProgressDialog();
+    // The parameter page's widgets into the presets, by the page the stack shows.
+    void writeWrenchParams();
     // The direct-settings page's widgets into the direct-mode joint.
     void writeDirectJoint();
     // "major.minor.patch" of the connected wrench's firmware and bootloader.
@@ -392,6 +476,25 @@ private:
     void expandBranchRows();
     // The common part of the three tree menus' handlers; saveLayout stores the tree's layout.
     void treeViewContextMenuHandler(QTreeView* tree, void (app_Quelvix::*saveLayout)(), QAction* action);
+
+    // Wrench pages, rules shared by every family.
+    // Marks the settings modified even while a display fills the page (the NOK and overload boxes).
+    void markWrenchSettingChangedAlways();
+    // The factory-default action of every family's button: asks, and on "Ja" resets the wrench.
+    void resetWrenchToFactoryDefaults();
+    // A wrench password is empty or has exactly 4 characters; anything else is refused with a box
+    // and the field gets the focus back. Both fields' signals are blocked meanwhile.
+    void checkPasswordLength(QLineEdit* edited, QLineEdit* sibling);
+    // A display item's lock button: locked (checked) hides the item's bits on the wrench.
+    void setVisibilityLock(QToolButton* button, std::initializer_list<int> bits, bool locked);
+    // Clears all 21 visibility bits before the locks are set one by one.
+    void clearAllDisplayItems();
+    // Locks or unlocks the wrench at once; the clicked button stays pressed, the other is released.
+    void sendWrenchLock(QToolButton* clicked, QToolButton* other, bool lock);
+    // The 847 page: all nine display locks set to one state; the result label of one limit.
+    void setAllVisibilityLocks847(bool locked);
+    void showTorqueLimitResult847(double value, bool upper);
+    void showAngleLimitResult847(double value, bool upper);
 
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
@@ -487,3 +590,15 @@ extern std::string sourceRevision;
 
 // The value minus what is left over when it is divided by the step.
 int roundDownToMultiple(int value, int step);
+
+// What the wrench pages write into the device record.
+// The value rounded half away from zero: 0.5 added to a positive and -0.5 to a non-positive
+// value, then truncated.
+int roundHalfAwayFromZero(double value);
+// A tolerance in tenths from its spin value: in window mode (code 3) the distance of the limit
+// from the target (limit minus target for the upper, target minus limit for the lower one),
+// otherwise the value itself.
+int toleranceTenths(int toleranceFun, double limit, double target, bool upper);
+// The tolerance a result label shows for a spin value: a percentage of the target (code 1), the
+// distance from the target (window, code 3), or the value itself.
+double shownTolerance(int toleranceFun, double value, double target, bool upper);

@@ -440,6 +440,7 @@ void app_Quelvix::displayDirectSettings847(const DirectRecord& record) {
 
     ui->spn_Prewarning->setValue(joint.attention);
     selectUnitInCombo(ui->cmb_DirectUnit);
+    on_cmb_DirectUnit_currentIndexChanged(ui->cmb_DirectUnit->currentIndex());
     const QString unit = ui->cmb_DirectUnit->currentText();
 
     showFunctionMode(ui->lbl_FuncMode, joint.mode);
@@ -448,6 +449,7 @@ void app_Quelvix::displayDirectSettings847(const DirectRecord& record) {
     const std::pair<float, float> range = joint.get_TorqueRange();
     ui->dspn_TargetTorque->setRange(range.first, range.second);
     ui->dspn_SnugPoint->setRange(range.first, range.second);
+    on_cmb_MeasurementMode_currentIndexChanged(ui->cmb_MeasurementMode->currentIndex());
 
     showMethod({ui->lbl_MeasMode, ui->lbl_TargetTorque, ui->lbl_TargetAngle, ui->cmb_MeasurementMode,
                 ui->dspn_TargetTorque, ui->dspn_TargetAngle},

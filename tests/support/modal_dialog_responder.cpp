@@ -48,7 +48,16 @@ void ModalDialogResponder::poll() {
     if (!box->isVisible())
         return;
     boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->textFormat()});
-    QAbstractButton* button = answer_ != QMessageBox::NoButton ? box->button(answer_) : nullptr;
+    QAbstractButton* button = nullptr;
+    if (!buttonText_.isEmpty()) {
+        for (QAbstractButton* candidate : box->buttons()) {
+            if (candidate->text() == buttonText_) {
+                button = candidate;
+            }
+        }
+    }
+    if (!button && answer_ != QMessageBox::NoButton)
+        button = box->button(answer_);
     if (!button)
         button = box->defaultButton();
     if (!button)

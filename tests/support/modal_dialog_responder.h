@@ -39,6 +39,9 @@ public:
     // Every box answered so far, in order.
     const std::vector<Box>& boxes() const { return boxes_; }
     void clear() { boxes_.clear(); }
+    // For boxes whose buttons are no standard buttons: press the button of this text when the
+    // box has one (an empty text goes back to the answer above).
+    void setButtonText(const QString& text) { buttonText_ = text; }
     // Titles of the other dialogs handed to the handler, in order.
     const std::vector<QString>& dialogTitles() const { return dialogTitles_; }
 
@@ -51,6 +54,7 @@ private:
     DialogHandler handler_;
     std::vector<QString> dialogTitles_;
     bool handling_ = false;
+    QString buttonText_;
 };
 
 }  // namespace testsupport

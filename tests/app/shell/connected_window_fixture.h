@@ -173,6 +173,8 @@ public:
 
     sim::Family846& family846() const { return *family846_; }
     sim::Family874& family874() const { return *family874_; }
+    // The 847 personality: its memory, the messages and lock state it was sent.
+    sim::Family847& family847() const { return *family847_; }
 
 private:
     void atNextMemoryRead(std::function<void(sim::SimWrench&)> act) {

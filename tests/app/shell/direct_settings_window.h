@@ -33,6 +33,8 @@ struct app_QuelvixTestAccess {
     static Ui_MainWindow* form(app_Quelvix& w) { return w.ui; }
     static bool& suppressChangeTracking(app_Quelvix& w) { return w.suppressChangeTracking; }
     static bool wrenchSettingsModified(const app_Quelvix& w) { return w.wrenchSettingsModified; }
+    static bool& wrenchSettingsModified(app_Quelvix& w) { return w.wrenchSettingsModified; }
+    static bool& factoryResetPending(app_Quelvix& w) { return w.factoryResetPending; }
     static app::ConnectionsController* controller(app_Quelvix& w) { return w.connectionsController; }
 };
 
