@@ -297,6 +297,7 @@ void app_Quelvix::on_tbtn_Save_clicked() {
     readCompleteShown = false;
     readProgressCount = 0;
     progressDialog->show();
+    writeWrenchParams();
     writeDirectJoint();
 
     int family = kNoWrench;
@@ -321,9 +322,32 @@ void app_Quelvix::on_tbtn_Save_clicked() {
     }
 }
 
+void app_Quelvix::writeWrenchParams() {
+    switch (ui->stk_WrenchParametersDisplay->currentIndex()) {
+        case 1:
+            writeWrenchParams35QK2();
+            break;
+        case 2:
+            writeWrenchParams846();
+            break;
+        default:
+            break;
+    }
+}
+
 void app_Quelvix::writeDirectJoint() {
     const int page = ui->stk_DirectSettingsDisplay->currentIndex();
     std::cerr << "device index " << page << std::endl;
+    switch (page) {
+        case 1:
+            writeDirectJoint35QK2();
+            break;
+        case 2:
+            writeDirectJoint846();
+            break;
+        default:
+            break;
+    }
 }
 
 void app_Quelvix::onStateMachineStatusUpdated(QXlib::ConnectionT status) {

@@ -33,6 +33,13 @@ struct app_QuelvixTestAccess {
     static Ui_MainWindow* form(app_Quelvix& w) { return w.ui; }
     static bool& suppressChangeTracking(app_Quelvix& w) { return w.suppressChangeTracking; }
     static bool wrenchSettingsModified(const app_Quelvix& w) { return w.wrenchSettingsModified; }
+    static void clearWrenchSettingsModified(app_Quelvix& w) { w.wrenchSettingsModified = false; }
+    // What Save copies into the device record before it writes: the parameters page, then the
+    // direct-settings page.
+    static void writeBackPages(app_Quelvix& w) {
+        w.writeWrenchParams();
+        w.writeDirectJoint();
+    }
     static app::ConnectionsController* controller(app_Quelvix& w) { return w.connectionsController; }
 };
 
