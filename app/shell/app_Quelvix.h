@@ -29,6 +29,8 @@
 //   app_Quelvix_pagerules.cpp     rules every wrench family page follows (buttons, change mark,
 //                                 factory defaults, password length, display locks, lock commands)
 //   app_Quelvix_page847.cpp       the 847 page: its edits, written back before Save
+//   app_Quelvix_page846.cpp       the 846 family's page: its slots and its write-back before Save
+//   app_Quelvix_page35qk2.cpp     the 35QK2 page: its slots, its unit lists and its write-back
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -71,6 +73,7 @@
 #include "statemachine/QuelvStateMachine.h"
 
 class QAction;
+class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QLineEdit;
@@ -402,6 +405,50 @@ public slots:
     void on_cmb_TorqueEvalMode_currentIndexChanged(int index);
     void on_cmb_AngleEvalMode_currentIndexChanged(int index);
     void on_cmb_DirectUnit_currentIndexChanged(int index);
+    // The 846 page. Every edit counts as a change of the wrench settings; the two passwords
+    // turn into upper case as they are typed, and switching the admin password off empties both.
+    void on_cmb_DirectUnit846_currentIndexChanged(int index);
+    void on_dspn_Extension846_valueChanged(double value);
+    void on_lne_IdentNumber846_textChanged(const QString& text);
+    void on_spn_AutoShutdown846_valueChanged(int value);
+    void on_det_CalibrationDate846_dateChanged(const QDate& date);
+    void on_chk_AutoShutdown846_toggled(bool checked);
+    void on_chk_CalibrationDate846_toggled(bool checked);
+    void on_chk_Password846_toggled(bool checked);
+    void on_lne_Password846_textChanged(const QString& text);
+    void on_lne_PasswortWorker846_textChanged(const QString& text);
+    void on_cmb_Extension846_currentIndexChanged(int index);
+
+    // The 35QK2 page. The four unit boxes decide which units the wrench offers and the direct
+    // unit list shows; at least one stays checked.
+    void on_cmb_DefaultUnit35QK2_currentIndexChanged(int index);
+    void on_cmb_DirectMeasUnit35QK2_currentIndexChanged(int index);
+    void on_spn_PeakDisplayTime35QK2_valueChanged(int value);
+    void on_det_CalibrationDate35QK2_dateChanged(const QDate& date);
+    void on_spn_AutoPowerSave35QK2_valueChanged(int value);
+    void on_spn_AutoShutdown35QK2_valueChanged(int value);
+    void on_lne_IdentNumber35QK2_textChanged(const QString& text);
+    void on_chk_SaveData35QK2_clicked();
+    void on_chk_Vibrator35QK2_clicked();
+    void on_chk_Buzzer35QK2_clicked();
+    void on_chk_AutoTara35QK2_clicked();
+    void on_chk_ZeroForce35QK2_clicked();
+    void on_cmb_MeasMode356_currentIndexChanged(int index);
+    void on_chk_LiIonBattery35QK2_clicked();
+    void on_cmb_AutoTaraRange35QK2_currentIndexChanged(int index);
+    void on_chk_DefaultUnitActive_toggled(bool checked);
+    void on_chk_AutoPowerSaveTime35QK2_toggled(bool checked);
+    void on_chk_AutoShutdown35QK2_toggled(bool checked);
+    void on_chk_CalibrationDate35QK2_toggled(bool checked);
+    void on_chk_CalibrationLoad35QK2_toggled(bool checked);
+    // A new load interval enables its button; the button asks the wrench to restart counting.
+    void on_spn_CalibrationLoads35QK2_valueChanged(int value);
+    void on_tbtn_SetCalibrationLoadCounter35QK2_clicked();
+    void on_chk_SelectNm35QK2_toggled(bool checked);
+    void on_chk_SelectInLb35QK2_toggled(bool checked);
+    void on_chk_SelectFtLb35QK2_toggled(bool checked);
+    void on_chk_SelectmNm35QK2_toggled(bool checked);
+    void on_lst_Messages35QK2_itemClicked(QListWidgetItem* item);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -451,6 +498,19 @@ private:
     void writeWrenchParams();
     // The direct-settings page's widgets into the direct-mode joint.
     void writeDirectJoint();
+    // The write-backs before Save: the widgets of one family page into the presets or the
+    // direct-mode joint of the device record, each under its own hold of the content lock.
+    void writeWrenchParams846();
+    void writeDirectJoint846();
+    void writeWrenchParams35QK2();
+    void writeDirectJoint35QK2();
+    // The line edits of the 846 and 35QK2 pages take single-byte characters only; the default
+    // units carry their codes.
+    void initPage846();
+    void initPage35QK2();
+    // Refills the 35QK2 direct unit list from the four unit boxes; `toggled` stays checked when
+    // it was the last one.
+    void updateDirectUnits35QK2(QCheckBox* toggled);
     // "major.minor.patch" of the connected wrench's firmware and bootloader.
     QString firmwareVersionText();
     QString bootloaderVersionText();

@@ -327,6 +327,12 @@ void app_Quelvix::writeWrenchParams() {
         case 0:
             writeWrenchParams847();
             break;
+        case 1:
+            writeWrenchParams35QK2();
+            break;
+        case 2:
+            writeWrenchParams846();
+            break;
         default:
             break;
     }
@@ -338,6 +344,12 @@ void app_Quelvix::writeDirectJoint() {
     switch (page) {
         case 0:
             writeDirectJoint847();
+            break;
+        case 1:
+            writeDirectJoint35QK2();
+            break;
+        case 2:
+            writeDirectJoint846();
             break;
         default:
             break;

@@ -232,6 +232,8 @@ void app_Quelvix::initUi() {
     fillUnitCombo(TorqueUnits874, ui->cmb_DirectUnit874);
     fillUnitCombo(TorqueUnits35QK2, ui->cmb_DirectMeasUnit35QK2);
     fillUnitCombo(TorqueUnitsRavenquill, ui->cmb_DirectUnitRavenquill);
+    initPage846();
+    initPage35QK2();
 }
 
 void app_Quelvix::hideUnofferedFeatures() {
