@@ -31,6 +31,8 @@
 //   app_Quelvix_page847.cpp       the 847 page: its edits, written back before Save
 //   app_Quelvix_page846.cpp       the 846 family's page: its slots and its write-back before Save
 //   app_Quelvix_page35qk2.cpp     the 35QK2 page: its slots, its unit lists and its write-back
+//   app_Quelvix_page874.cpp       the 874 wrench pages: their edits and their write-back
+//   app_Quelvix_pageravenquill.cpp  the Ravenquill wrench pages: their edits and their write-back
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -76,9 +78,9 @@ class QAction;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QDate;
 class QLineEdit;
 class QListWidgetItem;
-class QDate;
 class QProgressDialog;
 class appConnectManager;
 namespace app {
@@ -449,6 +451,73 @@ public slots:
     void on_chk_SelectFtLb35QK2_toggled(bool checked);
     void on_chk_SelectmNm35QK2_toggled(bool checked);
     void on_lst_Messages35QK2_itemClicked(QListWidgetItem* item);
+    // The 874 wrench pages. Torques take the step of the unit and the wrench's size; angle
+    // limits are whole degrees. The unit choice reaches the direct-mode joint at once, also
+    // while the page is being filled.
+    void on_chk_SaveData874_clicked();
+    void on_chk_AutoTara874_clicked();
+    void on_lne_Password874_textChanged(const QString& text);
+    void on_dspn_Extension874_valueChanged(double value);
+    void on_dspn_SnugPoint874_valueChanged(double value);
+    void on_cmb_MeasMode874_currentIndexChanged(int index);
+    void on_lne_IdentNo874_textChanged(const QString& text);
+    void on_lne_IdentNo874_editingFinished();
+    void on_chk_Password874_toggled(bool checked);
+    void on_cmb_Extension874_currentIndexChanged(int index);
+    void on_dspn_TargetTorque874_editingFinished();
+    void on_dspn_TorqueEvalUpperLimit874_editingFinished();
+    void on_dspn_TorqueEvalLowerLimit874_editingFinished();
+    void on_dspn_SnugPoint874_editingFinished();
+    void on_dspn_AngleEvalUpperLimit874_editingFinished();
+    void on_dspn_AngleEvalLowerLimit874_editingFinished();
+    void on_dspn_TorqueEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_TorqueEvalLowerLimit874_valueChanged(double value);
+    void on_dspn_AngleEvalUpperLimit874_valueChanged(double value);
+    void on_dspn_AngleEvalLowerLimit874_valueChanged(double value);
+    void on_cmb_MeasurementMode874_currentIndexChanged(int index);
+    void on_dspn_TargetTorque874_valueChanged(double value);
+    void on_dspn_TargetAngle874_valueChanged(double value);
+    void on_cmb_TorqueEvalMode874_currentIndexChanged(int index);
+    void on_cmb_AngleEvalMode874_currentIndexChanged(int index);
+    void on_cmb_DirectUnit874_currentIndexChanged(int index);
+
+    // The Ravenquill wrench pages. The direct-mode joint always measures torque.
+    void on_lne_PasswordRavenquill_textChanged(const QString& text);
+    void on_lne_IdentNumberRavenquill_textChanged(const QString& text);
+    void on_det_CalibrationDateRavenquill_dateChanged(const QDate& date);
+    void on_spn_AutoShutdownRavenquill_valueChanged(int value);
+    void on_cmb_MeasurementModeRavenquill_currentIndexChanged(int index);
+    void on_cmb_SwitchHeaderRowRavenquill_currentIndexChanged(int index);
+    void on_chk_SaveDataRavenquill_clicked();
+    void on_chk_ConfirmNokRavenquill_clicked();
+    void on_cmb_SequenceEvaluationRavenquill_currentIndexChanged(int index);
+    void on_lne_Password_AdjRavenquill_textChanged(const QString& text);
+    void on_spn_PrewarningRavenquill_valueChanged(int value);
+    void on_chk_CalibrationDateRavenquill_toggled(bool checked);
+    void on_chk_CalibrationLoadRavenquill_toggled(bool checked);
+    void on_chk_AutoShutdownRavenquill_toggled(bool checked);
+    void on_chk_PasswordRavenquill_toggled(bool checked);
+    void on_spn_CalibrationLoadsRavenquill_valueChanged(int value);
+    void on_tbtn_ResetCalibrationCounterRavenquill_clicked();
+    void on_tbtn_LockWrenchRavenquill_clicked(bool checked);
+    void on_tbtn_UnlockWrenchRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityMeasurementModeRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityFunctionModeRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityUnitRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityTargetTorqueRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilitySnugPointRavenquill_clicked(bool checked);
+    void on_tbtn_VisibilityTorqueEvalRavenquill_clicked(bool checked);
+    void on_tbtn_MakeAllInvisibleRavenquill_clicked();
+    void on_tbtn_MakeAllVisibleRavenquill_clicked();
+    void on_lst_MessagesRavenquill_itemClicked(QListWidgetItem* item);
+    void on_dspn_TargetTorqueRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalUpperLimitRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalLowerLimitRavenquill_editingFinished();
+    void on_dspn_DirectTorqueEvalUpperLimitRavenquill_valueChanged(double value);
+    void on_dspn_DirectTorqueEvalLowerLimitRavenquill_valueChanged(double value);
+    void on_dspn_TargetTorqueRavenquill_valueChanged(double value);
+    void on_cmb_DirectUnitRavenquill_currentIndexChanged(int index);
+    void on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int index);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -511,6 +580,21 @@ private:
     // Refills the 35QK2 direct unit list from the four unit boxes; `toggled` stays checked when
     // it was the last one.
     void updateDirectUnits35QK2(QCheckBox* toggled);
+    // The 874 and Ravenquill write-backs into the device record.
+    void writeWrenchParams874();
+    void writeDirectJoint874();
+    void writeWrenchParamsRavenquill();
+    void writeDirectJointRavenquill();
+    // Ravenquill: the single step of the target field, and of the limit fields, by the unit.
+    void updateTargetStepRavenquill();
+    void updateLimitStepsRavenquill();
+    // Steps of the Ravenquill and 874 slots.
+    void setVisibilityLockRavenquill(QToolButton* button, std::initializer_list<int> bits, bool checked);
+    void setAllVisibilityLocksRavenquill(bool locked);
+    void updateTorqueResultRavenquill(bool upper);
+    void updateTorqueResult874(bool upper);
+    void updateAngleResult874(bool upper);
+    void applyUnitSteps874(int unitIndex, int deviceType);
     // "major.minor.patch" of the connected wrench's firmware and bootloader.
     QString firmwareVersionText();
     QString bootloaderVersionText();

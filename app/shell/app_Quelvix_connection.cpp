@@ -333,6 +333,12 @@ void app_Quelvix::writeWrenchParams() {
         case 2:
             writeWrenchParams846();
             break;
+        case 3:
+            writeWrenchParams874();
+            break;
+        case 4:
+            writeWrenchParamsRavenquill();
+            break;
         default:
             break;
     }
@@ -350,6 +356,12 @@ void app_Quelvix::writeDirectJoint() {
             break;
         case 2:
             writeDirectJoint846();
+            break;
+        case 3:
+            writeDirectJoint874();
+            break;
+        case 4:
+            writeDirectJointRavenquill();
             break;
         default:
             break;

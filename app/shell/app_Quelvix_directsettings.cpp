@@ -546,6 +546,7 @@ void app_Quelvix::displayDirectSettings874(const DirectRecord& record) {
     }
 
     selectUnitInCombo(ui->cmb_DirectUnit874);
+    on_cmb_DirectUnit874_currentIndexChanged(ui->cmb_DirectUnit874->currentIndex());
     const QString unit = ui->cmb_DirectUnit874->currentText();
 
     showFunctionMode(ui->lbl_FuncMode, joint.mode);
@@ -562,6 +563,7 @@ void app_Quelvix::displayDirectSettings874(const DirectRecord& record) {
     if (joint.method == 2) {
         ui->dspn_SnugPoint874->setValue(values.snug);
     }
+    on_cmb_MeasurementMode874_currentIndexChanged(ui->cmb_MeasurementMode874->currentIndex());
     ui->lbl_SnugPoint->setText(notShown());
 
     const std::pair<float, float> range = joint.get_TorqueRange();
@@ -624,6 +626,8 @@ void app_Quelvix::displayDirectSettingsRavenquill(const DirectRecord& record) {
 
     ui->spn_PrewarningRavenquill->setValue(joint.attention);
     selectUnitInCombo(ui->cmb_DirectUnitRavenquill);
+    on_cmb_DirectUnitRavenquill_currentIndexChanged(ui->cmb_DirectUnitRavenquill->currentIndex());
+    updateTargetStepRavenquill();
     const QString unit = ui->cmb_DirectUnitRavenquill->currentText();
 
     showFunctionMode(ui->lbl_FuncMode, joint.mode);

@@ -43,6 +43,11 @@ struct app_QuelvixTestAccess {
         w.writeDirectJoint();
     }
     static app::ConnectionsController* controller(app_Quelvix& w) { return w.connectionsController; }
+    // What Save copies of the family pages into the device record before it writes the wrench.
+    static void writeBack(app_Quelvix& w) {
+        w.writeWrenchParams();
+        w.writeDirectJoint();
+    }
 };
 
 namespace directtest {

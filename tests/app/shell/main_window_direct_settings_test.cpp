@@ -606,19 +606,23 @@ TEST_F(WindowTest, The846ShowsUnitAndExtensionAndNothingOnTheSummary) {
 }
 
 TEST_F(WindowTest, The874StepsFollowItsSize) {
+    // The unit's steps follow at once (N·m here): the lower limit then steps by whole N·m.
     struct Case {
         QXlib::Device_Type deviceType;
         double torqueStep;  // 0.7 and 0.3: the steps set before, kept
         double angleStep;
+        double lowerStep;
     };
-    const Case cases[] = {{39, 0.2, 1}, {40, 0.5, 1}, {41, 1, 1}, {45, 1, 1}, {38, 0.7, 0.3}, {46, 0.7, 0.3}};
+    const Case cases[] = {{39, 0.2, 1, 1}, {40, 0.5, 1, 1},     {41, 1, 1, 1},
+                          {45, 1, 1, 1},   {38, 0.7, 0.3, 0.7}, {46, 0.7, 0.3, 0.7}};
     const char* const torqueBoxes[] = {"dspn_TargetTorque874", "dspn_Extension874",
-                                       "dspn_TorqueEvalLowerLimit874", "dspn_TorqueEvalUpperLimit874",
-                                       "dspn_SnugPoint874"};
+                                       "dspn_TorqueEvalUpperLimit874", "dspn_SnugPoint874"};
+    const QString lowerBox = QStringLiteral("dspn_TorqueEvalLowerLimit874");
     const char* const angleBoxes[] = {"dspn_AngleEvalUpperLimit874", "dspn_AngleEvalLowerLimit874"};
     for (const Case& c : cases) {
         for (const char* name : torqueBoxes)
             widget<QDoubleSpinBox>(QString::fromLatin1(name))->setSingleStep(0.7);
+        widget<QDoubleSpinBox>(lowerBox)->setSingleStep(0.7);
         for (const char* name : angleBoxes)
             widget<QDoubleSpinBox>(QString::fromLatin1(name))->setSingleStep(0.3);
         show(wrenchOfType(3, c.deviceType));
@@ -630,6 +634,8 @@ TEST_F(WindowTest, The874StepsFollowItsSize) {
             EXPECT_DOUBLE_EQ(widget<QDoubleSpinBox>(QString::fromLatin1(name))->singleStep(), c.angleStep)
                 << name << " Device_Type " << c.deviceType;
         }
+        EXPECT_DOUBLE_EQ(widget<QDoubleSpinBox>(lowerBox)->singleStep(), c.lowerStep)
+            << "Device_Type " << c.deviceType;
     }
 }
 
