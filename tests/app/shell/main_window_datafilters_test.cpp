@@ -99,6 +99,10 @@ struct ResultCase {
     const char* notOk;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* out) {
+    *out << c.language;
+}
+
 class ResultFilters : public DataFilters, public ::testing::WithParamInterface<ResultCase> {
 protected:
     ResultFilters() { language = GetParam().language; }

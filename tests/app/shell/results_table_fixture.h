@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/shell/connected_window_fixture.h"
+#include "support/qt_print.h"
 
 struct app_QuelvixTestAccess {
     static mdl_FastenerData& results(app_Quelvix& w) { return w.fastenerDataModel; }
