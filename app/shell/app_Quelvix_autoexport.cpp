@@ -28,11 +28,12 @@ void app_Quelvix::handleAutomaticExport() {
     const QString directory = settingsDialog.getAutoExportPath();
     // An empty path would mean the program's working folder, which nobody chose.
     if (directory.isEmpty() || !QFileInfo(directory).isDir()) {
-        QMessageBox::warning(this, tr("Verzeichnis nicht gefunden"),
-                             tr("Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht "
-                                "gefunden werden.") +
-                                 tr("Die Daten konnten nicht exportiert werden."),
-                             QMessageBox::Ok);
+        QMessageBox::warning(
+            this, tr("Verzeichnis nicht gefunden"),
+            tr("Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht "
+               "gefunden werden.") +
+                tr("Die Daten konnten nicht exportiert werden."),
+            QMessageBox::Ok);
         return;
     }
 

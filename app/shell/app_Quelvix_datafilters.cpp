@@ -121,7 +121,8 @@ void app_Quelvix::on_tbtn_ActivateDateFilter_clicked(bool checked) {
     }
     const BusyCursor busy;
     if (checked) {
-        fastenerDataProxy.setDateFilter(ui->det_DateFilterStartDate->date(), ui->det_DateFilterEndDate->date());
+        fastenerDataProxy.setDateFilter(ui->det_DateFilterStartDate->date(),
+                                        ui->det_DateFilterEndDate->date());
     } else {
         fastenerDataProxy.removeColumnFilter(kTimeColumn);
     }
@@ -136,7 +137,8 @@ void app_Quelvix::on_det_DateFilterStartDate_dateChanged() {
     ui->det_DateFilterEndDate->setMinimumDate(ui->det_DateFilterStartDate->date());
     const BusyCursor busy;
     if (ui->tbtn_ActivateDateFilter->isChecked()) {
-        fastenerDataProxy.setDateFilter(ui->det_DateFilterStartDate->date(), ui->det_DateFilterEndDate->date());
+        fastenerDataProxy.setDateFilter(ui->det_DateFilterStartDate->date(),
+                                        ui->det_DateFilterEndDate->date());
     }
     finishDataFilterChange();
 }
@@ -148,7 +150,8 @@ void app_Quelvix::on_det_DateFilterEndDate_dateChanged() {
     ui->det_DateFilterStartDate->setMaximumDate(ui->det_DateFilterEndDate->date());
     const BusyCursor busy;
     if (ui->tbtn_ActivateDateFilter->isChecked()) {
-        fastenerDataProxy.setDateFilter(ui->det_DateFilterStartDate->date(), ui->det_DateFilterEndDate->date());
+        fastenerDataProxy.setDateFilter(ui->det_DateFilterStartDate->date(),
+                                        ui->det_DateFilterEndDate->date());
     }
     finishDataFilterChange();
 }

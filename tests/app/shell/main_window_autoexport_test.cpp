@@ -49,8 +49,9 @@ protected:
     // Export on, in the format (0 CSV, 1 ODS), into the folder, with the template and columns.
     void configure(const QString& pattern, const QStringList& columns = {}, int format = 0,
                    const QString& into = QString()) {
-        QStringList items{"1", format == 0 ? "1" : "0", format == 1 ? "1" : "0", "0", "0",
-                          into.isNull() ? folder : into, pattern};
+        QStringList items{
+            "1",    format == 0 ? "1" : "0", format == 1 ? "1" : "0", "0", "0", into.isNull() ? folder : into,
+            pattern};
         Access::settings(*window).setAutomaticExportSettings(items + columns);
         ASSERT_EQ(Access::settings(*window).getExportFileNameTemplate(), pattern);
     }
@@ -114,7 +115,8 @@ TEST_F(AutomaticExport, ARead4711WritesItsNewResultsInTheChosenColumnsAndASecond
 TEST_F(AutomaticExport, NoColumnChosenExportsEveryColumnInTheModelsOrder) {
     configure("Alle.csv");
     readWrench();
-    const QStringList lines = QString::fromLatin1(contents(folder + "/Alle.csv")).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromLatin1(contents(folder + "/Alle.csv")).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
     for (const QString& line : lines) {
         // 22 cells, each followed by ';': the blank last column is left out.
@@ -122,18 +124,21 @@ TEST_F(AutomaticExport, NoColumnChosenExportsEveryColumnInTheModelsOrder) {
         EXPECT_TRUE(line.endsWith(';')) << line.toStdString();
     }
     EXPECT_TRUE(lines.first().startsWith("id;S/N;Montageobjekt;Ergebnis;")) << lines.first().toStdString();
-    EXPECT_TRUE(lines.first().endsWith(";Kraftmultiplizierer;Festschraubenerkennung;")) << lines.first().toStdString();
+    EXPECT_TRUE(lines.first().endsWith(";Kraftmultiplizierer;Festschraubenerkennung;"))
+        << lines.first().toStdString();
     for (int row = 1; row < lines.size(); ++row) {
         EXPECT_EQ(lines.at(row).section(';', 1, 1), "4711") << lines.at(row).toStdString();
     }
 }
 
 TEST_F(AutomaticExport, ATemplateWithoutPlaceholdersReplacesTheFile) {
-    ASSERT_TRUE(writeFile(folder + "/Daten.csv", "earlier;export;\nwith;more;\nlines;here;\nand;one;\nmore;\n"));
+    ASSERT_TRUE(
+        writeFile(folder + "/Daten.csv", "earlier;export;\nwith;more;\nlines;here;\nand;one;\nmore;\n"));
     configure("Daten.csv", {"Zeit", "S/N"});
     readWrench();
     EXPECT_EQ(files(), QStringList{"Daten.csv"});
-    const QStringList lines = QString::fromLatin1(contents(folder + "/Daten.csv")).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromLatin1(contents(folder + "/Daten.csv")).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4) << lines.join('|').toStdString();
     // The chosen order, against the model's.
     EXPECT_EQ(lines.first(), "Zeit;S/N;");
@@ -148,7 +153,9 @@ TEST_F(AutomaticExport, FolderSeparatorsInTheTemplateKeepTheFileInTheFolder) {
     expected.replace("%1", "4711").replace('/', '_').replace('\\', '_');
     readWrench();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
-    EXPECT_TRUE(QDir(QString::fromStdString(dir.file(""))).entryList({"*.csv"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(QString::fromStdString(dir.file("")))
+                    .entryList({"*.csv"}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
     EXPECT_FALSE(QDir(QString::fromStdString(dir.file("a"))).exists());
     EXPECT_EQ(boxesTitled(kExported).size(), 1u);
 }
@@ -179,7 +186,9 @@ TEST_P(AutomaticExportFailure, ShowsOneBoxAndLeavesTheFolderAsItWas) {
     for (const QString& name : filesBefore) {
         bytesBefore.push_back(contents(folder + "/" + name));
     }
-    configure(c.pattern, {"S/N", "Zeit"}, c.format);
+    // An empty folder setting must not mean the program's working folder.
+    configure(c.pattern, {"S/N", "Zeit"}, c.format,
+              std::string(c.name) == "NoFolderSet" ? QStringLiteral("") : QString());
     if (std::string(c.name) == "DeletedFolder") {
         // Saved while the folder stood; gone before the read.
         ASSERT_TRUE(QDir(folder).removeRecursively());
@@ -194,6 +203,7 @@ TEST_P(AutomaticExportFailure, ShowsOneBoxAndLeavesTheFolderAsItWas) {
         EXPECT_EQ(contents(folder + "/" + filesBefore.at(static_cast<int>(i))), bytesBefore[i])
             << filesBefore.at(static_cast<int>(i)).toStdString();
     }
+    EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/" + QString::fromUtf8(c.pattern)));
     if (std::string(c.name) == "TargetIsAFolder") {
         EXPECT_TRUE(QFileInfo(folder + "/Daten.csv").isDir());
         EXPECT_TRUE(QDir(folder + "/Daten.csv").isEmpty());
@@ -206,15 +216,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DeletedFolder", "Daten.csv", 0, [](const QString&) {}, "Verzeichnis nicht gefunden",
                     "Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht gefunden "
                     "werden.Die Daten konnten nicht exportiert werden."},
-        FailureCase{"OdsIsNeverWritten", "Daten.ods", 1,
-                    [](const QString& f) { ASSERT_TRUE(writeFile(f + "/Daten.ods", "PK\x03\x04 an older sheet")); },
-                    "Export fehlgeschlagen",
-                    "Die Datei %F/Daten.ods konnte nicht geschrieben werden. Es wurden keine Daten exportiert."},
-        FailureCase{"TargetIsAFolder", "Daten.csv", 0,
-                    [](const QString& f) { ASSERT_TRUE(QDir().mkpath(f + "/Daten.csv")); }, "Export fehlgeschlagen",
-                    "Die Datei %F/Daten.csv konnte nicht geschrieben werden. Es wurden keine Daten exportiert."},
-        FailureCase{"UnknownExtension", "Daten.txt", 0, [](const QString&) {}, "Export fehlgeschlagen",
-                    "Die Datei %F/Daten.txt konnte nicht geschrieben werden. Es wurden keine Daten exportiert."}),
+        FailureCase{"NoFolderSet", "Daten.csv", 0, [](const QString&) {}, "Verzeichnis nicht gefunden",
+                    "Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht gefunden "
+                    "werden.Die Daten konnten nicht exportiert werden."},
+        FailureCase{
+            "OdsIsNeverWritten", "Daten.ods", 1,
+            [](const QString& f) { ASSERT_TRUE(writeFile(f + "/Daten.ods", "PK\x03\x04 an older sheet")); },
+            "Export fehlgeschlagen",
+            "Die Datei %F/Daten.ods konnte nicht geschrieben werden. Es wurden keine Daten exportiert."},
+        FailureCase{
+            "TargetIsAFolder", "Daten.csv", 0,
+            [](const QString& f) { ASSERT_TRUE(QDir().mkpath(f + "/Daten.csv")); }, "Export fehlgeschlagen",
+            "Die Datei %F/Daten.csv konnte nicht geschrieben werden. Es wurden keine Daten exportiert."},
+        FailureCase{
+            "UnknownExtension", "Daten.txt", 0, [](const QString&) {}, "Export fehlgeschlagen",
+            "Die Datei %F/Daten.txt konnte nicht geschrieben werden. Es wurden keine Daten exportiert."}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,8 +24,8 @@
 namespace {
 
 using Access = app_QuelvixTestAccess;
-using resultstable::StoredResult;
 using resultstable::sorted;
+using resultstable::StoredResult;
 
 constexpr int kSerialColumn = 1;
 constexpr int kResultColumn = 3;
@@ -33,10 +33,28 @@ constexpr int kJointColumn = 6;
 constexpr int kTimeColumn = 16;
 
 const char* const kColumnNames[] = {
-    "ID",          "S/N",         "Montageobjekt",   "Ergebnis",          "Direktschraubfall", "Ablaufplan",
-    "Schraubfall", "Moment Soll", "Moment Ist",      "Moment Toleranz",   "Winkel Soll",       "Winkel Ist",
-    "Winkel Toleranz", "Winkelstartmoment", "Einheit", "Methode",        "Zeit",              "Schlüsseltyp",
-    "Zielwert",    "Toleranzen",  "Kraftmultiplizierer", "Festschraubenerkennung",
+    "ID",
+    "S/N",
+    "Montageobjekt",
+    "Ergebnis",
+    "Direktschraubfall",
+    "Ablaufplan",
+    "Schraubfall",
+    "Moment Soll",
+    "Moment Ist",
+    "Moment Toleranz",
+    "Winkel Soll",
+    "Winkel Ist",
+    "Winkel Toleranz",
+    "Winkelstartmoment",
+    "Einheit",
+    "Methode",
+    "Zeit",
+    "Schlüsseltyp",
+    "Zielwert",
+    "Toleranzen",
+    "Kraftmultiplizierer",
+    "Festschraubenerkennung",
 };
 
 // The window without a wrench: results come from the database file only.
@@ -138,7 +156,8 @@ TEST_P(ResultFilters, ShowOnlyTheOkOrOnlyTheNotOkRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ResultFilters,
-                         ::testing::Values(ResultCase{"de", 0, "i.O.", "n.i.O."}, ResultCase{"en", 1, "OK", "NOK"}),
+                         ::testing::Values(ResultCase{"de", 0, "i.O.", "n.i.O."},
+                                           ResultCase{"en", 1, "OK", "NOK"}),
                          [](const ::testing::TestParamInfo<ResultCase>& info) {
                              return std::string(info.param.language);
                          });

@@ -56,13 +56,16 @@ protected:
         for (const StoredResult& r : results) {
             run(sqlite3_mprintf("insert into sequence (name) values ('S')"));
             const sqlite3_int64 sequence = sqlite3_last_insert_rowid(db);
-            run(sqlite3_mprintf(
-                "insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, tol_upper, "
-                "attention, extension, name, memid, mode, is_direct) values (0, 1, 1, 50, 0, 5, 5, 0, 0, %Q, 0, "
-                "0, 0)",
-                r.joint.c_str()));
+            run(
+                sqlite3_mprintf("insert into joint_setting (unit, method, tolerance_fun, torque, angle, "
+                                "tol_lower, tol_upper, "
+                                "attention, extension, name, memid, mode, is_direct) values (0, 1, 1, 50, 0, "
+                                "5, 5, 0, 0, %Q, 0, "
+                                "0, 0)",
+                                r.joint.c_str()));
             const sqlite3_int64 joint = sqlite3_last_insert_rowid(db);
-            run(sqlite3_mprintf("insert into joint_data (serno, time, max_torque, max_angle, sequence_id, "
+            run(
+                sqlite3_mprintf("insert into joint_data (serno, time, max_torque, max_angle, sequence_id, "
                                 "settings_id, result) values (%u, %lld, 50000, 0, %lld, %lld, %d)",
                                 r.serial, static_cast<long long>(r.time.toSecsSinceEpoch()),
                                 static_cast<long long>(sequence), static_cast<long long>(joint), r.result));
