@@ -33,6 +33,8 @@
 //   app_Quelvix_page35qk2.cpp     the 35QK2 page: its slots, its unit lists and its write-back
 //   app_Quelvix_page874.cpp       the 874 wrench pages: their edits and their write-back
 //   app_Quelvix_pageravenquill.cpp  the Ravenquill wrench pages: their edits and their write-back
+//   app_Quelvix_datafilters.cpp   the data tab's filters and search over the results
+//   app_Quelvix_autoexport.cpp    the automatic export of the results a read stored
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -266,6 +268,27 @@ public slots:
 
     // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
     void showAssemblyObjectIdentifierDialog();
+
+    // Data tab: the filters of the results table. Every filter is one of fastenerDataProxy's;
+    // a row shows when it passes all of them.
+    void on_chk_ShowOnlyIO_toggled(bool checked);
+    void on_chk_ShowOnlyNIO_toggled(bool checked);
+    void on_tbtn_ActivateDateFilter_clicked(bool checked);
+    void on_det_DateFilterStartDate_dateChanged();
+    void on_det_DateFilterEndDate_dateChanged();
+    void on_tbtn_ShowOnlyConnectedFastenerData_clicked(bool checked);
+    void on_lne_Search_textChanged(const QString& text);
+    void on_cmbSearch_currentIndexChanged(int index);
+    // Applies again the filters that are switched on; the connected wrench's takes the serial
+    // number of the wrench connected now.
+    void reapplyDataFilters();
+    // One item per result column, the column number as item data; the search column is kept
+    // once the window is built, else "Schraubfall" is chosen.
+    void fillSearchColumnCombo(QComboBox* combo);
+
+    // After a read that stored results: those results into a file of the export folder, with
+    // the columns chosen in the program settings.
+    void handleAutomaticExport();
 
     // Programs tab, joint settings: the editor runs, the earlier versions, deletion and the
     // two filters of tbl_FastenerSettings.
@@ -639,6 +662,9 @@ private:
     void setAllVisibilityLocks847(bool locked);
     void showTorqueLimitResult847(double value, bool upper);
     void showAngleLimitResult847(double value, bool upper);
+    // Data tab: the end of every filter change; the proxy filters anew and the results table
+    // gets its stored layout back.
+    void finishDataFilterChange();
 
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
@@ -719,6 +745,8 @@ private:
 
 // Unit names by unit code, in the current language, into the process-wide map.
 void createUnitNames();
+// The translated names of the result columns 0 to 21 into the process-wide map.
+void createFastenerDataColumnNames();
 // Appends one entry per unit code: the unit's name as text, the code as item data. A code
 // without a name gets an empty text (and an empty name in the map).
 void fillUnitCombo(const QList<int>& units, QComboBox* combo);
