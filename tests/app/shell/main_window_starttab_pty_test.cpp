@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,15 +54,54 @@ QXlib_Joint fitting(const std::string& name, int torque = 5000) {
     return j;
 }
 
+// Notes, for every message box that opens, the levels of the wrench's content lock that the
+// window's thread holds at that moment: the observer must be able to go on while a box waits.
+class ContentLockAtBoxes : public QObject {
+public:
+    explicit ContentLockAtBoxes(QXlib::QuelvStateMachine& machine) : machine_(machine) {
+        qApp->installEventFilter(this);
+    }
+    ~ContentLockAtBoxes() override { qApp->removeEventFilter(this); }
+    const std::vector<int>& levels() const { return levels_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) {
+            levels_.push_back(machine_.HeldContentLevels());
+        }
+        return false;
+    }
+
+private:
+    QXlib::QuelvStateMachine& machine_;
+    std::vector<int> levels_;
+};
+
 class StartTab : public ConnectedWindow {
 protected:
     void SetUp() override {
         ConnectedWindow::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        lockAtBoxes = std::make_unique<ContentLockAtBoxes>(window->machine());
         ASSERT_TRUE(waitForReads(1));
         window->resize(1600, 1000);
         window->on_btn_StartTab_clicked();
         ASSERT_TRUE(boxes.boxes().empty());
     }
+
+    void TearDown() override {
+        if (lockAtBoxes) {
+            for (int held : lockAtBoxes->levels()) {
+                EXPECT_EQ(held, 0) << "a message box opened while the content lock was held";
+            }
+        }
+        lockAtBoxes.reset();
+        ConnectedWindow::TearDown();
+    }
+
+    std::unique_ptr<ContentLockAtBoxes> lockAtBoxes;
 
     QTreeView* dbTree() { return widget<QTreeView>("tre_SequencesAndFastenersInDB"); }
     QTreeView* wrenchTree() { return widget<QTreeView>("tre_WrenchSequencesAndFasteners"); }
@@ -651,6 +691,9 @@ protected:
     StartTabNoWrench() { plugged = false; }
     void SetUp() override {
         ConnectedWindow::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         window->resize(1600, 1000);
         window->on_btn_StartTab_clicked();
     }
@@ -738,6 +781,32 @@ TEST_F(StartTab846, EntriesAreChosenByTheirBranchAndNeverMoved) {
     window->on_tbtn_DeleteFromWrench_clicked();
     EXPECT_TRUE(branchNames(0).isEmpty());
     EXPECT_EQ(branchNames(1), joints);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// On an 846 an entry's row under its branch is not its position in the image (the sequence
+// COVER is the first row of its branch, not the first entry): whether an entry may be copied
+// into the database is decided for the entry at its position.
+TEST_F(StartTab846, AnEntryWithALiveRecordIsNotCopiedAgain) {
+    const QStringList joints = branchNames(1);
+    ASSERT_GE(joints.size(), 2);
+    const QString first = joints.first();
+    click(wrenchTree(), wrenchEntry(1, 0));
+    ASSERT_EQ(selectedNames(wrenchTree()), QStringList({first}));
+    ASSERT_TRUE(button("tbtn_CopyFromWrenchToDB")->isEnabled());
+    const int reads = completeReads->count();
+    button("tbtn_CopyFromWrenchToDB")->click();
+    ASSERT_TRUE(waitForReads(reads + 1));
+    ASSERT_EQ(branchNames(1), joints);
+
+    click(wrenchTree(), wrenchEntry(1, 0));
+    EXPECT_EQ(selectedNames(wrenchTree()), QStringList({first}));
+    EXPECT_FALSE(button("tbtn_CopyFromWrenchToDB")->isEnabled());
+    EXPECT_TRUE(shows(button("tbtn_CopyFromWrenchToDB"), iconArrowLeftGrey));
+    EXPECT_TRUE(button("tbtn_DeleteFromWrench")->isEnabled());
+    // The others are still unknown to the database.
+    click(wrenchTree(), wrenchEntry(0, 0));
+    EXPECT_TRUE(button("tbtn_CopyFromWrenchToDB")->isEnabled());
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
