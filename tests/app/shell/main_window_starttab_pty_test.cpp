@@ -661,28 +661,69 @@ TEST_F(StartTabWrench847, AFullImageRefusesOneMoreEntryWithABox) {
     EXPECT_EQ(wrenchRows().size(), 250);
 }
 
-// A 35QK2 holds one entry.
-class StartTabSingleEntry : public StartTab {
-protected:
-    StartTabSingleEntry() {
-        wrench.typeCode = 24;
-        wrench.scenario847.results.clear();
-        wrench.scenario847.sequences.erase(wrench.scenario847.sequences.begin());
-    }
+// A 35QK2 (type 24) and an 874 (type 3) hold one entry: a second one is refused without a box
+// and the tree shows the image unchanged.
+struct SingleEntryCase {
+    const char* label;
+    connectedwindow::WrenchSpec wrench;
+    QXlib_Joint joint;
 };
 
-TEST_F(StartTabSingleEntry, ASecondEntryIsRefusedWithoutABox) {
-    ASSERT_EQ(wrenchRows(), QStringList({"M10 A"}));
+void PrintTo(const SingleEntryCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+connectedwindow::WrenchSpec singleEntry35QK2() {
+    connectedwindow::WrenchSpec spec;
+    spec.typeCode = 24;
+    spec.scenario847.results.clear();
+    spec.scenario847.sequences.erase(spec.scenario847.sequences.begin());
+    return spec;
+}
+
+QXlib_Joint peakJoint() {
     QXlib_Joint peak = fitting("J1", 2500);
     peak.mode = 2;  // the 35QK2 measures Track or Peak
-    createJoint(peak);
+    return peak;
+}
+
+QXlib_Joint joint874() {
+    QXlib_Joint j = fitting("J1", 10000);  // 100 N·m on a 200 N·m wrench
+    j.mode = 3;
+    return j;
+}
+
+class StartTabSingleEntry : public StartTab, public ::testing::WithParamInterface<SingleEntryCase> {
+protected:
+    StartTabSingleEntry() { wrench = GetParam().wrench; }
+};
+
+TEST_P(StartTabSingleEntry, ASecondEntryIsRefusedWithoutABox) {
+    QXlib_Joint first = GetParam().joint;
+    first.name = "J0";
+    createJoint(first);
+    createJoint(GetParam().joint);
+    // The 874 was read with no entry of its own: it gets its one entry first.
+    if (imageNames().isEmpty()) {
+        copyToWrench({dbRow(kJointBranch, "J0")});
+    }
+    const QStringList held = imageNames();
+    ASSERT_EQ(held.size(), 1);
+    ASSERT_EQ(wrenchRows().size(), 1);
     const QModelIndex j1 = dbRow(kJointBranch, "J1");
     ASSERT_TRUE(j1.flags() & Qt::ItemIsEnabled);
     copyToWrench({j1});
     EXPECT_TRUE(boxes.boxes().empty());
-    EXPECT_EQ(imageNames(), QStringList({"M10 A"}));
-    EXPECT_EQ(wrenchRows(), QStringList({"M10 A"}));
+    EXPECT_EQ(imageNames(), held);
+    EXPECT_EQ(wrenchRows().size(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wrenches, StartTabSingleEntry,
+                         ::testing::Values(SingleEntryCase{"Type24", singleEntry35QK2(), peakJoint()},
+                                           SingleEntryCase{"Type3", connectedwindow::wrench874(), joint874()}),
+                         [](const ::testing::TestParamInfo<SingleEntryCase>& info) {
+                             return std::string(info.param.label);
+                         });
 
 // ---- without a wrench ---------------------------------------------------------------------
 
