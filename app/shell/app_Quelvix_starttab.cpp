@@ -43,8 +43,8 @@ void setToolButton(QToolButton* button, bool enabled, const QIcon& normal, const
 }
 
 bool isBranchRow(const QModelIndex& index) {
-    return index.isValid() && index.sibling(index.row(), 0).data(Qt::UserRole).toString() ==
-                                  QLatin1String(kBranchMarker);
+    return index.isValid() &&
+           index.sibling(index.row(), 0).data(Qt::UserRole).toString() == QLatin1String(kBranchMarker);
 }
 
 bool hasChildRows(const QModelIndex& index) {
@@ -203,7 +203,8 @@ void app_Quelvix::on_tbtn_CopyFromDBToWrench_clicked() {
                 QXlib::QXlib_Seq sequence = sequencesModel.sequenceById(record.id);
                 startTabWrenchModel.addSequence(sequence);
             } else {
-                QXlib::QXlib_Joint joint = fastenerSettingsModel.fastenerSettingById(static_cast<int>(record.id));
+                QXlib::QXlib_Joint joint =
+                    fastenerSettingsModel.fastenerSettingById(static_cast<int>(record.id));
                 startTabWrenchModel.addFastenerSetting(joint);
             }
         } catch (const QXlib_error& error) {

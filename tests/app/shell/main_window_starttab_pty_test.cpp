@@ -448,7 +448,8 @@ TEST_F(StartTabWrench847, DeletionAsksAndRemovesExactlyTheSelectedEntries) {
     boxes.setButtonText(QStringLiteral("Nein"));
     button("tbtn_DeleteFromWrench")->click();
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8("Möchten Sie die ausgewählten Objekte wirklich löschen?"));
+    EXPECT_EQ(boxes.boxes()[0].text,
+              QString::fromUtf8("Möchten Sie die ausgewählten Objekte wirklich löschen?"));
     EXPECT_EQ(imageNames(), full);
     EXPECT_TRUE(modified());
 
@@ -586,9 +587,10 @@ TEST_F(StartTabWrench847, UpdateBringsEditedRecordsToTheirNewVersion) {
     emit Access::jointEditor(*window).fastenerSettingEdited(edited);
     ASSERT_TRUE(boxes.boxes().empty());
     save();
-    const QStandardItem* j1Name = wrenchModel().findItems(QStringLiteral("J1"), Qt::MatchExactly,
-                                                          wrenchModel().idColumnHidden ? 0 : kNameColumn)
-                                      .value(0);
+    const QStandardItem* j1Name =
+        wrenchModel()
+            .findItems(QStringLiteral("J1"), Qt::MatchExactly, wrenchModel().idColumnHidden ? 0 : kNameColumn)
+            .value(0);
     ASSERT_NE(j1Name, nullptr);
     EXPECT_EQ(j1Name->background().color(), QColor(Qt::yellow));
     EXPECT_TRUE(update->isEnabled());
@@ -718,12 +720,11 @@ TEST_P(StartTabSingleEntry, ASecondEntryIsRefusedWithoutABox) {
     EXPECT_EQ(wrenchRows().size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Wrenches, StartTabSingleEntry,
-                         ::testing::Values(SingleEntryCase{"Type24", singleEntry35QK2(), peakJoint()},
-                                           SingleEntryCase{"Type3", connectedwindow::wrench874(), joint874()}),
-                         [](const ::testing::TestParamInfo<SingleEntryCase>& info) {
-                             return std::string(info.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Wrenches, StartTabSingleEntry,
+    ::testing::Values(SingleEntryCase{"Type24", singleEntry35QK2(), peakJoint()},
+                      SingleEntryCase{"Type3", connectedwindow::wrench874(), joint874()}),
+    [](const ::testing::TestParamInfo<SingleEntryCase>& info) { return std::string(info.param.label); });
 
 // ---- without a wrench ---------------------------------------------------------------------
 
@@ -770,7 +771,9 @@ protected:
         records.resize(4);
     }
     QModelIndex wrenchBranch(int row) { return wrenchTree()->model()->index(row, 0); }
-    QModelIndex wrenchEntry(int branch, int row) { return wrenchTree()->model()->index(row, 0, wrenchBranch(branch)); }
+    QModelIndex wrenchEntry(int branch, int row) {
+        return wrenchTree()->model()->index(row, 0, wrenchBranch(branch));
+    }
     QStringList branchNames(int branch) {
         QStringList names;
         const QAbstractItemModel* model = wrenchTree()->model();
