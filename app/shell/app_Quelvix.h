@@ -35,6 +35,7 @@
 //   app_Quelvix_pageravenquill.cpp  the Ravenquill wrench pages: their edits and their write-back
 //   app_Quelvix_datafilters.cpp   the data tab's filters and search over the results
 //   app_Quelvix_autoexport.cpp    the automatic export of the results a read stored
+//   app_Quelvix_starttab.cpp      the start tab: records between database and wrench image
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -312,6 +313,21 @@ public slots:
     void on_tbtn_ShowSequenceHistory_clicked();
     void on_tbtn_DeleteSequence_clicked();
     void on_lne_SearchSequences_textChanged(const QString& text);
+
+    // Start tab: the database's records copied into the wrench image, the wrench's entries
+    // moved, deleted, copied into the database and brought up to date. Only the image changes
+    // here; Save writes it to the wrench. The clicks keep the selection on whole records and set
+    // the start tab's buttons.
+    void on_tre_SequencesAndFastenersInDB_clicked(const QModelIndex& index);
+    void on_tre_SequencesAndFastenersInDB_doubleClicked(const QModelIndex& index);
+    void on_tbtn_CopyFromDBToWrench_clicked();
+    void on_tre_WrenchSequencesAndFasteners_clicked(const QModelIndex& index);
+    void on_tre_WrenchSequencesAndFasteners_doubleClicked();
+    void on_tbtn_CopyFromWrenchToDB_clicked();
+    void on_tbtn_MoveUpInWrench_clicked();
+    void on_tbtn_MoveDownInWrench_clicked();
+    void on_tbtn_DeleteFromWrench_clicked();
+    void on_tbtn_UpdateOldVersionsInWrench_clicked();
 
     // Column layouts of the five views (order, widths, hidden columns, sort indicator), kept in
     // the database as the current layout and as a default the user can go back to. The views'
@@ -636,6 +652,17 @@ private:
     uint fastenerSettingIdAtViewRow(int row) const;
     // Model rows of the selected sequences, each once, in selection order.
     QList<int> selectedSequenceRows() const;
+
+    // Start tab steps. A change of the wrench image: the settings count as modified and the
+    // buttons follow shortly.
+    void markWrenchImageChanged();
+    // The wrench image's position of the entry a wrench-tree row shows (a step row stands for
+    // its entry); -1 for a branch row or a row the tree does not map.
+    int wrenchPositionOfRow(const QModelIndex& proxyIndex);
+    // Family code of the connected wrench, read under the content lock.
+    int connectedFamily();
+    // Moves the first selected wrench entry one place up or down.
+    void moveSelectedWrenchEntry(bool up);
 
     // Steps shared by reading the stored layouts and restoring the defaults: applies the six
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
