@@ -1323,4 +1323,37 @@ TEST_F(ProgramsTabSequences, WithoutTheIdColumnNewEditAndCopySortByColumn6) {
     EXPECT_EQ(raw->one("select count(*) from sequence where coalesce(deleted,0)=0"), "4");
 }
 
+
+// The sequence history likewise: the stored layout sorts by the name, so the rows keep the
+// order they were added in.
+TEST_F(ProgramsTabSequences, HistoryAddsTheVersionsInTheStoresOrder) {
+    storeSequence("Linie 1", {"J1"});
+    for (const char* step : {"J2", "M10"}) {
+        selectSequences({"Linie 1"});
+        EditorScript script(sequenceEditor(), {fillSequence("Linie 1", {step}, "btn_Accept")});
+        click("tbtn_EditSequence");
+    }
+    ASSERT_EQ(raw->one("select count(*) from sequence where name='Linie 1'"), "3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Access::headerSavePending(*window); }, 10000));
+    tree()->sortByColumn(1, Qt::AscendingOrder);
+    window->saveTableHeaderData();
+
+    QXlib::QXlib_StoreAdapter current(std::atoi(
+        raw->one("select id from sequence where name='Linie 1' and coalesce(deleted,0)=0").c_str()));
+    std::vector<std::string> expected;
+    for (const QXlib::QXlib_StoreAdapter& version : QXlib::SelectSequenceVersions(current)) {
+        expected.push_back(std::to_string(version.id));
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_NE(expected.front(), std::to_string(current.id)) << "the store lists the oldest first";
+    selectSequences({"Linie 1"});
+    click("tbtn_ShowSequenceHistory");
+    const QAbstractItemModel* rows = Access::sequenceHistory(*window).findChild<QTreeView*>()->model();
+    std::vector<std::string> shown;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        shown.push_back(rows->index(row, 0).data().toString().toStdString());
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 }  // namespace
