@@ -1168,4 +1168,192 @@ TEST_F(ProgramsTabSequences, HistoryShowsTheVersionsWithTheirSteps) {
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
 }
 
+
+// ---- the store's order, a refused name, the tree without its ID column ----------------------
+
+// The stored layout sorts the history by the name, which every version shares: the rows stay in
+// the order they were added, which is the store's.
+TEST_F(ProgramsTab, HistoryAddsTheVersionsInTheStoresOrder) {
+    storeJoints({"M8"});
+    for (const char* author : {"second", "third"}) {
+        selectTableRows({"M8"});
+        EditorScript script(jointEditor(), {[this, author] {
+                                jointEditorWidget<QLineEdit>("lne_Author")->setText(author);
+                                changeTorque();
+                                QTest::mouseClick(jointEditorWidget<QPushButton>("btn_Accept"),
+                                                  Qt::LeftButton);
+                            }});
+        click("tbtn_EditFastenerSetting");
+    }
+    ASSERT_EQ(storedRows("M8").size(), 3u);
+    // The layout saves the edits asked for are done before the table is sorted by the name.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Access::headerSavePending(*window); }, 10000));
+    table()->sortByColumn(1, Qt::AscendingOrder);
+    window->saveTableHeaderData();
+
+    std::vector<std::string> expected;
+    for (QXlib::QXlib_StoreAdapter& version :
+         QXlib::SelectJointVersions(joints().fastenerSettingById(jointId("M8")).get_StoreAdapter())) {
+        expected.push_back(std::to_string(version.id));
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_NE(expected.front(), std::to_string(jointId("M8"))) << "the store lists the oldest first";
+    selectTableRows({"M8"});
+    click("tbtn_ShowFastenerHistory");
+    const QAbstractItemModel* rows =
+        Access::jointHistory(*window).findChild<QTableView*>("tbl_History")->model();
+    std::vector<std::string> shown;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        shown.push_back(rows->index(row, 0).data().toString().toStdString());
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+// Another program stores the name after the editor found it free and before the model stores
+// the new joint setting: the store refuses it, the box names the clash and the table keeps its
+// rows.
+TEST_F(ProgramsTab, ANameClashReportedByTheModelLeavesTheTableAsItWas) {
+    storeJoints({"A1", "B2"});
+    raw->exec("update joint_setting set created_at=datetime('now','-5 minutes') where name='B2'");
+    joints().Reload();
+    sortTableNewestFirst();
+    const QStringList before = tableNames();
+    ASSERT_EQ(before, (QStringList{"B2", "A1"}));
+    const auto add = QOverload<QXlib::QXlib_Joint&>::of(&mdl_FastenerSettings::AddFastenerSetting);
+    ASSERT_TRUE(QObject::disconnect(&jointEditor(), &dlg_FastenerSettingCreation::fastenerSettingCreated,
+                                    &joints(), add));
+    QObject::connect(&jointEditor(), &dlg_FastenerSettingCreation::fastenerSettingCreated, window.get(),
+                     [](QXlib_Joint& created) {
+                         QXlib_Joint other = created;
+                         other.get_StoreAdapter() = QXlib::QXlib_JointStoreAdapter();
+                         QXlib::InsertJointSetting(other, false);
+                     });
+    QObject::connect(&jointEditor(), &dlg_FastenerSettingCreation::fastenerSettingCreated, &joints(), add);
+    BoxAnswers boxes;
+    {
+        testsupport::CapturedStream quiet(1);
+        EditorScript script(jointEditor(), {fillJoint("M8", "btn_Accept")});
+        click("tbtn_NewFastenerSetting");
+    }
+    EXPECT_EQ(boxes.titles(), QStringList{"Name vergeben"});
+    EXPECT_EQ(storedRows("M8").size(), 1u) << "only the other program's";
+    EXPECT_EQ(tableNames(), before);
+    EXPECT_EQ(joints().rowCount(), 2);
+}
+
+// Without the ID column the creation time stands in column 6 of the tree: New, Edit and Copy
+// sort by it, newest first, and select the sequence they stored.
+TEST_F(ProgramsTabSequences, WithoutTheIdColumnNewEditAndCopySortByColumn6) {
+    window->applyHideIdColumns(true, false);
+    storeSequence("Linie 1", {"J1"});
+    storeSequence("Linie 2", {"J2"});
+    ASSERT_EQ(tree()->model()->headerData(6, Qt::Horizontal).toString(), "Erstelldatum");
+    auto firstNames = [this] {
+        QStringList list;
+        for (int row = 0; row < tree()->model()->rowCount(); ++row) {
+            list << tree()->model()->index(row, 0).data().toString();
+        }
+        return list;
+    };
+    auto selectedNames = [this] {
+        QStringList list;
+        for (const QModelIndex& index : tree()->selectionModel()->selectedRows(0)) {
+            list << index.data().toString();
+        }
+        return list;
+    };
+    // The names of the editor's joint list stand in its first column now.
+    auto fill = [this](const QString& name, const QString& step) {
+        return [this, name, step] {
+            sequenceEditorWidget<QLineEdit>("lne_SeqName")->setText(name);
+            QTableView* list = sequenceEditorWidget<QTableView>("tbl_FastenerSettings");
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                for (int column = 0; column < 2; ++column) {
+                    if (list->model()->index(row, column).data().toString() == step) {
+                        clickRow(list, list->model()->index(row, column), false);
+                    }
+                }
+            }
+            QTest::mouseClick(sequenceEditorWidget<QToolButton>("tbtn_FastenerToSeq"), Qt::LeftButton);
+            QTest::mouseClick(sequenceEditorWidget<QPushButton>("btn_Accept"), Qt::LeftButton);
+        };
+    };
+    // Everything stored so far older than what comes, the tree sorted by the name.
+    auto prepare = [this](const QString& select) {
+        raw->exec("update sequence set created_at=datetime('now','-10 minutes')");
+        sequences().reload();
+        tree()->sortByColumn(0, Qt::AscendingOrder);
+        tree()->clearSelection();
+        if (!select.isEmpty()) {
+            for (int row = 0; row < tree()->model()->rowCount(); ++row) {
+                const QModelIndex index = tree()->model()->index(row, 0);
+                if (index.data().toString() == select) {
+                    clickRow(tree(), index, false);
+                }
+            }
+        }
+    };
+    struct Case {
+        const char* button;
+        QString selected;
+        QString stored;
+        QString step;
+    };
+    const Case cases[] = {{"tbtn_NewSequence", "", "Linie 3", "J1"},
+                          {"tbtn_EditSequence", "Linie 1", "Linie 1", "J2"},
+                          {"tbtn_CopySequence", "Linie 2", "Linie 4", "M10"}};
+    BoxAnswers boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        prepare(c.selected);
+        if (!c.selected.isEmpty()) {
+            ASSERT_EQ(selectedNames(), QStringList{c.selected});
+        }
+        {
+            EditorScript script(sequenceEditor(), {fill(c.stored, c.step)});
+            click(c.button);
+        }
+        EXPECT_EQ(tree()->header()->sortIndicatorSection(), 6);
+        EXPECT_EQ(tree()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+        EXPECT_EQ(firstNames().value(0), c.stored);
+        EXPECT_EQ(selectedNames(), QStringList{c.stored});
+    }
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text.toStdString();
+    EXPECT_EQ(raw->one("select count(*) from sequence where name='Linie 1'"), "2");
+    EXPECT_EQ(raw->one("select count(*) from sequence where coalesce(deleted,0)=0"), "4");
+}
+
+
+// The sequence history likewise: the stored layout sorts by the name, so the rows keep the
+// order they were added in.
+TEST_F(ProgramsTabSequences, HistoryAddsTheVersionsInTheStoresOrder) {
+    storeSequence("Linie 1", {"J1"});
+    for (const char* step : {"J2", "M10"}) {
+        selectSequences({"Linie 1"});
+        EditorScript script(sequenceEditor(), {fillSequence("Linie 1", {step}, "btn_Accept")});
+        click("tbtn_EditSequence");
+    }
+    ASSERT_EQ(raw->one("select count(*) from sequence where name='Linie 1'"), "3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Access::headerSavePending(*window); }, 10000));
+    tree()->sortByColumn(1, Qt::AscendingOrder);
+    window->saveTableHeaderData();
+
+    QXlib::QXlib_StoreAdapter current(std::atoi(
+        raw->one("select id from sequence where name='Linie 1' and coalesce(deleted,0)=0").c_str()));
+    std::vector<std::string> expected;
+    for (const QXlib::QXlib_StoreAdapter& version : QXlib::SelectSequenceVersions(current)) {
+        expected.push_back(std::to_string(version.id));
+    }
+    ASSERT_EQ(expected.size(), 3u);
+    ASSERT_NE(expected.front(), std::to_string(current.id)) << "the store lists the oldest first";
+    selectSequences({"Linie 1"});
+    click("tbtn_ShowSequenceHistory");
+    const QAbstractItemModel* rows = Access::sequenceHistory(*window).findChild<QTreeView*>()->model();
+    std::vector<std::string> shown;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        shown.push_back(rows->index(row, 0).data().toString().toStdString());
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 }  // namespace

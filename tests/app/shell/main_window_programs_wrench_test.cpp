@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shell/connected_window_fixture.h"
@@ -160,6 +161,42 @@ TEST_F(SequencesWithWrench, TheEditorGetsTheConnectedWrenchsDeviceTypeAndNoneAft
     unplug();
     ASSERT_TRUE(waitForDisconnect(disconnectsBefore + 1));
     EXPECT_EQ(sequenceEditorDeviceType(), -1);
+}
+
+
+// ---- the joint settings of a wrench's direct mode, stored by a read ----
+
+// The 874 keeps its one joint setting in its direct mode; reading the wrench stores it.
+class DirectJointsOfAReadWrench : public ProgramsWithWrench {
+protected:
+    DirectJointsOfAReadWrench() { wrench = connectedwindow::wrench874(); }
+
+    // Rows of the joint model, and how many of them belong to a direct mode.
+    std::pair<int, int> modelRows() {
+        mdl_FastenerSettings& joints = Access::joints(*window);
+        int direct = 0;
+        for (int row = 0; row < joints.rowCount(); ++row) {
+            const int id = joints.index(row, 0).data(Qt::EditRole).toInt();
+            direct += joints.fastenerSettingById(id).is_direct ? 1 : 0;
+        }
+        return {joints.rowCount(), direct};
+    }
+    int shownRows() { return widget<QTableView>("tbl_FastenerSettings")->model()->rowCount(); }
+};
+
+TEST_F(DirectJointsOfAReadWrench, AreHiddenAfterTheReadAndReturnWithTheCheckBox) {
+    ASSERT_TRUE(waitForReads(1));
+    QCheckBox* hide = widget<QCheckBox>("chk_HideDirectJoints");
+    ASSERT_TRUE(hide->isChecked());
+    const std::pair<int, int> rows = modelRows();
+    ASSERT_GT(rows.second, 0) << "the read stored the wrench's direct-mode joint setting";
+    EXPECT_EQ(shownRows(), rows.first - rows.second);
+
+    QTest::mouseClick(hide, Qt::LeftButton);
+    EXPECT_EQ(shownRows(), rows.first);
+    QTest::mouseClick(hide, Qt::LeftButton);
+    EXPECT_EQ(shownRows(), rows.first - rows.second);
+    EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().text.toStdString();
 }
 
 }  // namespace
