@@ -9,7 +9,9 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -112,6 +114,44 @@ TEST_F(Page874Wrench, SaveWritesThePagesPresetsAndJoint) {
     EXPECT_EQ(u16At(second, settings874::kToleranceLower), u16At(before, settings874::kToleranceLower));
     EXPECT_TRUE(boxes.boxes().empty()) << boxes.boxes().front().title.toStdString() << ": "
                                        << boxes.boxes().front().text.toStdString();
+}
+
+// The factory reset of the 874: "Ja" writes the wrench's factory presets and leaves Reload at
+// hand; the next complete read reports the reset, once.
+TEST_F(Page874Wrench, FactoryResetIsReportedAfterTheNextRead) {
+    ASSERT_TRUE(waitForReads(1));
+    auto* factory = widget<QToolButton>("tbtn_FactoryDefaults874");
+    auto* reload = widget<QToolButton>("tbtn_Reload");
+    const QString reported = QString::fromUtf8("Schlüssel erfolgreich zurückgesetzt");
+    const auto reports = [&] {
+        int n = 0;
+        for (const auto& box : boxes.boxes()) n += box.title == reported ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(factory->isEnabled());
+    const int written = simulated->received(sim::Family874::kSetPresets);
+    boxes.setButtonText(QStringLiteral("Ja"));
+    factory->click();
+    boxes.setButtonText(QString());
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].title, QStringLiteral("Werkseinstellungen"));
+    ASSERT_TRUE(waitFor([&] { return simulated->received(sim::Family874::kSetPresets) > written; }))
+        << "the reset wrote nothing";
+    ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); }));
+    EXPECT_TRUE(reload->isEnabled()) << "the 874 keeps Reload at hand";
+    EXPECT_EQ(reports(), 0) << "reported before the wrench was read again";
+
+    const int reads = completeReads->count();
+    reload->click();
+    ASSERT_TRUE(waitForReads(reads + 1));
+    ASSERT_TRUE(waitFor([&] { return reports() == 1; })) << "the reset was not reported";
+    const auto it = std::find_if(boxes.boxes().begin(), boxes.boxes().end(),
+                                 [&](const auto& box) { return box.title == reported; });
+    EXPECT_EQ(it->text, QString::fromUtf8("Der Schlüssel wurde erfolgreich auf Werkseinstellungen zurückgesetzt"));
+
+    reload->click();
+    ASSERT_TRUE(waitForReads(reads + 2));
+    EXPECT_EQ(reports(), 1) << "the reset was reported twice";
 }
 
 }  // namespace
