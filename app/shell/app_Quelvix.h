@@ -558,6 +558,15 @@ public slots:
     void on_cmb_DirectUnitRavenquill_currentIndexChanged(int index);
     void on_cmb_TorqueEvalModeRavenquill_currentIndexChanged(int index);
 
+    // The factory reset of the other family pages, and the length of the Ravenquill passwords:
+    // the rules every family page shares.
+    void on_tbtn_FactoryDefaults846_clicked();
+    void on_tbtn_FactoryDefaults35QK2_clicked();
+    void on_tbtn_FactoryDefaults874_clicked();
+    void on_tbtn_FactoryDefaultsRavenquill_clicked();
+    void on_lne_PasswordRavenquill_editingFinished();
+    void on_lne_Password_AdjRavenquill_editingFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -616,6 +625,8 @@ private:
     // units carry their codes.
     void initPage846();
     void initPage35QK2();
+    // The 847 and Ravenquill ident fields take single-byte characters only.
+    void initFamilyActions();
     // Refills the 35QK2 direct unit list from the four unit boxes; `toggled` stays checked when
     // it was the last one.
     void updateDirectUnits35QK2(QCheckBox* toggled);

@@ -234,6 +234,7 @@ void app_Quelvix::initUi() {
     fillUnitCombo(TorqueUnitsRavenquill, ui->cmb_DirectUnitRavenquill);
     initPage846();
     initPage35QK2();
+    initFamilyActions();
 }
 
 void app_Quelvix::hideUnofferedFeatures() {

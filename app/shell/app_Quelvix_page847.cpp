@@ -84,12 +84,14 @@ int toleranceOfEntry(int entry) {
 }
 
 // A fixed-point field (value × scale) from a box that shows it to its decimals: while the box
-// still shows the stored value rounded, the stored value stays, so what the box cannot show is
-// not lost; a value the user changed is narrowed to single precision and scaled, halves away
-// from zero.
+// still holds exactly what it makes of the stored value (rounded to its decimals as the box
+// rounds), the stored value stays, so what the box cannot show is not lost; any other value is
+// the user's and is narrowed to single precision and scaled, halves away from zero. A value
+// within half a step of the stored one but not the one the box showed is such an edit too.
 int keptOrScaled(int stored, const QDoubleSpinBox* box, double scale) {
     const double shownStep = std::pow(10.0, -box->decimals());
-    if (std::abs(box->value() - stored / scale) <= shownStep / 2 + 1e-9) {
+    const double shown = QString::number(stored / scale, 'f', box->decimals()).toDouble();
+    if (std::abs(box->value() - shown) < shownStep / 1000) {
         return stored;
     }
     return roundHalfAwayFromZero(static_cast<double>(static_cast<float>(box->value())) * scale);

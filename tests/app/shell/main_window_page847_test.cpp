@@ -503,3 +503,39 @@ TEST_F(Page847Test, MeasurementModeSwitchesTheGroups) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target or snug torque the box can show only rounded stays as read until the box holds
+// another value than it showed; any other value is the user's, also one within half a step of
+// the value read (1225 shown as 12.3, typed 12.2, is 12.2).
+TEST_F(Page847Test, AnEditNearTheRoundedValueIsStored) {
+    struct Case {
+        int read;
+        double typed;  // < 0: nothing typed
+        int stored;
+    };
+    const std::vector<Case> cases = {
+        {1225, -1, 1225}, {1225, 12.2, 1220}, {1225, 12.3, 1225}, {1224, 12.3, 1230},
+        {1224, 12.2, 1224}, {1275, 12.7, 1270}, {1234, 12.4, 1240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.read) + " typed " + std::to_string(c.typed));
+        DeviceRecord record = windowJoint847();
+        record.direct.torque = c.read;
+        record.direct.joining_torque = c.read;
+        record.direct.tolerance_fun = 0;
+        record.direct.tol_upper = 0;
+        record.direct.tol_lower = 0;
+        show(record);
+        if (c.typed >= 0) {
+            ui()->dspn_TargetTorque->setValue(c.typed);
+            ui()->dspn_SnugPoint->setValue(c.typed);
+        }
+        writeBack();
+        EXPECT_EQ(joint().torque, c.stored);
+        EXPECT_EQ(joint().joining_torque, c.stored);
+    }
+}
+
+}  // namespace
