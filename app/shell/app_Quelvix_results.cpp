@@ -157,10 +157,8 @@ void app_Quelvix::on_tbtn_DeleteFastenerData_clicked() {
 void app_Quelvix::fastenerDataViewContextMenuHandler(QAction* action) {
     QTableView* table = ui->tbl_FastenerDataView;
     if (action->isCheckable()) {
+        // The header's resize report stores the new layout.
         table->horizontalHeader()->setSectionHidden(action->data().toInt(), !action->isChecked());
-        // The header reports the change as a resize before it marks the section hidden; the
-        // finished layout is stored again, so a re-applied layout keeps the column hidden.
-        SaveFastenerDataColumnSize();
         return;
     }
     const QString text = action->text();
