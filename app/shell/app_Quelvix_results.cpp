@@ -114,7 +114,8 @@ void app_Quelvix::on_tbtn_ColumnConfig_clicked() {
     table->clearSelection();
     QVector<QXlib::QXlib_Fastenerdata> sameVersion;
     for (int row = 0; row < fastenerDataProxy.rowCount(); ++row) {
-        const QXlib::QXlib_Fastenerdata* result = fastenerDataModel.fastenerDataById(fastenerDataIdAtViewRow(row));
+        const QXlib::QXlib_Fastenerdata* result =
+            fastenerDataModel.fastenerDataById(fastenerDataIdAtViewRow(row));
         if (result != nullptr && result->joint.get_StoreAdapter().id == version) {
             table->selectRow(row);
             sameVersion.append(*result);

@@ -129,9 +129,9 @@ protected:
 
         // The wrench's results 1 and 3 were measured with "M8", result 2 with "M10 A". A newer
         // version of "M8" gets results 4 and 5 of this wrench and result 6 of another one.
-        const std::string m8 = std::to_string(scalar(
-            "select min(st.id) from joint_setting st join joint_data jd on jd.settings_id = st.id "
-            "where st.name = 'M8'"));
+        const std::string m8 = std::to_string(
+            scalar("select min(st.id) from joint_setting st join joint_data jd on jd.settings_id = st.id "
+                   "where st.name = 'M8'"));
         sql("insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, tol_upper, "
             "attention, extension, name, joining_torque, tolerance_fun_angle, tol_lower_angle, "
             "tol_upper_angle, mode, torque_multiplier, is_direct, base_id) select unit, method, "
@@ -189,7 +189,8 @@ protected:
         std::vector<int> ids;
         const int count = rows("joint_data");
         for (int n = 0; n < count; ++n) {
-            ids.push_back(scalar("select id from joint_data order by id limit 1 offset " + std::to_string(n)));
+            ids.push_back(
+                scalar("select id from joint_data order by id limit 1 offset " + std::to_string(n)));
         }
         return ids;
     }
@@ -243,9 +244,7 @@ protected:
     }
 
     // An entry of the results menu by its text (sub-menus included), or a column entry.
-    QAction* menuEntry(const QString& text) {
-        return entryIn(Access::resultsMenu(*window), text);
-    }
+    QAction* menuEntry(const QString& text) { return entryIn(Access::resultsMenu(*window), text); }
     static QAction* entryIn(QMenu* menu, const QString& text) {
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator() && action->text() == text) {
@@ -571,7 +570,8 @@ TEST_F(ResultsTab, AnsweredNoDeletesNothingAndSelectsTheFirstSelectedPosition) {
     QTest::mouseClick(widget<QToolButton>("tbtn_DeleteFastenerData"), Qt::LeftButton);
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, QStringLiteral("Löschen"));
-    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Möchten Sie die ausgewählten Schraubdaten wirklich löschen?"));
+    EXPECT_EQ(boxes.boxes()[0].text,
+              QStringLiteral("Möchten Sie die ausgewählten Schraubdaten wirklich löschen?"));
     EXPECT_EQ(rows("joint_data"), 6);
     EXPECT_EQ(shownIds(), (std::vector<uint>{1, 2, 3, 4, 5}));
     EXPECT_EQ(selectedIds(), (std::vector<uint>{4}));
@@ -685,11 +685,13 @@ TEST_F(ResultsTab, ImportNotice) {
     window->showMsgImport(1, 0, QStringLiteral("<b>%1.csv</b>"));
     ASSERT_EQ(boxes.boxes().size(), 3u);
     EXPECT_EQ(boxes.boxes()[0].title, QStringLiteral("Daten importiert"));
-    EXPECT_EQ(boxes.boxes()[0].text, QStringLiteral("Es wurden 5 Datensätze aus der Datei a.csv importiert."));
-    EXPECT_EQ(boxes.boxes()[1].text,
-              QStringLiteral("Es wurden 5 Datensätze aus der Datei a.csv importiert.2 weitere Datensätze waren "
-                             "bereits in der in der Datenbank vorhanden oder ungültig und wurden nicht "
-                             "importiert."));
+    EXPECT_EQ(boxes.boxes()[0].text,
+              QStringLiteral("Es wurden 5 Datensätze aus der Datei a.csv importiert."));
+    EXPECT_EQ(
+        boxes.boxes()[1].text,
+        QStringLiteral("Es wurden 5 Datensätze aus der Datei a.csv importiert.2 weitere Datensätze waren "
+                       "bereits in der in der Datenbank vorhanden oder ungültig und wurden nicht "
+                       "importiert."));
     // A file name is shown as it is.
     EXPECT_EQ(boxes.boxes()[2].text,
               QStringLiteral("Es wurden 1 Datensätze aus der Datei <b>%1.csv</b> importiert."));
