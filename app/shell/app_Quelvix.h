@@ -33,6 +33,7 @@
 //   app_Quelvix_page35qk2.cpp     the 35QK2 page: its slots, its unit lists and its write-back
 //   app_Quelvix_page874.cpp       the 874 wrench pages: their edits and their write-back
 //   app_Quelvix_pageravenquill.cpp  the Ravenquill wrench pages: their edits and their write-back
+//   app_Quelvix_results.cpp       the data tab: export, printing, statistics and deletion of results
 //   app_Quelvix_datafilters.cpp   the data tab's filters and search over the results
 //   app_Quelvix_autoexport.cpp    the automatic export of the results a read stored
 //   app_Quelvix_starttab.cpp      the start tab: records between database and wrench image
@@ -368,6 +369,21 @@ public slots:
     void startTabDbViewContextMenuHandler(QAction* action);
     void startTabWrenchViewContextMenuHandler(QAction* action);
 
+    // Data tab: the shown results to a file (CSV; XLS and ODS are not offered and fail), to the
+    // printer, the statistics of the selected result's joint-setting version, deletion from the
+    // database, and the entries of the results table's menu. Without a selection, export and
+    // printing take every shown row; the menu's export takes the selected rows only.
+    void on_tbtn_ExportToCSV_clicked();
+    void on_tbtn_ExportToXLS_clicked();
+    void on_tbtn_ExportToODT_clicked();
+    void on_tbtn_PrintFastenerData_clicked();
+    void on_tbtn_ColumnConfig_clicked();
+    void on_tbl_FastenerDataView_clicked();
+    void on_tbtn_DeleteFastenerData_clicked();
+    void fastenerDataViewContextMenuHandler(QAction* action);
+    // The notice after joint settings were imported from a file.
+    void showMsgImport(int success, int failed, QString fileName);
+
     // Switches the wrench link's dump and debug logs and the SQL error output to the level the
     // settings dialog reports; a value outside the three levels changes nothing.
     void onOutputLogLevelChanged(OutputLogLevel level);
@@ -663,6 +679,10 @@ private:
     uint fastenerSettingIdAtViewRow(int row) const;
     // Model rows of the selected sequences, each once, in selection order.
     QList<int> selectedSequenceRows() const;
+    // Data tab: the database id of the result in a row of the results table (0 outside it), and
+    // the export of the shown results to a file of the type chosen.
+    uint fastenerDataIdAtViewRow(int row) const;
+    void exportFastenerData(int fileType);
 
     // Start tab steps. A change of the wrench image: the settings count as modified and the
     // buttons follow shortly.

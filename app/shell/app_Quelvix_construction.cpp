@@ -116,6 +116,7 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
         fileIO.directory = documents.first();
     }
     connect(&fileIO, &FileIO::dataSetsExported, this, &app_Quelvix::showMsgExport);
+    connect(&fileIO, &FileIO::fastenerSettingsImported, this, &app_Quelvix::showMsgImport);
     connect(&fileIO, &FileIO::invalidFile, this, &app_Quelvix::showMsgInvalidFile);
     connect(&fileIO, &FileIO::exportFailed, this, &app_Quelvix::showMsgExportFailed);
     // The import reads the cells in the file's language through the installed translator.

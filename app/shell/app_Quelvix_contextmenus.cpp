@@ -97,6 +97,8 @@ void app_Quelvix::buildContextMenus() {
     addLayoutEntries(*startTabWrenchViewContextMenu);
     startTabWrenchViewContextMenu->createActionsFromView(ui->tre_WrenchSequencesAndFasteners);
 
+    connect(fastenerDataViewContextMenu, &QMenu::triggered, this,
+            &app_Quelvix::fastenerDataViewContextMenuHandler);
     connect(fastenerSettingsViewContextMenu, &QMenu::triggered, this,
             &app_Quelvix::fastenerSettingsViewContextMenuHandler);
     connect(startTabDbViewContextMenu, &QMenu::triggered, this,
