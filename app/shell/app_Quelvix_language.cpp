@@ -115,6 +115,9 @@ void app_Quelvix::applyLanguage() {
 
     fillHeaderRowCombo(ui->cmb_SwitchHeaderRow);
     fillHeaderRowCombo(ui->cmb_SwitchHeaderRowRavenquill);
+    // The refilled combos show the wrench's setting again, so a switch never changes what Save
+    // writes.
+    displayHeaderRowSetting();
 
     fastenerDataModel.Reload();
     settingsDialog.retranslate();
@@ -168,5 +171,7 @@ void app_Quelvix::applyLanguage() {
     loadProgramSettings();
     suppressChangeTracking = false;
 
+    createWrenchMessageNames();
+    displayWrenchMessages(true);
     setConnectionStateLabel();
 }
