@@ -80,9 +80,10 @@ QString utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-// The date of a calibration date as the wrench keeps it (seconds since 1970).
-QDate calibrationDay(uint calibrationDate) {
-    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(calibrationDate)).date();
+// A calibration date as the wrench keeps it (seconds since 1970). The date fields show the day
+// but keep the moment, so Save without edits writes back the seconds read.
+QDateTime calibrationMoment(uint calibrationDate) {
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(calibrationDate));
 }
 
 // A count the spin boxes can hold.
@@ -255,7 +256,7 @@ void app_Quelvix::displayWrenchSettings847(uint calibrationDate) {
     ui->chk_CalibrationDate->setChecked(presets.date_check_on);
     ui->chk_CalibrationLoad->setChecked(presets.load_check_on);
     if (ui->chk_CalibrationDate->isChecked()) {
-        ui->det_CalibrationDate->setDate(calibrationDay(calibrationDate));
+        ui->det_CalibrationDate->setDateTime(calibrationMoment(calibrationDate));
     }
     ui->spn_CalibrationLoads->setValue(spinCount(presets.get_CalibrationLoadsLeft()));
     ui->cmb_CalibrationLock->setCurrentIndex(presets.calibration_lock ? 1 : 0);
@@ -317,7 +318,7 @@ void app_Quelvix::displayWrenchSettings35QK2(uint calibrationDate) {
     ui->chk_CalibrationDate35QK2->setChecked(presets.date_check_on);
     ui->chk_CalibrationLoad35QK2->setChecked(presets.load_check_on);
     if (ui->chk_CalibrationDate35QK2->isChecked()) {
-        ui->det_CalibrationDate35QK2->setDate(calibrationDay(calibrationDate));
+        ui->det_CalibrationDate35QK2->setDateTime(calibrationMoment(calibrationDate));
     }
     ui->chk_LiIonBattery35QK2->setVisible(false);
     if (batteryOffered) {
@@ -350,7 +351,7 @@ void app_Quelvix::displayWrenchSettings846(uint calibrationDate) {
     ui->chk_CalibrationDate846->setChecked(presets.calibration_date != 0);
     ui->det_CalibrationDate846->setEnabled(ui->chk_CalibrationDate846->isChecked());
     if (ui->chk_CalibrationDate846->isChecked()) {
-        ui->det_CalibrationDate846->setDate(calibrationDay(calibrationDate));
+        ui->det_CalibrationDate846->setDateTime(calibrationMoment(calibrationDate));
     }
     ui->lne_IdentNumber846->setText(latin1(presets.ident_number));
     ui->grp_Calibration846->setVisible(calibrationOffered);
@@ -385,7 +386,7 @@ void app_Quelvix::displayWrenchSettingsRavenquill(uint calibrationDate) {
     ui->lbl_LoadCounterRavenquill->setText(QString::number(wrench.loads.load_counter));
     ui->chk_CalibrationLoadRavenquill->setChecked(presets.load_check_on);
     if (ui->chk_CalibrationDateRavenquill->isChecked()) {
-        ui->det_CalibrationDateRavenquill->setDate(calibrationDay(calibrationDate));
+        ui->det_CalibrationDateRavenquill->setDateTime(calibrationMoment(calibrationDate));
     }
     ui->spn_CalibrationLoadsRavenquill->setValue(spinCount(presets.get_CalibrationLoadsLeft()));
     selectEntry(ui->cmb_SequenceEvaluationRavenquill, presets.sequence_evaluation ? 1 : 0);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <cstdint>
+#include <optional>
 
 #include "app/shell/connected_window_fixture.h"
 #include "sim/sim_layouts.h"
@@ -125,5 +126,70 @@ TEST_P(HeaderRowWrench, ShownOnlyWithTheOption) {
 
 INSTANTIATE_TEST_SUITE_P(Firmware, HeaderRowWrench,
                          ::testing::Values(std::array<std::uint8_t, 3>{2, 6, 1}, std::array<std::uint8_t, 3>{2, 6, 2}));
+
+}  // namespace
+
+namespace {
+
+// The presets record that the wrench holds.
+std::optional<sim::Bytes> presetsRecord(const sim::Family847& family) {
+    for (const w847::MemoryRecord& r : family.records()) {
+        if (!r.bytes.empty() && r.bytes[0] == w847::kDefaults) {
+            return r.bytes;
+        }
+    }
+    return std::nullopt;
+}
+
+// A type-22 847 whose presets differ from what the form shows at the start.
+class PresetsWrench : public WrenchSettingsWrench {
+protected:
+    PresetsWrench() {
+        wrench.typeCode = 22;
+        wrench.firmware = {1, 4, 0};
+        w847::Presets& p = wrench.scenario847.presets;
+        p.auto_save = false;
+        p.lock_mode = 2;
+        p.sequence_correction = 2;
+        p.calibration_monitoring = 3;
+        p.calibration_lock = true;
+        p.save_data = false;
+        p.password_on = true;
+        p.password = 1234;
+        p.overload_lock = true;
+        p.calibration_date = 1900000000;
+        p.calibration_due_count = 700;
+        p.ident = "LINE 4";
+        p.auto_shutdown_minutes = 25;
+        p.evaluation_flags = 0x01;
+    }
+};
+
+// What the page shows is what Save writes: a Save without edits gives the wrench its presets back,
+// the calibration date to the second. Left out: the days to the calibration and the loads
+// setting, which Save works out anew from the date and the loads left, and the header-row bit of
+// a wrench without the header-row option (Save takes it from the combo, which then shows nothing
+// of the wrench).
+TEST_F(PresetsWrench, SaveWithoutEditsKeepsThePresets) {
+    ASSERT_TRUE(waitForReads(1));
+    const std::optional<sim::Bytes> before = presetsRecord(simulated->family847());
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(find<QComboBox>("cmb_WrenchLockMode")->currentText(), QStringLiteral("Ein, PC"));
+    EXPECT_EQ(find<QLineEdit>("lne_Password")->text(), QStringLiteral("1234"));
+
+    const int reads = completeReads->count();
+    window->on_tbtn_Save_clicked();
+    ASSERT_TRUE(waitForReads(reads + 1));
+    const std::optional<sim::Bytes> after = presetsRecord(simulated->family847());
+    ASSERT_TRUE(after.has_value());
+    ASSERT_EQ(after->size(), before->size());
+    for (std::size_t i = 0; i < before->size(); ++i) {
+        if (i == w847::presets::kDaysToCalibration || i == w847::presets::kLoadsSetting) {
+            continue;
+        }
+        const int mask = i == w847::presets::kEvaluationFlags ? 0x7F : 0xFF;
+        EXPECT_EQ((*after)[i] & mask, (*before)[i] & mask) << "byte " << i;
+    }
+}
 
 }  // namespace
