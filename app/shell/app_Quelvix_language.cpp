@@ -172,6 +172,13 @@ void app_Quelvix::applyLanguage() {
     suppressChangeTracking = false;
 
     createWrenchMessageNames();
-    displayWrenchMessages(true);
+    // The record keeps the messages of a wrench that has gone: they are listed only while a
+    // wrench is connected.
+    bool wrenchOnline = false;
+    {
+        QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
+        wrenchOnline = stateMachine.get_Device().IsOnline();
+    }
+    displayWrenchMessages(wrenchOnline);
     setConnectionStateLabel();
 }

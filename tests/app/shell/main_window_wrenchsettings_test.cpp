@@ -695,4 +695,20 @@ TEST_F(WrenchSettings, NamesFollowTheLanguageSwitch) {
               (QStringList{"Memory full", "Calibration due", QString::fromUtf8("Keine Auslösung")}));
 }
 
+// The record keeps the messages of a wrench that has gone; a language switch then lists none.
+TEST_F(WrenchSettings, ALanguageSwitchListsNoMessagesOfAWrenchThatHasGone) {
+    showMessages(wrenchOf(20, {2, 8, 0}), {{0, true}, {5, true}});
+    window->applyLanguage();
+    EXPECT_EQ(texts("lst_Messages").size(), 2);
+    {
+        auto content = window->machine().LockContent();
+        window->machine().get_Device().Reset();
+        ASSERT_FALSE(window->machine().get_Device().get_Messages().entries.empty());
+    }
+    run([this] { window->displayWrenchMessages(false); });
+    window->applyLanguage();
+    EXPECT_TRUE(texts("lst_Messages").isEmpty());
+    EXPECT_EQ(label("lbl_CurrentMessage")->text(), QStringLiteral("Keine Meldungen"));
+}
+
 }  // namespace
