@@ -6,9 +6,9 @@
 // the message states and the device record; the next Save writes them to the wrench.
 
 #include <QBrush>
+#include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
-#include <QCheckBox>
 #include <QFont>
 #include <QLabel>
 #include <QListWidget>

@@ -88,7 +88,8 @@ QDateTime calibrationMoment(uint calibrationDate) {
 
 // A count the spin boxes can hold.
 int spinCount(uint32_t count) {
-    return static_cast<int>(std::min<uint32_t>(count, static_cast<uint32_t>(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::min<uint32_t>(count, static_cast<uint32_t>(std::numeric_limits<int>::max())));
 }
 
 // Selects the entry of a sequence-correction combo for the wrench's code; other codes leave it.
@@ -109,7 +110,8 @@ void selectEntry(QComboBox* combo, int value) {
 
 QString app_Quelvix::calibrationEntryText(double load, uint time) {
     return QString::number(qAbs(load), 'f', 2) + QStringLiteral("   ") +
-           QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time)).toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+           QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time))
+               .toString(QStringLiteral("dd.MM.yyyy hh:mm"));
 }
 
 void app_Quelvix::displayCalibrationState(bool connected) {
@@ -124,8 +126,9 @@ void app_Quelvix::displayCalibrationState(bool connected) {
     }
     displayHeaderRowLabels();
     try {
-        for (QGroupBox* group : {ui->grp_Calibration, ui->grp_ExtendedSettings, ui->grp_MaxLoads, ui->grp_Messages,
-                                 ui->grp_Settings, ui->grp_WrenchInfo, ui->grp_WrenchLanguage}) {
+        for (QGroupBox* group :
+             {ui->grp_Calibration, ui->grp_ExtendedSettings, ui->grp_MaxLoads, ui->grp_Messages,
+              ui->grp_Settings, ui->grp_WrenchInfo, ui->grp_WrenchLanguage}) {
             group->setEnabled(true);
         }
         const WrenchSnapshot wrench = readSnapshot(stateMachine);
@@ -240,8 +243,8 @@ void app_Quelvix::displayHeaderRowSetting() {
 void app_Quelvix::displayWrenchSettings847(uint calibrationDate) {
     const WrenchSnapshot wrench = readSnapshot(stateMachine);
     const QXlib::QXlib_DevicePresets& presets = wrench.presets;
-    const bool evaluationOffered = wrench.typeCode == kTypeExtended847 ||
-                                   (wrench.typeCode == kTypeBasic847 && firmwareAtLeast(2, 4, 0));
+    const bool evaluationOffered =
+        wrench.typeCode == kTypeExtended847 || (wrench.typeCode == kTypeBasic847 && firmwareAtLeast(2, 4, 0));
     const bool flexibleOffered = wrench.typeCode == kTypeExtended847 && firmwareAtLeast(1, 3, 0);
     const bool guidedByFirmware = firmwareAtLeast(2, 5, 0);
 

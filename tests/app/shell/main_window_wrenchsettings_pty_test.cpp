@@ -54,16 +54,18 @@ protected:
         sim::Scenario847& s = wrench.scenario847;
         s.messages.inactive_mask = static_cast<std::uint16_t>(0xFFFF & ~(kMemoryFull | kCalibrationDue));
         s.presets.calibration_monitoring = 2;
-        s.presets.calibration_date =
-            static_cast<std::uint32_t>(QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)).toSecsSinceEpoch());
-        s.presets.ident = "M\xFC"
-                          "ller";
+        s.presets.calibration_date = static_cast<std::uint32_t>(
+            QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)).toSecsSinceEpoch());
+        s.presets.ident =
+            "M\xFC"
+            "ller";
     }
 };
 
 TEST_F(MessagesWrench, ClearedMessageReachesTheWrenchWithSave) {
     ASSERT_TRUE(waitForReads(1));
-    EXPECT_EQ(listed("lst_Messages"), (QStringList{"Speicher voll", QString::fromUtf8("Kalibrierung fällig")}));
+    EXPECT_EQ(listed("lst_Messages"),
+              (QStringList{"Speicher voll", QString::fromUtf8("Kalibrierung fällig")}));
     EXPECT_EQ(find<QLabel>("lbl_CurrentMessage")->text(), QStringLiteral("Meldung(en) aktiv!"));
     EXPECT_EQ(find<QLabel>("lbl_CalibDate")->styleSheet(), QStringLiteral("Color: red"));
     EXPECT_EQ(find<QLineEdit>("lne_IdentNumber")->text(), QString::fromUtf8("Müller"));
@@ -125,7 +127,8 @@ TEST_P(HeaderRowWrench, ShownOnlyWithTheOption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Firmware, HeaderRowWrench,
-                         ::testing::Values(std::array<std::uint8_t, 3>{2, 6, 1}, std::array<std::uint8_t, 3>{2, 6, 2}));
+                         ::testing::Values(std::array<std::uint8_t, 3>{2, 6, 1},
+                                           std::array<std::uint8_t, 3>{2, 6, 2}));
 
 }  // namespace
 

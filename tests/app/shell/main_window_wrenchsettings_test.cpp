@@ -77,7 +77,8 @@ protected:
         Access::clearWrenchSettingsModified(*window);
         Access::suppressChangeTracking(*window) = true;
         display();
-        EXPECT_FALSE(Access::wrenchSettingsModified(*window)) << "showing the wrench marked its settings changed";
+        EXPECT_FALSE(Access::wrenchSettingsModified(*window))
+            << "showing the wrench marked its settings changed";
         Access::suppressChangeTracking(*window) = false;
     }
     void showCalibration(const DeviceRecord& record, const PresetsEdit& edit = nullptr,
@@ -152,13 +153,13 @@ TEST_F(WrenchSettings, CalibrationDateAndLoadsOnTheOverview) {
     const QString kein = QStringLiteral("Kein");
     const QDate future = QDate::currentDate().addDays(30);
     const Case cases[] = {
-        {"yesterday, loads used up", 20, true, secondsOf(kYesterday), kYesterday.toString("dd.MM.yyyy"), red, true,
-         5000, 5000, QStringLiteral("0"), red},
-        {"date 0, counter beyond the interval", 20, true, 0, kein, QString(), true, 10, 12, QStringLiteral("0"),
-         red},
+        {"yesterday, loads used up", 20, true, secondsOf(kYesterday), kYesterday.toString("dd.MM.yyyy"), red,
+         true, 5000, 5000, QStringLiteral("0"), red},
+        {"date 0, counter beyond the interval", 20, true, 0, kein, QString(), true, 10, 12,
+         QStringLiteral("0"), red},
         {"check off", 20, false, secondsOf(kYesterday), kein, QString(), false, 50, 10, kein, QString()},
-        {"future date, loads left", 22, true, secondsOf(future), future.toString("dd.MM.yyyy"), QString(), true,
-         50, 10, QStringLiteral("40"), QString()},
+        {"future date, loads left", 22, true, secondsOf(future), future.toString("dd.MM.yyyy"), QString(),
+         true, 50, 10, QStringLiteral("40"), QString()},
         {"846 never counts loads", 19, false, 0, kein, QString(), true, 10, 10, kein, QString()},
         {"874 never counts loads", 3, false, 0, kein, QString(), true, 10, 10, kein, QString()},
     };
@@ -254,13 +255,13 @@ TEST_F(WrenchSettings, The847PageFollowsTypeAndFirmware) {
     const QString nok = QStringLiteral("NOK Bestätigung ein");
     const QString guided = QStringLiteral("Geführte Korrektur");
     const Case cases[] = {
-        {20, {2, 3, 9}, false, false, nok, false}, {20, {2, 4, 0}, true, false, nok, false},
+        {20, {2, 3, 9}, false, false, nok, false},  {20, {2, 4, 0}, true, false, nok, false},
         {20, {2, 5, 0}, true, true, guided, false}, {22, {1, 2, 9}, true, true, nok, false},
         {22, {1, 3, 0}, true, true, nok, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.typeCode << " " << int(c.firmware[0]) << "." << int(c.firmware[1])
-                                        << "." << int(c.firmware[2]));
+        SCOPED_TRACE(testing::Message() << c.typeCode << " " << int(c.firmware[0]) << "."
+                                        << int(c.firmware[1]) << "." << int(c.firmware[2]));
         showCalibration(wrenchOf(c.typeCode, c.firmware), [](QXlib::QXlib_DevicePresets& p) {
             p.confirm_nok_extended = true;
             p.confirm_nok = false;
@@ -341,8 +342,9 @@ TEST_F(WrenchSettings, The847PageShowsThePresets) {
 // The wrench's Latin-1 bytes read as Latin-1: a byte above 0x7F is one character, not a
 // broken UTF-8 sequence.
 TEST_F(WrenchSettings, IdentNumbersReadAsTheWrenchKeepsThem) {
-    const std::string muller("M\xFC"
-                             "ller");
+    const std::string muller(
+        "M\xFC"
+        "ller");
     showCalibration(wrenchOf(20, {2, 8, 0}), [&](QXlib::QXlib_DevicePresets& p) { p.ident_number = muller; });
     EXPECT_EQ(line("lne_IdentNumber")->text(), QString::fromUtf8("Müller"));
     EXPECT_EQ(label("lbl_IdentiNumber")->text(), QString::fromUtf8("Müller"));
@@ -442,7 +444,8 @@ TEST_F(WrenchSettings, HeaderRowOnlyWithTheOptionFlag) {
     for (const char* name : shownWidgets) {
         EXPECT_TRUE(widget<QWidget>(QString::fromLatin1(name))->isHidden()) << name;
     }
-    EXPECT_EQ(combo("cmb_SwitchHeaderRow")->currentData().toInt(), 1) << "the selection changed without the option";
+    EXPECT_EQ(combo("cmb_SwitchHeaderRow")->currentData().toInt(), 1)
+        << "the selection changed without the option";
 
     showCalibration(
         wrenchOf(20, {2, 6, 2}), [](QXlib::QXlib_DevicePresets& p) { p.switch_header_row = false; },
@@ -513,7 +516,8 @@ TEST_F(WrenchSettings, FillingThePagesMarksNothing) {
 
 TEST_F(WrenchSettings, ActiveMessagesOfTheShownPage) {
     showMessages(wrenchOf(20, {2, 8, 0}), {{0, true}, {1, false}, {5, true}});
-    EXPECT_EQ(texts("lst_Messages"), (QStringList{"Speicher voll", QString::fromUtf8("Kalibrierung fällig")}));
+    EXPECT_EQ(texts("lst_Messages"),
+              (QStringList{"Speicher voll", QString::fromUtf8("Kalibrierung fällig")}));
     auto* list = widget<QListWidget>(QStringLiteral("lst_Messages"));
     for (int row = 0; row < list->count(); ++row) {
         const QListWidgetItem* item = list->item(row);
@@ -622,9 +626,10 @@ TEST_F(WrenchSettings, ClearingCalibrationDueWithAPastDateWarnsAndGoesToTheDate)
     window->on_tbtn_ClearMessages847_clicked();
     ASSERT_EQ(boxes.boxes().size(), 1u);
     EXPECT_EQ(boxes.boxes()[0].title, QStringLiteral("Warnung"));
-    EXPECT_EQ(boxes.boxes()[0].text,
-              QString::fromUtf8("Um die Meldung dauerhaft zurückzusetzen, muss das Kalibrierdatum entsprechend "
-                                "eingestellt werden."));
+    EXPECT_EQ(
+        boxes.boxes()[0].text,
+        QString::fromUtf8("Um die Meldung dauerhaft zurückzusetzen, muss das Kalibrierdatum entsprechend "
+                          "eingestellt werden."));
     // The window's focus child, which has the keyboard once the window is active again.
     auto* dateField = widget<QDateEdit>(QStringLiteral("det_CalibrationDate"));
     EXPECT_EQ(window->focusWidget(), dateField);
