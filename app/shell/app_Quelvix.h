@@ -36,6 +36,9 @@
 //   app_Quelvix_wrenchsettings.cpp  the wrench's presets, calibration state, maximum loads and
 //                                   header-row setting on the overview and the family pages
 //   app_Quelvix_messages.cpp      the wrench's status messages and their clearing
+//   app_Quelvix_datafilters.cpp   the data tab's filters and search over the results
+//   app_Quelvix_autoexport.cpp    the automatic export of the results a read stored
+//   app_Quelvix_starttab.cpp      the start tab: records between database and wrench image
 //
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
@@ -300,6 +303,27 @@ public slots:
     // Asks for the assembly-object identifier and emits assemblyObjectIdentifierDialogFinished.
     void showAssemblyObjectIdentifierDialog();
 
+    // Data tab: the filters of the results table. Every filter is one of fastenerDataProxy's;
+    // a row shows when it passes all of them.
+    void on_chk_ShowOnlyIO_toggled(bool checked);
+    void on_chk_ShowOnlyNIO_toggled(bool checked);
+    void on_tbtn_ActivateDateFilter_clicked(bool checked);
+    void on_det_DateFilterStartDate_dateChanged();
+    void on_det_DateFilterEndDate_dateChanged();
+    void on_tbtn_ShowOnlyConnectedFastenerData_clicked(bool checked);
+    void on_lne_Search_textChanged(const QString& text);
+    void on_cmbSearch_currentIndexChanged(int index);
+    // Applies again the filters that are switched on; the connected wrench's takes the serial
+    // number of the wrench connected now.
+    void reapplyDataFilters();
+    // One item per result column, the column number as item data; the search column is kept
+    // once the window is built, else "Schraubfall" is chosen.
+    void fillSearchColumnCombo(QComboBox* combo);
+
+    // After a read that stored results: those results into a file of the export folder, with
+    // the columns chosen in the program settings.
+    void handleAutomaticExport();
+
     // Programs tab, joint settings: the editor runs, the earlier versions, deletion and the
     // two filters of tbl_FastenerSettings.
     void on_tbtn_NewFastenerSetting_clicked();
@@ -322,6 +346,21 @@ public slots:
     void on_tbtn_ShowSequenceHistory_clicked();
     void on_tbtn_DeleteSequence_clicked();
     void on_lne_SearchSequences_textChanged(const QString& text);
+
+    // Start tab: the database's records copied into the wrench image, the wrench's entries
+    // moved, deleted, copied into the database and brought up to date. Only the image changes
+    // here; Save writes it to the wrench. The clicks keep the selection on whole records and set
+    // the start tab's buttons.
+    void on_tre_SequencesAndFastenersInDB_clicked(const QModelIndex& index);
+    void on_tre_SequencesAndFastenersInDB_doubleClicked(const QModelIndex& index);
+    void on_tbtn_CopyFromDBToWrench_clicked();
+    void on_tre_WrenchSequencesAndFasteners_clicked(const QModelIndex& index);
+    void on_tre_WrenchSequencesAndFasteners_doubleClicked();
+    void on_tbtn_CopyFromWrenchToDB_clicked();
+    void on_tbtn_MoveUpInWrench_clicked();
+    void on_tbtn_MoveDownInWrench_clicked();
+    void on_tbtn_DeleteFromWrench_clicked();
+    void on_tbtn_UpdateOldVersionsInWrench_clicked();
 
     // Column layouts of the five views (order, widths, hidden columns, sort indicator), kept in
     // the database as the current layout and as a default the user can go back to. The views'
@@ -647,6 +686,17 @@ private:
     // Model rows of the selected sequences, each once, in selection order.
     QList<int> selectedSequenceRows() const;
 
+    // Start tab steps. A change of the wrench image: the settings count as modified and the
+    // buttons follow shortly.
+    void markWrenchImageChanged();
+    // The wrench image's position of the entry a wrench-tree row shows (a step row stands for
+    // its entry); -1 for a branch row or a row the tree does not map.
+    int wrenchPositionOfRow(const QModelIndex& proxyIndex);
+    // Family code of the connected wrench, read under the content lock.
+    int connectedFamily();
+    // Moves the first selected wrench entry one place up or down.
+    void moveSelectedWrenchEntry(bool up);
+
     // Steps shared by reading the stored layouts and restoring the defaults: applies the six
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
     void applyStoredLayouts(const char* suffix);
@@ -672,6 +722,9 @@ private:
     void setAllVisibilityLocks847(bool locked);
     void showTorqueLimitResult847(double value, bool upper);
     void showAngleLimitResult847(double value, bool upper);
+    // Data tab: the end of every filter change; the proxy filters anew and the results table
+    // gets its stored layout back.
+    void finishDataFilterChange();
 
     Ui_MainWindow* ui;
     QXlib::QuelvStateMachine stateMachine;
@@ -759,6 +812,8 @@ private:
 
 // Unit names by unit code, in the current language, into the process-wide map.
 void createUnitNames();
+// The translated names of the result columns 0 to 21 into the process-wide map.
+void createFastenerDataColumnNames();
 // Appends one entry per unit code: the unit's name as text, the code as item data. A code
 // without a name gets an empty text (and an empty name in the map).
 void fillUnitCombo(const QList<int>& units, QComboBox* combo);

@@ -115,6 +115,8 @@ void app_Quelvix::handleConnectionState(bool isConnected, app::ConnectionState s
         ui->tbtn_ShowOnlyConnectedFastenerData->setEnabled(false);
         ui->tbtn_ShowOnlyConnectedFastenerData->setIcon(iconWrenchGrey);
         ui->tbtn_ShowOnlyConnectedFastenerData->setChecked(false);
+        // The results table loses the filter to the wrench that has gone.
+        on_tbtn_ShowOnlyConnectedFastenerData_clicked(false);
         for (QToolButton* edit : editButtons) {
             edit->setEnabled(false);
             edit->setIcon(iconSettingsGrey);
@@ -215,6 +217,7 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part) {
                                              QMessageBox::Ok);
                 }
             }
+            handleAutomaticExport();
             emit readingFromWrenchComplete();
             QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
             break;

@@ -113,6 +113,10 @@ void app_Quelvix::applyLanguage() {
     ui->retranslateUi(this);
     suppressChangeTracking = false;
 
+    // The search combo's changes while it is refilled reach no filter (the switch is in progress).
+    createFastenerDataColumnNames();
+    fillSearchColumnCombo(ui->cmbSearch);
+
     fillHeaderRowCombo(ui->cmb_SwitchHeaderRow);
     fillHeaderRowCombo(ui->cmb_SwitchHeaderRowRavenquill);
     // The refilled combos show the wrench's setting again, so a switch never changes what Save
@@ -146,6 +150,14 @@ void app_Quelvix::applyLanguage() {
     startTabDbTreeProxy.invalidate();
     startTabWrenchTreeProxy.invalidate();
     sequencesTreeProxy.invalidate();
+
+    // The result filter follows the check boxes again, in the texts of the new language.
+    if (ui->chk_ShowOnlyNIO->isChecked()) {
+        on_chk_ShowOnlyNIO_toggled(true);
+    }
+    if (ui->chk_ShowOnlyIO->isChecked()) {
+        on_chk_ShowOnlyIO_toggled(true);
+    }
 
     ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));
     ui->tbtn_RadioConfig->hide();

@@ -279,6 +279,32 @@ TEST_F(Tester, AFailedCheckReturnsToIdleWithinOneStep) {
     EXPECT_FALSE(sm->isConnectedTransparent());
 }
 
+// An attempt broken off while the tester still works on the data request leaves nothing behind:
+// the next attempt sends its own request and connects.
+TEST_F(Tester, AnAttemptBrokenOffHalfWayLeavesTheNextOneWhole) {
+    auto sm = managed();
+    ASSERT_TRUE(stepUntil(*sm, [&] { return !sm->isDetecting(); }));
+    const auto dataRequests = [&] {
+        int n = 0;
+        for (const std::string& line : tester.tester.received_lines())
+            n += line.rfind("PXC_DAT", 0) == 0 ? 1 : 0;
+        return n;
+    };
+    tester.tester.busy_from("PXC_DAT");
+    ChannelManager& cm = sm->channelManager();
+    ASSERT_TRUE(cm.selectSN("1001"));
+    ASSERT_TRUE(stepUntil(*sm, [&] { return dataRequests() == 1; }));
+    ASSERT_EQ(cm.subState(), VHT_ChannelManager::CHMSS_CONNECTING) << "still waiting for the tester";
+    cm.restartDetection();
+    tester.tester.end_busy();
+
+    ASSERT_TRUE(stepUntil(*sm, [&] { return !sm->isDetecting(); }));
+    ASSERT_TRUE(connect(*sm, "1001"));
+    EXPECT_EQ(dataRequests(), 2);
+    EXPECT_TRUE(sm->isConnectedTransparent());
+    EXPECT_EQ(tester.tester.transparent_serial(), "1001");
+}
+
 TEST_F(Tester, TheConnectionPanelsSequenceOfModes) {
     auto sm = managed();
     ASSERT_TRUE(stepUntil(*sm, [&] { return !sm->isDetecting(); }));

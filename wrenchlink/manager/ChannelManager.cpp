@@ -158,8 +158,10 @@ void ChannelManager::onStateChanged(ChannelManagerState from, ChannelManagerStat
             std::cout << "Switched CHMS_DETECT\n";
             break;
         case CHMS_TRANSPARENT:
-            if (from != CHMS_TRANSPARENT)
+            if (from != CHMS_TRANSPARENT) {
+                HwChannel::restartConnectionSequences();
                 setSubState(CHMSS_CHECK_CONNECTING);
+            }
             break;
         default:
             break;

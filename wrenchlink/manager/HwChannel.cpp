@@ -49,6 +49,11 @@ bool HwChannel::simulation() {
     return g_simulation;
 }
 
+void HwChannel::restartConnectionSequences() {
+    g_connectFirst = true;
+    g_checkFirst = true;
+}
+
 bool HwChannel::openSlot(int type, const HardwareConfig& entry) {
     switch (type) {
         case HW_FTDI:

@@ -67,6 +67,9 @@ public:
     // Process-wide: newly created connectors answer the slot's own lines (a loop-back test aid).
     static void setSimulation(bool on);
     static bool simulation();
+    // The next check and connect steps are the first of their sequences: a new selection starts
+    // from the beginning, also after an attempt that was broken off half-way.
+    static void restartConnectionSequences();
 
 protected:
     bool openSerial(const HardwareConfig& entry);

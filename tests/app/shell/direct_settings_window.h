@@ -73,9 +73,11 @@ inline int familyPage(int typeCode) {
 }
 
 // Runs the display as the device-data handling does, on the record the state machine holds.
-// Nothing the display does counts as a change of the wrench settings.
+// Nothing the display does counts as a change of the wrench settings (edits a test made before
+// are forgotten, as a new read forgets them).
 inline void displayAsAfterARead(app_Quelvix& window, int typeCode) {
     const int page = familyPage(typeCode);
+    Access::clearWrenchSettingsModified(window);
     window.findChild<QStackedWidget*>(QStringLiteral("stk_DirectSettingsDisplay"))->setCurrentIndex(page);
     window.findChild<QStackedWidget*>(QStringLiteral("stk_WrenchParametersDisplay"))->setCurrentIndex(page);
     Access::suppressChangeTracking(window) = true;

@@ -22,6 +22,7 @@ struct app_QuelvixTestAccess {
     static dlg_SequenceHistory& sequenceHistory(app_Quelvix& w) { return w.sequenceHistoryDialog; }
     static dlg_FastenerSettingHistory& jointHistory(app_Quelvix& w) { return w.fastenerSettingHistoryDialog; }
     static bool& suppressChangeTracking(app_Quelvix& w) { return w.suppressChangeTracking; }
+    static bool& wrenchSettingsModified(app_Quelvix& w) { return w.wrenchSettingsModified; }
     static hlp_ContextMenu* resultsMenu(app_Quelvix& w) { return w.fastenerDataViewContextMenu; }
     static hlp_ContextMenu* jointsMenu(app_Quelvix& w) { return w.fastenerSettingsViewContextMenu; }
     static hlp_ContextMenu* sequencesMenu(app_Quelvix& w) { return w.sequencesViewContextMenu; }

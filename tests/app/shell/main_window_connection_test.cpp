@@ -630,8 +630,10 @@ TEST_F(ConnectedWrench, AnotherLanguageReadsTheWrenchAgainTheSameLanguageDoesNot
 
 TEST_F(WindowWithoutWrench, ABootloaderOnASerialLineGetsTheButtonsWorkedOutAgainButNotOnFtdi) {
     auto* xls = widget<QToolButton>("tbtn_ExportToXLS");
-    // The window's own first pass over the buttons, shortly after it was built, hides it.
+    // The window's own passes over the buttons, shortly after it was built, hide it; the edits
+    // of its start each ask for one 100 ms later, so the test waits until they are all done.
     ASSERT_TRUE(waitFor([&] { return xls->isHidden(); }));
+    QTest::qWait(1000);
     const auto stray = [&] {
         xls->show();
         xls->setEnabled(true);

@@ -738,6 +738,9 @@ TEST_F(WindowTest, TheRavenquillShowsATorqueOnlyJointAndHidesTheMethodOnTheWrenc
         EXPECT_EQ(shown(QStringLiteral("lbl_TargetTorque")), u(c.summary));
         EXPECT_NEAR(widget<QDoubleSpinBox>(QStringLiteral("dspn_TargetTorqueRavenquill"))->value(), c.box,
                     0.051);
+        // The smallest size steps by half in·oz, shown with one decimal.
+        EXPECT_DOUBLE_EQ(widget<QDoubleSpinBox>(QStringLiteral("dspn_TargetTorqueRavenquill"))->singleStep(), 0.5);
+        EXPECT_EQ(widget<QDoubleSpinBox>(QStringLiteral("dspn_TargetTorqueRavenquill"))->decimals(), 1);
     }
     EXPECT_EQ(shown(QStringLiteral("cmb_DirectUnitRavenquill")), QStringLiteral("4"));
     EXPECT_EQ(shown(QStringLiteral("spn_PrewarningRavenquill")), QStringLiteral("65"));

@@ -160,16 +160,21 @@ TEST_F(Page847Wrench, LockCommandsGoAtOnce) {
     ASSERT_TRUE(waitFor([&] { return simulated->received(sim::Family847::kLock) >= sent + 1; }));
     EXPECT_TRUE(waitFor([&] { return simulated->family847().locked(); }));
     // The connection is back in its polling once the wrench hears from it again.
-    const int polls =
-        simulated->received(sim::Family847::kOnline) + simulated->received(sim::Family847::kInfo);
-    ASSERT_TRUE(waitFor([&] {
-        return simulated->received(sim::Family847::kOnline) + simulated->received(sim::Family847::kInfo) >
-               polls;
-    }));
+    const auto pollingAgain = [&] {
+        const int polls =
+            simulated->received(sim::Family847::kOnline) + simulated->received(sim::Family847::kInfo);
+        return waitFor([&] {
+            return simulated->received(sim::Family847::kOnline) + simulated->received(sim::Family847::kInfo) >
+                   polls;
+        });
+    };
+    ASSERT_TRUE(pollingAgain());
 
     lock->click();
     EXPECT_TRUE(lock->isChecked());
     ASSERT_TRUE(waitFor([&] { return simulated->received(sim::Family847::kLock) >= sent + 2; }));
+    // One command at a time: the next goes once the wrench has answered this one.
+    ASSERT_TRUE(pollingAgain());
 
     unlock->click();
     EXPECT_TRUE(unlock->isChecked());

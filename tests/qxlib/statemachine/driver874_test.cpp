@@ -288,6 +288,18 @@ INSTANTIATE_TEST_SUITE_P(
                       PresetsAnswer{"Unlisted", 14, nullptr, false}),
     [](const ::testing::TestParamInfo<PresetsAnswer>& info) { return info.param.what; });
 
+// The presets written carry the password (1234) the wrench holds; their dump hides it.
+TEST_F(Driver874, ThePresetsWrittenAreDumpedWithoutThePassword) {
+    connect(emptyWrench());
+    ASSERT_TRUE(stepUntil([&] { return readDone() && sentWith(0x10) > 0; })) << seen().summary();
+    const std::size_t before = log().size();
+    machine.WriteData(true);
+    ASSERT_TRUE(stepUntil([&] { return sentWith(0xB1) > 0; })) << seen().summary();
+    const std::string text = log().substr(before);
+    EXPECT_NE(text.find(" +0x** +0x** +0x42 +0x00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("+0x34 +0x12"), std::string::npos) << text;
+}
+
 // ---- the limits of the image ---------------------------------------------------------------------
 
 // A machine whose 874 wrench (Device_Type 40) is identified and that reads its memory; answers
