@@ -34,6 +34,9 @@
 //   app_Quelvix_page874.cpp       the 874 wrench pages: their edits and their write-back
 //   app_Quelvix_pageravenquill.cpp  the Ravenquill wrench pages: their edits and their write-back
 //   app_Quelvix_results.cpp       the data tab: export, printing, statistics and deletion of results
+//   app_Quelvix_wrenchsettings.cpp  the wrench's presets, calibration state, maximum loads and
+//                                   header-row setting on the overview and the family pages
+//   app_Quelvix_messages.cpp      the wrench's status messages and their clearing
 //   app_Quelvix_datafilters.cpp   the data tab's filters and search over the results
 //   app_Quelvix_autoexport.cpp    the automatic export of the results a read stored
 //   app_Quelvix_starttab.cpp      the start tab: records between database and wrench image
@@ -43,6 +46,7 @@
 
 #include <QItemSelection>
 #include <QList>
+#include <QMap>
 #include <QMainWindow>
 #include <QModelIndexList>
 #include <QPoint>
@@ -52,6 +56,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "ConnectionTypes.h"
@@ -171,6 +176,28 @@ public:
     // which the joint table and the sequence editor's joint list share.
     void hideDirectFastenerSettings();
 
+    // The wrench's presets, calibration state, maximum loads and header-row setting on the
+    // overview and on the family's parameter page; with `connected` false the overview's
+    // calibration labels are emptied. The caller sets suppressChangeTracking around the call.
+    void displayCalibrationState(bool connected);
+    // One family's parameter page; calibrationDate is the low 32 bits of the calibration date.
+    void displayWrenchSettings847(uint calibrationDate);
+    void displayWrenchSettings35QK2(uint calibrationDate);
+    void displayWrenchSettings846(uint calibrationDate);
+    void displayWrenchSettings874();
+    void displayWrenchSettingsRavenquill(uint calibrationDate);
+    // The header-row caption and combos shown only for a wrench that has the option; the combos
+    // select the wrench's setting.
+    void displayHeaderRowLabels();
+    void displayHeaderRowSetting();
+    // "123.45   07.03.2024 09:05": the load's absolute value and its local time.
+    static QString calibrationEntryText(double load, uint time);
+    // The message names of the three family pages in the current language.
+    void createWrenchMessageNames();
+    // The active messages of the connected wrench in the list of the page shown, and the
+    // message label; with `withData` false the lists are emptied and the label says none.
+    void displayWrenchMessages(bool withData);
+
 signals:
     // Errors caught by the window's own slots; shown by qxlibErrorHandling.
     void qxlibErrorOccured(QXlib_error error);
@@ -238,6 +265,12 @@ public slots:
     void on_tbtn_Reload_clicked();
     // Writes the family pages to the wrench; the wrench is read again afterwards.
     void on_tbtn_Save_clicked();
+
+    // Clears the messages selected in the list of the page shown; Save writes their states.
+    void ClearMessages();
+    void on_tbtn_ClearMessages847_clicked();
+    void on_tbtn_ClearMessages35QK2_clicked();
+    void on_tbtn_ClearMessagesRavenquill_clicked();
 
     void on_btn_StartTab_clicked();
     void on_btn_WrenchTab_clicked();
@@ -796,6 +829,13 @@ private:
 
     // The keystroke profiles of the database; made on the first use of the keystroke transfer.
     QSharedPointer<VirtualKeyboardProfilesDbGateway> profilesGateway;
+
+    // The wrench messages: their names per page (847, 35QK2, Ravenquill) by code, and the
+    // window's copy of the connected wrench's message states.
+    QMap<int, QString> messageNames847;
+    QMap<int, QString> messageNames35QK2;
+    QMap<int, QString> messageNamesRavenquill;
+    std::map<int, QXlib::QXlib_Messages::Entry> wrenchMessages;
 
     // The tests reach the members that no widget shows (models, editors, file access) here.
     friend struct app_QuelvixTestAccess;

@@ -133,8 +133,10 @@ void app_Quelvix::displayDeviceData(int typeCode) {
     }
 
     if (typeCode == kNoWrench) {
+        displayCalibrationState(false);
         displayDeviceInfo(false);
         displayDirectSettings(false);
+        displayWrenchMessages(false);
         return;
     }
     if (page < 0) {
@@ -142,9 +144,11 @@ void app_Quelvix::displayDeviceData(int typeCode) {
         return;
     }
     std::cout << "Displaying presets..." << std::endl;
+    displayCalibrationState(true);
     std::cout << "Displaying direct settings..." << std::endl;
     displayDirectSettings(true);
     std::cout << "Displaying Messages..." << std::endl;
+    displayWrenchMessages(true);
     wrenchSettingsModified = false;
 
     // The refreshed results keep the order the user chose.

@@ -119,6 +119,9 @@ void app_Quelvix::applyLanguage() {
 
     fillHeaderRowCombo(ui->cmb_SwitchHeaderRow);
     fillHeaderRowCombo(ui->cmb_SwitchHeaderRowRavenquill);
+    // The refilled combos show the wrench's setting again, so a switch never changes what Save
+    // writes.
+    displayHeaderRowSetting();
 
     fastenerDataModel.Reload();
     settingsDialog.retranslate();
@@ -180,5 +183,14 @@ void app_Quelvix::applyLanguage() {
     loadProgramSettings();
     suppressChangeTracking = false;
 
+    createWrenchMessageNames();
+    // The record keeps the messages of a wrench that has gone: they are listed only while a
+    // wrench is connected.
+    bool wrenchOnline = false;
+    {
+        QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
+        wrenchOnline = stateMachine.get_Device().IsOnline();
+    }
+    displayWrenchMessages(wrenchOnline);
     setConnectionStateLabel();
 }
