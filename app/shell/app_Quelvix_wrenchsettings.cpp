@@ -306,6 +306,11 @@ void app_Quelvix::displayWrenchSettings35QK2(uint calibrationDate) {
     ui->spn_AutoShutdown35QK2->setValue(presets.auto_shutdown_minutes);
     ui->spn_AutoPowerSave35QK2->setValue(presets.auto_power_save_time);
     ui->chk_AutoTara35QK2->setChecked(presets.auto_tara);
+    // Hidden on the page, but Save writes them back: they show what the wrench holds.
+    ui->chk_ZeroForce35QK2->setChecked(presets.zero_force);
+    if (presets.auto_tara_range >= 0 && presets.auto_tara_range < ui->cmb_AutoTaraRange35QK2->count()) {
+        ui->cmb_AutoTaraRange35QK2->setCurrentIndex(presets.auto_tara_range);
+    }
     ui->spn_PeakDisplayTime35QK2->setValue(presets.peak_display_time);
     ui->chk_Vibrator35QK2->setChecked(presets.vibrator);
     ui->chk_AutoPowerSaveTime35QK2->setChecked(presets.auto_power_save);

@@ -408,6 +408,23 @@ TEST_F(WrenchSettings, The35QK2PageShowsBatteryUnitsAndDefaultUnit) {
     EXPECT_TRUE(check("chk_SelectNm35QK2")->isChecked());
 }
 
+// The 35QK2 page holds its hidden zero-force and automatic-tare settings as read, so that Save
+// gives them back unchanged.
+TEST_F(WrenchSettings, The35QK2PageKeepsItsHiddenSettings) {
+    struct Case {
+        bool zeroForce;
+        int taraRange;
+    };
+    for (const Case& c : {Case{true, 5}, Case{false, 2}, Case{true, 0}}) {
+        showCalibration(wrenchOf(24, {1, 5, 0}), [&](QXlib::QXlib_DevicePresets& p) {
+            p.zero_force = c.zeroForce;
+            p.auto_tara_range = c.taraRange;
+        });
+        EXPECT_EQ(check("chk_ZeroForce35QK2")->isChecked(), c.zeroForce);
+        EXPECT_EQ(combo("cmb_AutoTaraRange35QK2")->currentIndex(), c.taraRange);
+    }
+}
+
 // The Ravenquill page also shows the hidden settings that Save writes back.
 TEST_F(WrenchSettings, TheRavenquillPageKeepsItsHiddenSettings) {
     struct Case {
