@@ -688,7 +688,6 @@ private:
     void updateTargetStepRavenquill();
     void updateLimitStepsRavenquill();
     // Steps of the Ravenquill and 874 slots.
-    void setVisibilityLockRavenquill(QToolButton* button, std::initializer_list<int> bits, bool checked);
     void setAllVisibilityLocksRavenquill(bool locked);
     void updateTorqueResultRavenquill(bool upper);
     void updateTorqueResult874(bool upper);

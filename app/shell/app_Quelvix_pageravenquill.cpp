@@ -48,11 +48,6 @@ constexpr int kEvalWindow = 3;
 // Tolerance code of the window evaluation.
 constexpr int kWindowCode = 3;
 
-// Every bit of the visibility mask at once.
-constexpr int kAllVisibilityBits = 255;
-
-const char* const kUnlockedPicture = ":/picture/Pictures/Schloss-auf.svg";
-const char* const kLockedPicture = ":/picture/Pictures/Schloss-zu.svg";
 const char* const kBinPicture = ":/picture/Pictures/Muelleimer.svg";
 
 // The column of the step table for a unit code: N·m, in·lb, ft·lb, cN·m, in·oz; -1 for none.
@@ -335,45 +330,28 @@ void app_Quelvix::on_tbtn_UnlockWrenchRavenquill_clicked(bool /*checked*/) {
     ui->tbtn_LockWrenchRavenquill->setChecked(false);
 }
 
-void app_Quelvix::setVisibilityLockRavenquill(QToolButton* button, std::initializer_list<int> bits,
-                                              bool checked) {
-    onWrenchSettingChanged();
-    button->setChecked(checked);
-    try {
-        auto content = stateMachine.LockContent();
-        QXlib::QXlib_DevicePresets& presets = stateMachine.get_Device().get_Presets();
-        // A closed lock hides the item on the wrench.
-        for (int bit : bits) {
-            presets.set_ModeVisible(bit, !checked);
-        }
-    } catch (const QXlib_error& error) {
-        emit qxlibErrorOccured(error);
-    }
-    button->setIcon(QIcon(QString::fromLatin1(checked ? kLockedPicture : kUnlockedPicture)));
-}
-
 void app_Quelvix::on_tbtn_VisibilityMeasurementModeRavenquill_clicked(bool checked) {
-    setVisibilityLockRavenquill(ui->tbtn_VisibilityMeasurementModeRavenquill, {0}, checked);
+    setVisibilityLock(ui->tbtn_VisibilityMeasurementModeRavenquill, {0}, checked);
 }
 
 void app_Quelvix::on_tbtn_VisibilityFunctionModeRavenquill_clicked(bool checked) {
-    setVisibilityLockRavenquill(ui->tbtn_VisibilityFunctionModeRavenquill, {16}, checked);
+    setVisibilityLock(ui->tbtn_VisibilityFunctionModeRavenquill, {16}, checked);
 }
 
 void app_Quelvix::on_tbtn_VisibilityUnitRavenquill_clicked(bool checked) {
-    setVisibilityLockRavenquill(ui->tbtn_VisibilityUnitRavenquill, {1}, checked);
+    setVisibilityLock(ui->tbtn_VisibilityUnitRavenquill, {1}, checked);
 }
 
 void app_Quelvix::on_tbtn_VisibilityTargetTorqueRavenquill_clicked(bool checked) {
-    setVisibilityLockRavenquill(ui->tbtn_VisibilityTargetTorqueRavenquill, {12}, checked);
+    setVisibilityLock(ui->tbtn_VisibilityTargetTorqueRavenquill, {12}, checked);
 }
 
 void app_Quelvix::on_tbtn_VisibilitySnugPointRavenquill_clicked(bool checked) {
-    setVisibilityLockRavenquill(ui->tbtn_VisibilitySnugPointRavenquill, {7}, checked);
+    setVisibilityLock(ui->tbtn_VisibilitySnugPointRavenquill, {7}, checked);
 }
 
 void app_Quelvix::on_tbtn_VisibilityTorqueEvalRavenquill_clicked(bool checked) {
-    setVisibilityLockRavenquill(ui->tbtn_VisibilityTorqueEvalRavenquill, {13, 15, 14, 20}, checked);
+    setVisibilityLock(ui->tbtn_VisibilityTorqueEvalRavenquill, {13, 15, 14, 20}, checked);
 }
 
 void app_Quelvix::on_tbtn_MakeAllInvisibleRavenquill_clicked() {
@@ -386,13 +364,7 @@ void app_Quelvix::on_tbtn_MakeAllVisibleRavenquill_clicked() {
 
 void app_Quelvix::setAllVisibilityLocksRavenquill(bool locked) {
     onWrenchSettingChanged();
-    try {
-        auto content = stateMachine.LockContent();
-        stateMachine.get_Device().get_Presets().set_ModeVisible(kAllVisibilityBits, false);
-    } catch (const QXlib_error& error) {
-        emit qxlibErrorOccured(error);
-        return;
-    }
+    clearAllDisplayItems();
     on_tbtn_VisibilityMeasurementModeRavenquill_clicked(locked);
     on_tbtn_VisibilityFunctionModeRavenquill_clicked(locked);
     on_tbtn_VisibilityUnitRavenquill_clicked(locked);
