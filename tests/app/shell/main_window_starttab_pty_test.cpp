@@ -207,11 +207,9 @@ protected:
         QStringList names;
         for (const w847::MemoryRecord& r : simulated->family847().records()) {
             if (!r.bytes.empty() && r.bytes[0] == w847::kSequence) {
-                std::string name = w847::decode_sequence(r.bytes).name;
-                if (!name.empty() && static_cast<std::uint8_t>(name[0]) == w847::kOneStepMarker) {
-                    name.erase(0, 1);
-                }
-                names << QString::fromStdString(name);
+                const std::string name = w847::decode_sequence(r.bytes).name;
+                const std::string marker(1, static_cast<char>(w847::kOneStepMarker));
+                names << QString::fromStdString(name.rfind(marker, 0) == 0 ? name.substr(1) : name);
             }
         }
         return names;
