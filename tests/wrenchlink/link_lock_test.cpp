@@ -132,11 +132,13 @@ TEST_F(LinkLock, TheObserverAndThePanelDoNotRaceInsideTheLink) {
 
     std::atomic<bool> stop{false};
     std::atomic<long> steps{0};
+    // Steps with a pause between them, as the observer's timer gives them: a loop without one
+    // takes the lock back at once and can starve the panel's thread for good (the lock is not fair).
     std::thread observer([&] {
         while (!stop) {
             sm.step();
             ++steps;
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
 
