@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -584,10 +585,13 @@ TEST_F(Wrench847, TheImageIsReadUnderTheContentLockWhileTheObserverSteps) {
     ASSERT_TRUE(sm.stepUntil([&] { return sm.LastReportedState() == LSM_STATE_FIRMWARE; }));
     std::atomic<bool> stop{false};
     std::atomic<long> steps{0};
+    // A pause between steps, as the observer's timer gives them: without one the step takes the
+    // (unfair) lock back at once and can starve this thread for good.
     std::thread observer([&] {
         while (!stop) {
             sm.step();
             ++steps;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     std::thread watchdog([&] {
@@ -631,11 +635,13 @@ TEST_F(Wrench847, ImageEditsAndNewReadsTakeTurnsUnderTheContentLock) {
     };
     std::atomic<bool> stop{false};
     std::atomic<long> steps{0};
+    // Paused between steps like the observer in use (see above).
     std::thread observer([&] {
         while (!stop) {
             sm.SetNextStep(QuelvStateMachine::kStepReadAll);
             sm.step();
             ++steps;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     for (int round = 0; round < 300 || steps < 300; ++round) {
