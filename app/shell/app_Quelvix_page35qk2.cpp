@@ -25,6 +25,7 @@
 #include "Latin1TextValidator.h"
 #include "ToolbarIcons.h"
 #include "app_Quelvix.h"
+#include "CalibrationDate.h"
 #include "presentation/OptionTables.h"
 #include "records/QXlib_DevicePresets.h"
 #include "records/QXlib_Joint.h"
@@ -34,12 +35,6 @@ namespace {
 
 // Unit codes of the entries of cmb_DefaultUnit35QK2 ("Nm", "cNm", "in/lb", "ft/lb").
 constexpr int kDefaultUnitCodes[] = {0, 4, 1, 2};
-
-// The wrench stores an unsigned 32-bit count; the record keeps it widened with its sign.
-int64_t calibrationDateSeconds(const QDateTime& dateTime) {
-    const auto seconds = static_cast<uint32_t>(dateTime.toSecsSinceEpoch());
-    return static_cast<int32_t>(seconds);
-}
 
 // The unit code an entry carries; no current entry, or one without a code, gives `fallback`.
 int unitCodeOf(const QComboBox* combo, int fallback) {

@@ -19,6 +19,7 @@
 
 #include "Latin1TextValidator.h"
 #include "app_Quelvix.h"
+#include "CalibrationDate.h"
 #include "presentation/OptionTables.h"
 #include "records/QXlib_DevicePresets.h"
 #include "records/QXlib_Joint.h"
@@ -46,12 +47,6 @@ QString upperCaseLatin1(const QString& text) {
 
 std::string latin1Bytes(const QString& text) {
     return text.toLatin1().toStdString();
-}
-
-// The wrench stores an unsigned 32-bit count; the record keeps it widened with its sign.
-int64_t calibrationDateSeconds(const QDateTime& dateTime) {
-    const auto seconds = static_cast<uint32_t>(dateTime.toSecsSinceEpoch());
-    return static_cast<int32_t>(seconds);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "ToolbarIcons.h"
 #include "app_Quelvix.h"
+#include "CalibrationDate.h"
 #include "presentation/OptionTables.h"
 #include "ui_MainWindow.h"
 #include "values/JointValues.h"
@@ -118,9 +119,7 @@ void app_Quelvix::writeWrenchParams847() {
         presets.date_check_on = dateCheck;
         presets.load_check_on = loadCheck;
         if (dateCheck) {
-            // The wrench keeps 32 bits of seconds.
-            const auto seconds = static_cast<uint32_t>(calibrationDate.toSecsSinceEpoch());
-            presets.calibration_date = static_cast<int64_t>(static_cast<int32_t>(seconds));
+            presets.calibration_date = calibrationDateSeconds(calibrationDate);
             presets.days_to_calibration = daysLeft;
         }
         if (loadCheck) {

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app_Quelvix.h"
+#include "CalibrationDate.h"
 #include "presentation/OptionTables.h"
 #include "records/QXlib_DevicePresets.h"
 #include "records/QXlib_Joint.h"
@@ -76,12 +77,6 @@ int currentUnitColumn(const QComboBox* combo) {
     bool isNumber = false;
     const int code = combo->currentData().toInt(&isNumber);
     return isNumber ? stepColumnOfUnit(code) : -1;
-}
-
-// The wrench stores an unsigned 32-bit count of seconds; the record keeps it widened with its sign.
-int64_t calibrationDateSeconds(const QDateTime& dateTime) {
-    const auto seconds = static_cast<uint32_t>(dateTime.toSecsSinceEpoch());
-    return static_cast<int32_t>(seconds);
 }
 
 }  // namespace

@@ -36,12 +36,6 @@ struct app_QuelvixTestAccess {
     static bool& wrenchSettingsModified(app_Quelvix& w) { return w.wrenchSettingsModified; }
     static bool& factoryResetPending(app_Quelvix& w) { return w.factoryResetPending; }
     static void clearWrenchSettingsModified(app_Quelvix& w) { w.wrenchSettingsModified = false; }
-    // What Save copies into the device record before it writes: the parameters page, then the
-    // direct-settings page.
-    static void writeBackPages(app_Quelvix& w) {
-        w.writeWrenchParams();
-        w.writeDirectJoint();
-    }
     static app::ConnectionsController* controller(app_Quelvix& w) { return w.connectionsController; }
     // What Save copies of the family pages into the device record before it writes the wrench.
     static void writeBack(app_Quelvix& w) {

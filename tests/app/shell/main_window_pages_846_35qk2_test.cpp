@@ -105,7 +105,7 @@ protected:
         QXlib::QXlib_Device& device = window->machine().get_Device();
         edit(device.get_Presets(), device.get_DirectJoint());
     }
-    void save() { Access::writeBackPages(*window); }
+    void save() { Access::writeBack(*window); }
 
     // Waits for the refresh that follows an edit: Save becomes usable.
     bool saveEnabledAfterRefresh() {
