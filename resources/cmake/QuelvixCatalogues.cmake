@@ -22,14 +22,15 @@ macro(quelvix_find_lrelease)
 endmacro()
 
 # quelvix_compile_catalogues(<out var> <ts files>...): one build step per catalogue; the .qm
-# lands in the current build folder under the .ts file's name.
+# lands in the current build folder under the .ts file's name. Only finished translations are
+# compiled: a text without one shows its German source.
 function(quelvix_compile_catalogues out)
   set(qm_files "")
   foreach(ts IN LISTS ARGN)
     get_filename_component(base "${ts}" NAME_WE)
     set(qm "${CMAKE_CURRENT_BINARY_DIR}/${base}.qm")
     add_custom_command(OUTPUT "${qm}"
-      COMMAND "${QUELVIX_LRELEASE}" -silent "${ts}" -qm "${qm}"
+      COMMAND "${QUELVIX_LRELEASE}" -silent -nounfinished "${ts}" -qm "${qm}"
       DEPENDS "${ts}"
       COMMENT "Compiling catalogue ${base}.qm"
       VERBATIM)
