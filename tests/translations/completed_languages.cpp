@@ -1,0 +1,12 @@
+#include "completed_languages.h"
+
+namespace translations {
+
+const std::vector<CompletedLanguage>& completedLanguages() {
+    static const std::vector<CompletedLanguage> languages = {
+        {"en", 1, {}},
+    };
+    return languages;
+}
+
+}  // namespace translations
