@@ -3,9 +3,7 @@
 namespace translations {
 
 const std::vector<CompletedLanguage>& completedLanguages() {
-    static const std::vector<CompletedLanguage> languages = {
-        {"en", 1, {}},
-    };
+    static const std::vector<CompletedLanguage> languages = {};
     return languages;
 }
 
