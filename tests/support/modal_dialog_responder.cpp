@@ -24,6 +24,23 @@ ModalDialogResponder::~ModalDialogResponder() = default;
 void ModalDialogResponder::poll() {
     QWidget* modal = QApplication::activeModalWidget();
     auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box && modal != nullptr && windowHandler_ && modal->inherits(windowClass_)) {
+        if (modal->isVisible() && !handling_) {
+            handling_ = true;
+            dialogTitles_.push_back(modal->windowTitle());
+            QPointer<QWidget> target(modal);
+            QMetaObject::invokeMethod(
+                this,
+                [this, target] {
+                    if (target) {
+                        windowHandler_(*target);
+                    }
+                    handling_ = false;
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     if (!box) {
         auto* dialog = qobject_cast<QDialog*>(modal);
         if (handler_ && dialog && dialog->isVisible() && !handling_) {
@@ -47,7 +64,11 @@ void ModalDialogResponder::poll() {
     }
     if (!box->isVisible())
         return;
-    boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->textFormat()});
+    QStringList buttonTexts;
+    for (QAbstractButton* button : box->buttons()) {
+        buttonTexts << button->text();
+    }
+    boxes_.push_back(Box{box->windowTitle(), box->text(), box->icon(), box->textFormat(), buttonTexts});
     QAbstractButton* button = nullptr;
     if (!buttonText_.isEmpty()) {
         for (QAbstractButton* candidate : box->buttons()) {

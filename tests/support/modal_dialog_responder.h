@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -26,9 +27,12 @@ public:
         QString text;
         QMessageBox::Icon icon;
         Qt::TextFormat format;
+        // The texts of the box's buttons, in the order the box lists them.
+        QStringList buttons;
     };
 
     using DialogHandler = std::function<void(QDialog&)>;
+    using WindowHandler = std::function<void(QWidget&)>;
 
     explicit ModalDialogResponder(QMessageBox::StandardButton answer = QMessageBox::NoButton);
     // Message boxes as above; every other modal dialog goes to the handler.
@@ -44,6 +48,13 @@ public:
     void setButtonText(const QString& text) { buttonText_ = text; }
     // Titles of the other dialogs handed to the handler, in order.
     const std::vector<QString>& dialogTitles() const { return dialogTitles_; }
+    // Modal windows of the class `className` (or derived from it) that are no dialog, such as a
+    // main window run with an event loop of its own, go to this handler, which must close them;
+    // their titles are noted with the dialogs' titles.
+    void setWindowHandler(const char* className, WindowHandler handler) {
+        windowClass_ = className;
+        windowHandler_ = std::move(handler);
+    }
 
 private:
     void poll();
@@ -52,6 +63,8 @@ private:
     QTimer timer_;
     std::vector<Box> boxes_;
     DialogHandler handler_;
+    const char* windowClass_ = nullptr;
+    WindowHandler windowHandler_;
     std::vector<QString> dialogTitles_;
     bool handling_ = false;
     QString buttonText_;
