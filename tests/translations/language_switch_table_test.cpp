@@ -61,11 +61,27 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"de", "Start", "Schlüssel", "Schraub-\nProgramme", "Daten", "Getrennt", "Ablaufpläne", "Schraubfälle",
-     "Montageobjekt", "Ergebnis", "Drehmoment\nIst", "Parameter des Schraubfalls", "Name des Schraubfalls",
+    {"de",
+     "Start",
+     "Schlüssel",
+     "Schraub-\nProgramme",
+     "Daten",
+     "Getrennt",
+     "Ablaufpläne",
+     "Schraubfälle",
+     "Montageobjekt",
+     "Ergebnis",
+     "Drehmoment\nIst",
+     "Parameter des Schraubfalls",
+     "Name des Schraubfalls",
      "Spaltenbreiten an Inhalt anpassen",
      "Lese die Einstellungen und Daten vom Drehmomentschlüssel in die Datenbank",
-     "Unbekanntes Datenbankschema", "Löschen", "Ja", "Nein", "Programmeinstellungen", "n.i.O."},
+     "Unbekanntes Datenbankschema",
+     "Löschen",
+     "Ja",
+     "Nein",
+     "Programmeinstellungen",
+     "n.i.O."},
 };
 
 const Row* rowOf(const std::string& code) {

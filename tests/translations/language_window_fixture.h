@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Connection.h"
 #include "app/shell/main_window_fixture.h"
 #include "completed_languages.h"
 #include "records/QXlib_Device.h"
@@ -26,6 +27,7 @@
 #include "store/JointStore.h"
 #include "store/QXlib_StoreAdapter.h"
 #include "store/SequenceStore.h"
+#include "store/StoreState.h"
 
 // What the language tests reach of the window beyond its widgets: the dialogs it owns, the
 // models and the context menus.
@@ -57,12 +59,15 @@ constexpr int kSettingsRunLimitMs = 60000;
 inline QString flagButton(int language) {
     static const std::array<const char*, 7> kFlags = {"German",  "English", "French", "Spanish",
                                                       "Italian", "Polish",  "Dutch"};
-    return QStringLiteral("tbtn_SetProgramLanguage") + QLatin1String(kFlags.at(static_cast<size_t>(language)));
+    return QStringLiteral("tbtn_SetProgramLanguage") +
+           QLatin1String(kFlags.at(static_cast<size_t>(language)));
 }
 
 class LanguageWindow : public MainWindowFixture {
 protected:
     void SetUp() override {
+        // Each window opens the database as the program's only opening does.
+        QXlib::ResetStoreState();
         MainWindowFixture::SetUp();
         if (HasFatalFailure()) {
             return;
@@ -71,6 +76,7 @@ protected:
         // Started again on the filled database, in German, as a user starts the program.
         closeWindow();
         storeSetting("lang", "de");
+        QXlib::ResetStoreState();
         openWindow();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -78,6 +84,12 @@ protected:
         // The results show once the data tab is opened; the start tab shows the database tree.
         QTest::mouseClick(widget<QPushButton>("btn_DataTab"), Qt::LeftButton);
         QTest::mouseClick(widget<QPushButton>("btn_StartTab"), Qt::LeftButton);
+    }
+
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
     }
 
     // Opens the program settings from the window's tool button, presses the flag of `language`
@@ -128,6 +140,10 @@ private:
             joint.mode = modes[i];
             joint.torque = 5000;
             joint.angle = 300;
+            // ±5 %, so the statistics have limits to draw.
+            joint.tolerance_fun = 1;
+            joint.set_TolLower(50);
+            joint.set_TolUpper(50);
             const QXlib::TypeRangeMap ranges = window->machine().get_TypeRanges(false);
             QXlib::QXlib_Device device;
             device.InitFromTypeCode(20);
@@ -144,9 +160,10 @@ private:
 
         // One OK and one not-OK result of the first joint setting in the sequence.
         for (int result : {1, 2}) {
-            exec(sqlite3_mprintf("insert into joint_data (serno, time, max_torque, max_angle, sequence_id, "
-                                 "settings_id, result) values (12, %d, 50000, 0, %d, %d, %d)",
-                                 1712138400 + result, sequenceId, ids.front(), result));
+            exec(
+                sqlite3_mprintf("insert into joint_data (serno, time, max_torque, max_angle, sequence_id, "
+                                "settings_id, result) values (12, %d, 50000, 0, %d, %d, %d)",
+                                1712138400 + result, sequenceId, ids.front(), result));
         }
     }
     void storeSetting(const char* key, const char* value) {
