@@ -82,25 +82,56 @@ protected:
     }
 
 private:
-    // The editors as the programs tab opens them for a new joint setting and a new sequence,
-    // read while they run and then cancelled.
+    // The editors as the programs tab opens them, for a new joint setting and sequence and for
+    // the selected ones (edit and copy), each read while it runs and then cancelled.
     void walkEditors(TextWalk& walk) {
         QTest::mouseClick(widget<QPushButton>("btn_ProgramsTab"), Qt::LeftButton);
+        auto* joints = widget<QTableView>("tbl_FastenerSettings");
+        auto* sequences = widget<QTreeView>("tre_SequencesDB");
+        const auto selectJoint = [joints] { joints->selectRow(0); };
+        const auto selectSequence = [sequences] {
+            sequences->selectionModel()->select(
+                sequences->model()->index(0, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        };
+        QWidget* jointEditor = &Access::jointEditor(*window);
+        QWidget* sequenceEditor = &Access::sequenceEditor(*window);
         const struct {
             QWidget* editor;
             const char* name;
             const char* cancel;
             std::function<void()> open;
-        } editors[] = {
-            {&Access::jointEditor(*window), "joint editor", "btn_Abort",
+        } runs[] = {
+            {jointEditor, "joint editor new", "btn_Abort",
              [this] { window->on_tbtn_NewFastenerSetting_clicked(); }},
-            {&Access::sequenceEditor(*window), "sequence editor", "btn_Reject",
+            {jointEditor, "joint editor edit", "btn_Abort",
+             [this, selectJoint] {
+                 selectJoint();
+                 window->on_tbtn_EditFastenerSetting_clicked();
+             }},
+            {jointEditor, "joint editor copy", "btn_Abort",
+             [this, selectJoint] {
+                 selectJoint();
+                 window->on_tbtn_CopyFastenerSetting_clicked();
+             }},
+            {sequenceEditor, "sequence editor new", "btn_Reject",
              [this] { window->on_tbtn_NewSequence_clicked(); }},
+            {sequenceEditor, "sequence editor edit", "btn_Reject",
+             [this, selectSequence] {
+                 selectSequence();
+                 window->on_tbtn_EditSequence_clicked();
+             }},
+            {sequenceEditor, "sequence editor copy", "btn_Reject",
+             [this, selectSequence] {
+                 selectSequence();
+                 window->on_tbtn_CopySequence_clicked();
+             }},
         };
-        for (const auto& e : editors) {
-            QWidget* editor = e.editor;
-            const QString name = QString::fromLatin1(e.name);
-            const QString cancel = QString::fromLatin1(e.cancel);
+        for (const auto& run : runs) {
+            QWidget* editor = run.editor;
+            const QString name = QString::fromLatin1(run.name);
+            const QString cancel = QString::fromLatin1(run.cancel);
+            testsupport::ModalDialogResponder boxes;
             EditorScript script(*editor, {[&walk, editor, name, cancel] {
                 walk.widgets(*editor, name);
                 auto* button = editor->findChild<QPushButton*>(cancel);
@@ -111,7 +142,10 @@ private:
                 }
                 button->click();
             }});
-            e.open();
+            run.open();
+            for (const auto& box : boxes.boxes()) {
+                addBox(walk, name + QStringLiteral(" box"), box);
+            }
         }
     }
     // The histories of the first joint setting and of the sequence, as their buttons show them.
