@@ -360,10 +360,12 @@ TEST(PolishCatalogue, KeepsTheTextsTheImportReadsGerman) {
         EXPECT_FALSE(text.isEmpty()) << source;
         EXPECT_NE(text, QString::fromUtf8(source));
     }
-    // Every joint-table header another language translates stays German in Polish.
+    // Every header of the joint table, the current ones and those of older files the import still
+    // recognises, stays German in Polish; only the cell texts "Ja" and "Nein" are Polish.
     int headers = 0;
     for (const Message& m : english.messages) {
-        if (m.context == QLatin1String("mdl_FastenerSettings") && m.translation != m.source) {
+        if (m.context == QLatin1String("mdl_FastenerSettings") && m.translation != m.source &&
+            m.source != QLatin1String("Ja") && m.source != QLatin1String("Nein")) {
             ++headers;
             EXPECT_EQ(translationOf(polish, "mdl_FastenerSettings", m.source.toUtf8().constData()), m.source)
                 << where(m);
