@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QToolButton>
 
@@ -106,6 +107,9 @@ void app_Quelvix::applyLanguage() {
     languageIndex = settingsDialog.getProgramLanguage();
     // The file import loads a file's language into the same translator and then this one again.
     fileIO.languageIndex = languageIndex;
+    // The progress window keeps its waiting text between reads: it is put into the new language
+    // below, while a count it shows stays until the next report.
+    const QString waitingTextBefore = tr("Lese Schlüsseldaten...");
     // A catalogue that does not load leaves the translator empty: the German source texts show.
     translator.load(catalogueOf(languageIndex));
 
@@ -130,6 +134,8 @@ void app_Quelvix::applyLanguage() {
     sequenceDialog.retranslate();
     fastenerSettingDialog.retranslate();
     assemblyObjectDialog.retranslate();
+    // The window gave the assembly-object question its title, which its form does not hold.
+    assemblyObjectDialog.setWindowTitle(tr("Montageobjekt-Bezeichner"));
     statisticsDialog.retranslate();
 
     QHeaderView* resultsHeader = ui->tbl_FastenerDataView->horizontalHeader();
@@ -157,6 +163,10 @@ void app_Quelvix::applyLanguage() {
     }
     if (ui->chk_ShowOnlyIO->isChecked()) {
         on_chk_ShowOnlyIO_toggled(true);
+    }
+
+    if (progressDialog != nullptr && progressDialog->labelText() == waitingTextBefore) {
+        progressDialog->setLabelText(tr("Lese Schlüsseldaten..."));
     }
 
     ui->lbl_ProgramTitle->setText(QStringLiteral("Quelvix"));

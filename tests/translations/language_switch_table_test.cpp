@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
@@ -58,6 +59,8 @@ struct Row {
     const char* deleteNo;
     const char* settingsTitle;
     const char* notOkResult;
+    const char* assemblyObjectTitle;
+    const char* readingWrenchData;
 };
 
 const Row kRows[] = {
@@ -81,7 +84,147 @@ const Row kRows[] = {
      "Ja",
      "Nein",
      "Programmeinstellungen",
-     "n.i.O."},
+     "n.i.O.",
+     "Montageobjekt-Bezeichner",
+     "Lese Schlüsseldaten..."},
+    {"en",
+     "Start",
+     "Wrench",
+     "Fastening\nprograms",
+     "Data",
+     "Disconnected",
+     "Sequences",
+     "Joint settings",
+     "Assembly object",
+     "Result",
+     "Actual\ntorque",
+     "Parameters of the joint setting",
+     "Name of the joint setting",
+     "Fit column widths to content",
+     "Read the settings and data from the torque wrench into the database",
+     "Unknown database schema",
+     "Delete",
+     "Yes",
+     "No",
+     "Program settings",
+     "NOK",
+     "Assembly object identifier",
+     "Reading wrench data..."},
+    {"fr",
+     "Accueil",
+     "Clé",
+     "Programmes\nde vissage",
+     "Données",
+     "Déconnecté",
+     "Séquences",
+     "Cas de vissage",
+     "Objet d'assemblage",
+     "Résultat",
+     "Couple\nréel",
+     "Paramètres du cas de vissage",
+     "Nom du cas de vissage",
+     "Ajuster la largeur des colonnes au contenu",
+     "Lire les réglages et les données de la clé dynamométrique dans la base de données",
+     "Schéma de base de données inconnu",
+     "Supprimer",
+     "Oui",
+     "Non",
+     "Réglages du programme",
+     "Non OK",
+     "Désignation de l'objet d'assemblage",
+     "Lecture des données de la clé..."},
+    {"es",
+     "Inicio",
+     "Llave",
+     "Programas de\natornillado",
+     "Datos",
+     "Desconectado",
+     "Secuencias",
+     "Tareas de atornillado",
+     "Objeto de montaje",
+     "Resultado",
+     "Par de apriete\nreal",
+     "Parámetros de la tarea de atornillado",
+     "Nombre de la tarea de atornillado",
+     "Ajustar el ancho de las columnas al contenido",
+     "Leer los ajustes y datos de la llave dinamométrica en la base de datos",
+     "Esquema de base de datos desconocido",
+     "Eliminar",
+     "Sí",
+     "No",
+     "Ajustes del programa",
+     "No OK",
+     "Denominación del objeto de montaje",
+     "Leyendo datos de la llave..."},
+    {"it",
+     "Avvio",
+     "Chiave",
+     "Programmi di\navvitatura",
+     "Dati",
+     "Disconnesso",
+     "Sequenze",
+     "Situazioni di avvitatura",
+     "Oggetto di montaggio",
+     "Risultato",
+     "Coppia\neffettiva",
+     "Parametri della situazione di avvitatura",
+     "Nome della situazione di avvitatura",
+     "Adattare la larghezza delle colonne al contenuto",
+     "Legge le impostazioni e i dati dalla chiave dinamometrica nel database",
+     "Schema del database sconosciuto",
+     "Eliminazione",
+     "Sì",
+     "No",
+     "Impostazioni del programma",
+     "Non OK",
+     "Identificativo oggetto di montaggio",
+     "Lettura dati chiave..."},
+    {"pl",
+     "Start",
+     "Klucz",
+     "Programy\ndokręcania",
+     "Dane",
+     "Rozłączono",
+     "Sekwencje",
+     "Przypadki dokręcania",
+     "Obiekt montażowy",
+     "Wynik",
+     "Moment\nrzeczywisty",
+     "Parametry przypadku dokręcania",
+     "Nazwa przypadku dokręcania",
+     "Dopasuj szerokość kolumn do zawartości",
+     "Wczytaj ustawienia i dane z klucza dynamometrycznego do bazy danych",
+     "Nieznany schemat bazy danych",
+     "Usuń",
+     "Tak",
+     "Nie",
+     "Ustawienia programu",
+     "NOK",
+     "Oznaczenie obiektu montażowego",
+     "Odczyt danych klucza..."},
+    {"nl",
+     "Start",
+     "Sleutel",
+     "Schroef-\nprogramma's",
+     "Gegevens",
+     "Verbroken",
+     "Sequenties",
+     "Schroefverbindingen",
+     "Montageobject",
+     "Resultaat",
+     "Werkelijk\nmoment",
+     "Parameters van de schroefverbinding",
+     "Naam van de schroefverbinding",
+     "Kolombreedtes aan inhoud aanpassen",
+     "Instellingen en gegevens van de momentsleutel in de database inlezen",
+     "Onbekend databaseschema",
+     "Verwijderen",
+     "Ja",
+     "Nee",
+     "Programma-instellingen",
+     "Niet OK",
+     "Aanduiding montageobject",
+     "Sleutelgegevens lezen..."},
 };
 
 const Row* rowOf(const std::string& code) {
@@ -176,6 +319,11 @@ protected:
         QXlib::QXlib_LastResult notOk;
         notOk.result = 2;
         EXPECT_EQ(toWrenchData(notOk).result, u(row.notOkResult));
+
+        EXPECT_EQ(Access::assemblyObject(*window).windowTitle(), u(row.assemblyObjectTitle));
+        auto* progress = window->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->labelText(), u(row.readingWrenchData));
     }
 };
 
@@ -197,6 +345,17 @@ TEST_P(LanguageSwitchTable, TheTextsOfTheLanguageAndOfGermanAgain) {
     chooseLanguage(0);
     EXPECT_EQ(Access::languageIndex(*window), 0);
     expectRow(*german, germanTitleAgain);
+}
+
+TEST_P(LanguageSwitchTable, AStartInTheStoredLanguageShowsItsTexts) {
+    const translations::CompletedLanguage& language = GetParam();
+    const Row* row = rowOf(language.code);
+    ASSERT_NE(row, nullptr) << "no row typed for " << language.code;
+    restartIn(language.code);
+    ASSERT_EQ(Access::languageIndex(*window), language.index);
+    // Accepting the language shown changes nothing; the opening shows the settings title.
+    const QString title = chooseLanguage(language.index);
+    expectRow(*row, title);
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LanguageSwitchTable);

@@ -36,7 +36,8 @@ using editorscript::EditorScript;
 using textwalk::TextWalk;
 
 const std::set<QString>& germanSources() {
-    static const std::set<QString> sources = textwalk::sourceTexts(QStringLiteral(QUELVIX_GERMAN_CATALOGUE));
+    static const std::set<QString> sources =
+        textwalk::sourceTexts(QStringLiteral(QUELVIX_TRANSLATIONS_DIR "/quelvix_de.ts"));
     return sources;
 }
 
@@ -221,7 +222,8 @@ TEST_F(LanguageWalk, UnderGermanTheWalkFindsGermanTextsInEveryPart) {
                 texts.push_back(shown);
             }
         }
-        EXPECT_FALSE(textwalk::germanSourcesShown(texts, germanSources(), {}).empty());
+        EXPECT_FALSE(
+            textwalk::germanSourcesShown(texts, germanSources(), textwalk::KeptTexts({}, {})).empty());
     }
 }
 
@@ -236,8 +238,10 @@ TEST_P(CompletedLanguageWalk, NoGermanSourceTextIsLeft) {
     for (const char* part : kParts) {
         EXPECT_TRUE(walk.saw(QString::fromLatin1(part))) << part;
     }
-    const std::vector<std::string> left =
-        textwalk::germanSourcesShown(walk.texts(), germanSources(), language.identical);
+    const textwalk::KeptTexts kept(
+        language.identical, textwalk::translatedTexts(QStringLiteral(QUELVIX_TRANSLATIONS_DIR "/quelvix_") +
+                                                      QLatin1String(language.code) + QStringLiteral(".ts")));
+    const std::vector<std::string> left = textwalk::germanSourcesShown(walk.texts(), germanSources(), kept);
     EXPECT_TRUE(left.empty()) << left.size() << " German texts under " << language.code << ":"
                               << listed(left);
 }

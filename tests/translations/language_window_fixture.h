@@ -73,15 +73,19 @@ protected:
             return;
         }
         storeContent();
-        // Started again on the filled database, in German, as a user starts the program.
+        restartIn("de");
+        ASSERT_EQ(Access::languageIndex(*window), 0);
+    }
+
+    // Starts the program again on the filled database with the stored language `code`, and
+    // opens the data tab (the results show) and the start tab, as a user does.
+    void restartIn(const char* code) {
         closeWindow();
-        storeSetting("lang", "de");
+        storeSetting("lang", code);
         QXlib::ResetStoreState();
         openWindow();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_EQ(Access::languageIndex(*window), 0);
-        // The results show once the data tab is opened; the start tab shows the database tree.
         QTest::mouseClick(widget<QPushButton>("btn_DataTab"), Qt::LeftButton);
         QTest::mouseClick(widget<QPushButton>("btn_StartTab"), Qt::LeftButton);
     }

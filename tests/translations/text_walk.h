@@ -28,6 +28,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace textwalk {
@@ -217,6 +218,31 @@ inline std::set<QString> sourceTexts(const QString& path) {
     return sources;
 }
 
+// The finished translations of a catalogue file that differ from their source: texts of that
+// language, even where one of them happens to be spelt like a German source of another message.
+inline std::set<QString> translatedTexts(const QString& path) {
+    std::set<QString> translations;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return translations;
+    }
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
+            const QString translation = xml.readElementText();
+            if (finished && translation != source) {
+                translations.insert(translation);
+            }
+        }
+    }
+    return translations;
+}
+
 // A tool tip as the user reads it: without the bold and colour markup around the text.
 inline QString withoutOuterMarkup(QString text) {
     static const QRegularExpression leading(QStringLiteral("^(\\s*<[^>]*>)+"));
@@ -224,14 +250,39 @@ inline QString withoutOuterMarkup(QString text) {
     return text.remove(leading).remove(trailing);
 }
 
-// Every shown text that is a German source not on the allow-list, as "place: «text»".
+// A column header as the column menus list it: on one line.
+inline QString oneLine(QString text) {
+    text.remove(QStringLiteral("-\n"));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// What a language rightly shows although a German source is spelt alike: the sources it keeps,
+// their one-line forms (column menus), and its own translations of other sources.
+struct KeptTexts {
+    std::set<QString> kept;
+    std::set<QString> translations;
+
+    KeptTexts(const std::set<std::string>& allowed, std::set<QString> translated)
+        : translations(std::move(translated)) {
+        for (const std::string& text : allowed) {
+            kept.insert(QString::fromStdString(text));
+            kept.insert(oneLine(QString::fromStdString(text)));
+        }
+    }
+    bool contains(const QString& text) const {
+        return kept.count(text) != 0 || translations.count(text) != 0;
+    }
+};
+
+// Every shown text that is a German source the language does not rightly show, as
+// "place: «text»".
 inline std::vector<std::string> germanSourcesShown(const std::vector<ShownText>& texts,
-                                                   const std::set<QString>& sources,
-                                                   const std::set<std::string>& allowed) {
+                                                   const std::set<QString>& sources, const KeptTexts& kept) {
     std::vector<std::string> found;
     for (const ShownText& shown : texts) {
         for (const QString& candidate : {shown.text, withoutOuterMarkup(shown.text)}) {
-            if (sources.count(candidate) != 0 && allowed.count(candidate.toStdString()) == 0) {
+            if (sources.count(candidate) != 0 && !kept.contains(candidate)) {
                 found.push_back(shown.where.toStdString() + ": \u00ab" + candidate.toStdString() + "\u00bb");
                 break;
             }
