@@ -21,6 +21,7 @@
 #include "Connection.h"
 #include "app/shell/main_window_fixture.h"
 #include "completed_languages.h"
+#include "language_choice.h"
 #include "records/QXlib_Device.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
@@ -51,17 +52,6 @@ struct app_QuelvixTestAccess {
 namespace languagewindow {
 
 using Access = app_QuelvixTestAccess;
-
-// Only a hang guard for one run of the program settings.
-constexpr int kSettingsRunLimitMs = 60000;
-
-// The flag of each program language, by language index.
-inline QString flagButton(int language) {
-    static const std::array<const char*, 7> kFlags = {"German",  "English", "French", "Spanish",
-                                                      "Italian", "Polish",  "Dutch"};
-    return QStringLiteral("tbtn_SetProgramLanguage") +
-           QLatin1String(kFlags.at(static_cast<size_t>(language)));
-}
 
 class LanguageWindow : public MainWindowFixture {
 protected:
@@ -96,35 +86,9 @@ protected:
         QXlib::ResetStoreState();
     }
 
-    // Opens the program settings from the window's tool button, presses the flag of `language`
-    // and accepts. Returns the settings window's title as it opened.
-    QString chooseLanguage(int language) {
-        testsupport::ModalDialogResponder responder;
-        const QString flag = flagButton(language);
-        responder.setWindowHandler("dlg_QuelvixSettings", [flag](QWidget& settings) {
-            auto* button = settings.findChild<QToolButton*>(flag);
-            auto* accept = settings.findChild<QPushButton*>(QStringLiteral("btn_Accept"));
-            if (button == nullptr || accept == nullptr) {
-                ADD_FAILURE() << "no " << flag.toStdString() << " or btn_Accept in the settings";
-                settings.close();
-                return;
-            }
-            // The Polish flag is hidden by the settings window; it still chooses Polish.
-            button->click();
-            accept->click();
-        });
-        QTimer guard;
-        guard.setSingleShot(true);
-        dlg_QuelvixSettings* settings = &Access::settings(*window);
-        QObject::connect(&guard, &QTimer::timeout, settings, [settings] {
-            ADD_FAILURE() << "the program settings were never answered";
-            settings->close();
-        });
-        guard.start(kSettingsRunLimitMs);
-        QTest::mouseClick(widget<QToolButton>("tbtn_ProgramSettings"), Qt::LeftButton);
-        EXPECT_EQ(responder.dialogTitles().size(), 1u);
-        return responder.dialogTitles().empty() ? QString() : responder.dialogTitles().front();
-    }
+    // The language chosen in the program settings as a user chooses it; returns the settings
+    // window's title as it opened.
+    QString chooseLanguage(int language) { return chooseProgramLanguage(*window, language); }
 
     // The joint settings, sequence and results the window shows.
     static constexpr const char* kJointNames[] = {"M8-720", "M10-330", "K-17"};
