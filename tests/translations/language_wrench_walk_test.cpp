@@ -75,6 +75,18 @@ protected:
     WrenchWalk() { wrench = wrenchOf(std::get<1>(GetParam())); }
 };
 
+// Every text of the window checked for German sources the language does not rightly show.
+void expectNoGermanLeft(app_Quelvix& window, const translations::CompletedLanguage& language, Family family) {
+    TextWalk walk;
+    walk.widgets(window, QStringLiteral("window"));
+    const textwalk::KeptTexts kept(
+        language.identical, textwalk::translatedTexts(QStringLiteral(QUELVIX_TRANSLATIONS_DIR "/quelvix_") +
+                                                      QLatin1String(language.code) + QStringLiteral(".ts")));
+    const std::vector<std::string> left = textwalk::germanSourcesShown(walk.texts(), germanSources(), kept);
+    EXPECT_TRUE(left.empty()) << left.size() << " German texts under " << language.code << " with an "
+                              << nameOf(family) << ":" << listed(left);
+}
+
 TEST_P(WrenchWalk, AfterASwitchNoGermanSourceTextIsLeftOnTheWrenchPages) {
     const translations::CompletedLanguage& language = std::get<0>(GetParam());
     ASSERT_TRUE(waitForReads(1));
@@ -92,23 +104,31 @@ TEST_P(WrenchWalk, AfterASwitchNoGermanSourceTextIsLeftOnTheWrenchPages) {
     // The switch reads the connected wrench again.
     ASSERT_TRUE(waitForReads(2));
 
-    TextWalk walk;
-    walk.widgets(*window, QStringLiteral("window"));
-    const textwalk::KeptTexts kept(
-        language.identical, textwalk::translatedTexts(QStringLiteral(QUELVIX_TRANSLATIONS_DIR "/quelvix_") +
-                                                      QLatin1String(language.code) + QStringLiteral(".ts")));
-    const std::vector<std::string> left = textwalk::germanSourcesShown(walk.texts(), germanSources(), kept);
-    EXPECT_TRUE(left.empty()) << left.size() << " German texts under " << language.code << " with an "
-                              << nameOf(std::get<1>(GetParam())) << ":" << listed(left);
+    expectNoGermanLeft(*window, language, std::get<1>(GetParam()));
+}
+
+// The program started in the stored language, the wrench read once.
+class WrenchWalkInStoredLanguage : public WrenchWalk {
+protected:
+    WrenchWalkInStoredLanguage() { this->language = std::get<0>(GetParam()).code; }
+};
+
+TEST_P(WrenchWalkInStoredLanguage, NoGermanSourceTextIsLeftOnTheWrenchPages) {
+    ASSERT_TRUE(waitForReads(1));
+    expectNoGermanLeft(*window, std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+const auto kLanguagesAndFamilies =
+    ::testing::Combine(::testing::ValuesIn(translations::completedLanguages()),
+                       ::testing::Values(Family::F847, Family::F846, Family::F874));
+std::string caseName(
+    const ::testing::TestParamInfo<std::tuple<translations::CompletedLanguage, Family>>& info) {
+    return std::string(std::get<0>(info.param).code) + "_" + nameOf(std::get<1>(info.param));
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WrenchWalk);
-INSTANTIATE_TEST_SUITE_P(
-    CompletedLanguages, WrenchWalk,
-    ::testing::Combine(::testing::ValuesIn(translations::completedLanguages()),
-                       ::testing::Values(Family::F847, Family::F846, Family::F874)),
-    [](const ::testing::TestParamInfo<std::tuple<translations::CompletedLanguage, Family>>& info) {
-        return std::string(std::get<0>(info.param).code) + "_" + nameOf(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(CompletedLanguages, WrenchWalk, kLanguagesAndFamilies, caseName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WrenchWalkInStoredLanguage);
+INSTANTIATE_TEST_SUITE_P(CompletedLanguages, WrenchWalkInStoredLanguage, kLanguagesAndFamilies, caseName);
 
 }  // namespace
