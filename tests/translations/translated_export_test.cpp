@@ -17,9 +17,9 @@ namespace {
 using namespace translatedwindow;
 using QXlib::QXlib_Joint;
 
-// The joint table's header row in German, as a German export writes it.
+// The joint table's header row in German, as a German export of every column writes it.
 const QStringList kGermanHeader = {
-    "ID",
+    "Id",
     "Name",
     "Methode",
     "Modus",
@@ -183,23 +183,33 @@ TEST_P(ExportUnderLanguage, TheJointTableComesBackIntoAFreshDatabase) {
         EXPECT_TRUE(multipliers.contains("Nein")) << qPrintable(multipliers.join('|'));
     }
 
-    // A fresh database in a folder of its own, the language picked again, the file imported.
-    ASSERT_NO_FATAL_FAILURE(restartInFolder("fresh"));
-    ASSERT_NO_FATAL_FAILURE(showWindow());
-    ASSERT_TRUE(storedJoints().empty());
-    ASSERT_NO_FATAL_FAILURE(switchToLanguage());
-    QTest::mouseClick(widget<QPushButton>("btn_ProgramsTab"), Qt::LeftButton);
-    const auto boxes = choose("tbl_FastenerSettings", "Von .csv", file);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, translated("app_Quelvix", "Daten importiert"));
-    EXPECT_TRUE(boxes[0].text.contains(QString::number(std::size(kJoints)))) << qPrintable(boxes[0].text);
+    // Each time a fresh database in a folder of its own: imported by a user of the window's
+    // first language (German, that of the system), and by one who picked the file's language.
+    struct Importer {
+        const char* folder;
+        bool picksLanguage;
+    };
+    for (const Importer importer : {Importer{"german", false}, Importer{"same", true}}) {
+        SCOPED_TRACE(importer.folder);
+        ASSERT_NO_FATAL_FAILURE(restartInFolder(importer.folder));
+        ASSERT_NO_FATAL_FAILURE(showWindow());
+        ASSERT_TRUE(storedJoints().empty());
+        if (importer.picksLanguage) {
+            ASSERT_NO_FATAL_FAILURE(switchToLanguage());
+        }
+        QTest::mouseClick(widget<QPushButton>("btn_ProgramsTab"), Qt::LeftButton);
+        const auto boxes = choose("tbl_FastenerSettings", "Von .csv", file);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, translated("app_Quelvix", "Daten importiert"));
+        EXPECT_TRUE(boxes[0].text.contains(QString::number(std::size(kJoints)))) << boxes[0].text;
 
-    const std::map<std::string, QXlib_Joint> imported = storedJoints();
-    ASSERT_EQ(imported.size(), stored.size());
-    for (const auto& [name, joint] : stored) {
-        const auto found = imported.find(name);
-        ASSERT_NE(found, imported.end()) << name;
-        expectSameSetting(found->second, joint);
+        const std::map<std::string, QXlib_Joint> imported = storedJoints();
+        ASSERT_EQ(imported.size(), stored.size());
+        for (const auto& [name, joint] : stored) {
+            const auto found = imported.find(name);
+            ASSERT_NE(found, imported.end()) << name;
+            expectSameSetting(found->second, joint);
+        }
     }
 }
 
@@ -232,8 +242,8 @@ TEST_P(ExportUnderLanguage, TheResultsTableCarriesTheResultTextsOfTheLanguage) {
     EXPECT_EQ(results, expected);
     if (isPolish()) {
         // Unlike the joint table's, the result texts are Polish.
-        EXPECT_NE(ok, QStringLiteral("i.O."));
-        EXPECT_NE(notOk, QStringLiteral("n.i.O."));
+        EXPECT_NE(ok, QString("i.O."));
+        EXPECT_NE(notOk, QString("n.i.O."));
     }
 }
 

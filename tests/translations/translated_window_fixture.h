@@ -37,6 +37,7 @@
 #include "completed_languages.h"
 #include "dlg_QuelvixSettings.h"
 #include "store/StoreState.h"
+#include "support/qt_print.h"
 
 namespace translations {
 
@@ -126,6 +127,18 @@ inline std::string languageName(const ::testing::TestParamInfo<CompletedLanguage
 
 class TranslatedWindow : public MainWindowFixture, public ::testing::WithParamInterface<CompletedLanguage> {
 protected:
+    // The record store keeps its database process-wide: each test starts from none.
+    void SetUp() override {
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+    }
+
     const CompletedLanguage& language() const { return GetParam(); }
     bool isPolish() const { return std::string(language().code) == "pl"; }
 

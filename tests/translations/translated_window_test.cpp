@@ -89,8 +89,9 @@ TEST_P(WindowUnderLanguage, EveryViewsMenuEntriesAct) {
         // Fitting the columns widens a squeezed one.
         columns->setStretchLastSection(false);
         columns->resizeSection(c.column, 3);
+        const int squeezed = columns->sectionSize(c.column);
         choose(c.view, "Spaltenbreiten an Inhalt anpassen");
-        EXPECT_GT(columns->sectionSize(c.column), 3);
+        EXPECT_GT(columns->sectionSize(c.column), squeezed);
 
         // The layout with the column hidden becomes the default; shown again, restoring the
         // defaults hides it once more.
