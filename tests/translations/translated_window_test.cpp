@@ -113,6 +113,48 @@ TEST_P(WindowUnderLanguage, PrintingFromTheResultsMenuOpensThePrintDialog) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The entries of the file actions are found by their text in the running language and follow
+// whether there are results.
+TEST_P(TranslatedWindow, TheFileEntriesOfTheMenusFollowTheResults) {
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    struct Case {
+        bool results;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.results);
+        if (c.results) {
+            ASSERT_NO_FATAL_FAILURE(restartWithResults(kResults));
+            ASSERT_NO_FATAL_FAILURE(showWindow());
+        }
+        ASSERT_NO_FATAL_FAILURE(switchToLanguage());
+        const QString exportEntry = translated("app_Quelvix", "Exportieren");
+        const QString printEntry = translated("app_Quelvix", "Drucken");
+        struct Entry {
+            const char* view;
+            const QString& text;
+        };
+        for (const Entry& e : {Entry{"tbl_FastenerDataView", exportEntry}, Entry{"tbl_FastenerDataView", printEntry},
+                               Entry{"tbl_FastenerSettings", exportEntry}}) {
+            SCOPED_TRACE(e.view + std::string(" ") + e.text.toStdString());
+            bool found = false;
+            const bool settled = QTest::qWaitFor(
+                [&] {
+                    QMenu* menu = openMenu(e.view);
+                    QAction* action = menu != nullptr ? entry(*menu, e.text) : nullptr;
+                    found = action != nullptr;
+                    const bool enabled = found && action->isEnabled();
+                    if (menu != nullptr) {
+                        menu->close();
+                    }
+                    return found && enabled == c.results;
+                },
+                kHangGuardMs);
+            EXPECT_TRUE(found);
+            EXPECT_TRUE(settled);
+        }
+    }
+}
+
 // ---- result filters ---------------------------------------------------------------------------
 
 TEST_P(WindowUnderLanguage, TheOkAndNotOkFiltersFilterInTheLanguageShown) {
@@ -191,6 +233,8 @@ TEST_P(WindowUnderLanguage, TheShortcutsPressTheirButtons) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(CompletedLanguages, TranslatedWindow,
+                         ::testing::ValuesIn(translations::completedLanguages()), languageName);
 INSTANTIATE_TEST_SUITE_P(CompletedLanguages, WindowUnderLanguage,
                          ::testing::ValuesIn(translations::completedLanguages()), languageName);
 
