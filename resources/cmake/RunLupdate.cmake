@@ -1,7 +1,8 @@
 # Run by the lupdate target (cmake -P): collects the sources whose texts the catalogues carry
 # and lets lupdate merge their texts into the .ts files.
 # Texts that left the code leave the catalogues too (-no-obsolete); no source locations are
-# kept, so a catalogue changes only when a text does.
+# kept, and no translation is guessed from similar texts, so a catalogue changes only when a
+# text does and an open message stays empty.
 # In: LUPDATE, SOURCE_DIR, LIST_FILE, TS_FILES (","-separated), FORM (the assembled main window
 # form in the build tree, may be empty or not yet built).
 # The per-page fragments of the main window form are left out: their texts reach the catalogues
@@ -26,7 +27,7 @@ string(REPLACE ";" "\n" lines "${sources}")
 file(WRITE "${LIST_FILE}" "${lines}\n")
 
 string(REPLACE "," ";" ts_files "${TS_FILES}")
-execute_process(COMMAND "${LUPDATE}" -locations none -no-obsolete "@${LIST_FILE}" -ts ${ts_files}
+execute_process(COMMAND "${LUPDATE}" -locations none -no-obsolete -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number "@${LIST_FILE}" -ts ${ts_files}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${status})")

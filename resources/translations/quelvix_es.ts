@@ -60,748 +60,749 @@
     <name>MainWindow</name>
     <message>
         <source>Quelvix 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelvix 4.0</translation>
     </message>
     <message>
         <source>Schlüsseldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de la llave</translation>
     </message>
     <message>
         <source>Modell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Mb:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango:</translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>Identnummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º ident.:</translation>
     </message>
     <message>
         <source>Verbindungsstat.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado conexión:</translation>
     </message>
     <message>
         <source>Schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de atornillado</translation>
     </message>
     <message>
         <source>Messmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición:</translation>
     </message>
     <message>
         <source>Funktionsmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de función:</translation>
     </message>
     <message>
         <source>M-:</source>
-        <translation type="unfinished"></translation>
+        <translation>M-:</translation>
     </message>
     <message>
         <source>MT:</source>
-        <translation type="unfinished"></translation>
+        <translation>MT:</translation>
     </message>
     <message>
         <source>M+:</source>
-        <translation type="unfinished"></translation>
+        <translation>M+:</translation>
     </message>
     <message>
         <source>a-:</source>
-        <translation type="unfinished"></translation>
+        <translation>a-:</translation>
     </message>
     <message>
         <source>aT:</source>
-        <translation type="unfinished"></translation>
+        <translation>aT:</translation>
     </message>
     <message>
         <source>a+:</source>
-        <translation type="unfinished"></translation>
+        <translation>a+:</translation>
     </message>
     <message>
         <source>Mf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mf</translation>
     </message>
     <message>
         <source>Kalibrierinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de calibración</translation>
     </message>
     <message>
         <source>Kalibrierdatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha calibr.:</translation>
     </message>
     <message>
         <source>Kalibrierbelast.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas calibr.:</translation>
     </message>
     <message>
         <source>Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes</translation>
     </message>
     <message>
         <source>Keine Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mensajes</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Verbindungsstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la conexión</translation>
     </message>
     <message>
         <source>Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source> Drehmoment:</source>
-        <translation type="unfinished"></translation>
+        <translation> Par:</translation>
     </message>
     <message>
         <source> Drehwinkel:</source>
-        <translation type="unfinished"></translation>
+        <translation> Ángulo:</translation>
     </message>
     <message>
         <source>Kurveninformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la curva</translation>
     </message>
     <message>
         <source> Datum:</source>
-        <translation type="unfinished"></translation>
+        <translation> Fecha:</translation>
     </message>
     <message>
         <source> Uhrzeit:</source>
-        <translation type="unfinished"></translation>
+        <translation> Hora:</translation>
     </message>
     <message>
         <source> max. M:</source>
-        <translation type="unfinished"></translation>
+        <translation> M máx.:</translation>
     </message>
     <message>
         <source> max. a:</source>
-        <translation type="unfinished"></translation>
+        <translation> a máx.:</translation>
     </message>
     <message>
         <source> Anzugdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation> Duración de apriete:</translation>
     </message>
     <message>
         <source>RELOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>RECARGAR</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Schraub-
 Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programas de
+atornillado</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Funk</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>En vivo</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave dinamométrica</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Direkteinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes directos</translation>
     </message>
     <message>
         <source>Drehmomentbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del par</translation>
     </message>
     <message>
         <source>Obere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior</translation>
     </message>
     <message>
         <source>Keine Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin evaluación</translation>
     </message>
     <message>
         <source>Absolut</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluta</translation>
     </message>
     <message>
         <source>Relativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativa</translation>
     </message>
     <message>
         <source>Untere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished">Modo</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Drehwinkeleinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de ángulo</translation>
     </message>
     <message>
         <source>Sollwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo nominal</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Par de acoplamiento</translation>
+        <translation>Par de acoplamiento</translation>
     </message>
     <message>
         <source>N·m</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Betriebsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamiento</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Par</translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Drehwinkel</source>
-        <translation type="unfinished">Ángulo</translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Drehmoment (+Winkel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par (+Ángulo)</translation>
     </message>
     <message>
         <source>Winkel (+Drehmoment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (+Par)</translation>
     </message>
     <message>
         <source>Funktionsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de función</translation>
     </message>
     <message>
         <source>Auslösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Spitzenwertanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación de pico</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished">Seguimiento</translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <source>Einsteckwerkzeug</source>
-        <translation type="unfinished"></translation>
+        <translation>Útil acoplable</translation>
     </message>
     <message>
         <source>Stichmaß</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud efectiva</translation>
     </message>
     <message>
         <source>17,5</source>
-        <translation type="unfinished"></translation>
+        <translation>17,5</translation>
     </message>
     <message>
         <source>25,0</source>
-        <translation type="unfinished"></translation>
+        <translation>25,0</translation>
     </message>
     <message>
         <source>55,0</source>
-        <translation type="unfinished"></translation>
+        <translation>55,0</translation>
     </message>
     <message>
         <source>Andere</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Drehmomenteinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de par</translation>
     </message>
     <message>
         <source>Solldrehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nominal</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Drehwinkelbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del ángulo</translation>
     </message>
     <message>
         <source>Vorwarnschwelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de preaviso</translation>
     </message>
     <message>
         <source>Vorwarnschwelle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral preaviso:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Messeinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de medida</translation>
     </message>
     <message>
         <source>Schlüsselparameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de la llave</translation>
     </message>
     <message>
         <source>Erweiterte Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Sperren bei Überlast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear por sobrecarga</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Ein, Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado, OK</translation>
     </message>
     <message>
         <source>Ein, PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado, PC</translation>
     </message>
     <message>
         <source>Sequenz speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar secuencia</translation>
     </message>
     <message>
         <source>Nur Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo aviso</translation>
     </message>
     <message>
         <source>Sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Geführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiado</translation>
     </message>
     <message>
         <source>Kalibriersperre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo calibración:</translation>
     </message>
     <message>
         <source>Sperrmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de bloqueo:</translation>
     </message>
     <message>
         <source>Sequenzkorrektur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección secuencia:</translation>
     </message>
     <message>
         <source>Schlüssel sperren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear llave:</translation>
     </message>
     <message>
         <source>Kalibriereinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de calibración</translation>
     </message>
     <message>
         <source>Kalibrierbelastungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas de calibración:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Belastungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas:</translation>
     </message>
     <message>
         <source>Bootloader Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión bootloader:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de hardware:</translation>
     </message>
     <message>
         <source>Maximale Belastungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargas máximas</translation>
     </message>
     <message>
         <source>Wert 1 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor 1 en Nm:</translation>
     </message>
     <message>
         <source>Wert 3 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor 3 en Nm:</translation>
     </message>
     <message>
         <source>Wert 4 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor 4 en Nm:</translation>
     </message>
     <message>
         <source>Wert 2 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor 2 en Nm:</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>NOK Bestätigung ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación No OK</translation>
     </message>
     <message>
         <source>Flexible NOK Bestätigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación flexible de No OK</translation>
     </message>
     <message>
         <source>Sequenzauswertung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación secuencia:</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Autoabschaltung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado automático:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Daten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar datos</translation>
     </message>
     <message>
         <source>0000</source>
-        <translation type="unfinished"></translation>
+        <translation>0000</translation>
     </message>
     <message>
         <source>Passwort setzen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña:</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Passwort Justierung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña ajuste:</translation>
     </message>
     <message>
         <source>Werkseinstellungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de fábrica:</translation>
     </message>
     <message>
         <source>Kopfzeileninhalt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de cabecera:</translation>
     </message>
     <message>
         <source>Schlüsselsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma de la llave</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>50% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>50% de MA</translation>
     </message>
     <message>
         <source>25% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>25% de MA</translation>
     </message>
     <message>
         <source>12.5% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>12.5% de MA</translation>
     </message>
     <message>
         <source>6.25% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>6.25% de MA</translation>
     </message>
     <message>
         <source>3.1% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>3.1% de MA</translation>
     </message>
     <message>
         <source>1.6% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>1.6% de MA</translation>
     </message>
     <message>
         <source>0.78% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>0.78% de MA</translation>
     </message>
     <message>
         <source>Anzeige Spitzenwert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación pico:</translation>
     </message>
     <message>
         <source>Vibrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrador</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zumbador</translation>
     </message>
     <message>
         <source>Energiesparmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo ahorro energía:</translation>
     </message>
     <message>
         <source>Akkumodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo batería</translation>
     </message>
     <message>
         <source>Autom. Tarierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara automát.</translation>
     </message>
     <message>
         <source>Nullpunktspreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansión del punto cero</translation>
     </message>
     <message>
         <source>Default-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad por defecto</translation>
     </message>
     <message>
         <source>Nm</source>
-        <translation type="unfinished">Nm</translation>
+        <translation>Nm</translation>
     </message>
     <message>
         <source>cNm</source>
-        <translation type="unfinished">cNm</translation>
+        <translation>cNm</translation>
     </message>
     <message>
         <source>in/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>in/lb</translation>
     </message>
     <message>
         <source>ft/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/lb</translation>
     </message>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activar</translation>
     </message>
     <message>
         <source> Verwendete Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation> Unidades utilizadas</translation>
     </message>
     <message>
         <source>Ftlb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft·lb</translation>
     </message>
     <message>
         <source>Inlb</source>
-        <translation type="unfinished"></translation>
+        <translation>in·lb</translation>
     </message>
     <message>
         <source>Objektnummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de objeto:</translation>
     </message>
     <message>
         <source>Admin-Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña admin.:</translation>
     </message>
     <message>
         <source>Arbeiter-Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña operario:</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Cpy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Hist</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Suchen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Direktschraubfälle ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tareas de atornillado directo</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>desde</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>Nur i.O</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo OK</translation>
     </message>
     <message>
         <source>Nur N.i.O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo No OK</translation>
     </message>
     <message>
         <source>VK</source>
-        <translation type="unfinished"></translation>
+        <translation>TecV</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado virtual</translation>
     </message>
     <message>
         <source>M / t</source>
-        <translation type="unfinished"></translation>
+        <translation>M / t</translation>
     </message>
     <message>
         <source>M / a</source>
-        <translation type="unfinished"></translation>
+        <translation>M / a</translation>
     </message>
     <message>
         <source>a / t</source>
-        <translation type="unfinished"></translation>
+        <translation>a / t</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Núm.</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
@@ -812,23 +813,23 @@ Programme</source>
     </message>
     <message>
         <source>Excel-Arbeitsmappe</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro de Excel</translation>
     </message>
     <message>
         <source>CSV-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV</translation>
     </message>
     <message>
         <source>OpenDocument-Kalkulationstabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de cálculo OpenDocument</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Open file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo...</translation>
     </message>
 </context>
 <context>
@@ -851,2450 +852,2459 @@ Programme</source>
     </message>
     <message>
         <source>Verzeichnis nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio no encontrado</translation>
     </message>
     <message>
         <source>Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de exportación indicado no existe o no se ha encontrado.</translation>
     </message>
     <message>
         <source>Die Daten konnten nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido exportar los datos.</translation>
     </message>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Die Bedienungsanleitung konnte nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el manual de instrucciones</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
     <message>
         <source>Es wurde ein nicht unterstütztes Gerät gefunden. Bitte schließen Sie ein anderes Gerät an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha encontrado un dispositivo no compatible. Conecte otro dispositivo.</translation>
     </message>
     <message>
         <source>Getrennt</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>VHT-Dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle VHT</translation>
     </message>
     <message>
         <source>Ausgelesene Schraubdaten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de atornillado leídos:</translation>
     </message>
     <message>
         <source>Schlüssel erfolgreich zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Llave restablecida correctamente</translation>
     </message>
     <message>
         <source>Der Schlüssel wurde erfolgreich auf Werkseinstellungen zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>La llave se ha restablecido correctamente a los ajustes de fábrica</translation>
     </message>
     <message>
         <source>Ausgelesene Datensätze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registros leídos:</translation>
     </message>
     <message>
         <source>Lese Schlüsseldaten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo datos de la llave...</translation>
     </message>
     <message>
         <source>Aktuelle Einstellungen als Vorgabe speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los ajustes actuales como predeterminados</translation>
     </message>
     <message>
         <source>Vorgabewerte wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>Spaltenbreiten an Inhalt anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el ancho de las columnas al contenido</translation>
     </message>
     <message>
         <source>Nach .csv</source>
-        <translation type="unfinished"></translation>
+        <translation>A .csv</translation>
     </message>
     <message>
         <source>Importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Von .csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde .csv</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Montageobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de montaje</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Direktschraubfall</source>
-        <translation type="unfinished">Tarea de 
-atornillado directo</translation>
+        <translation>Tarea de atornillado directo</translation>
     </message>
     <message>
         <source>Ablaufplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>Schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de atornillado</translation>
     </message>
     <message>
         <source>Moment Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nominal</translation>
     </message>
     <message>
         <source>Moment Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Par real</translation>
     </message>
     <message>
         <source>Moment Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de par</translation>
     </message>
     <message>
         <source>Winkel Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo nominal</translation>
     </message>
     <message>
         <source>Winkel Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo real</translation>
     </message>
     <message>
         <source>Winkel Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de ángulo</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Par de acoplamiento</translation>
+        <translation>Par de acoplamiento</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished">Método</translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Schlüsseltyp</source>
-        <translation type="unfinished">Tipo de llave</translation>
+        <translation>Tipo de llave</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valor objetivo</translation>
+        <translation>Valor objetivo</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancias</translation>
     </message>
     <message>
         <source>Kraftmultiplizierer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador de fuerza</translation>
     </message>
     <message>
         <source>Festschraubenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de tornillo ya apretado</translation>
     </message>
     <message>
         <source>Montageobjekt-Bezeichner</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominación del objeto de montaje</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished">Pico</translation>
+        <translation>Pico</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished">Seguimiento</translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <source>Ungültig</source>
-        <translation type="unfinished">No válido</translation>
+        <translation>No válido</translation>
     </message>
     <message>
         <source>Auslösend</source>
-        <translation type="unfinished">Disparo</translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Moment/Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Par/Ángulo</translation>
     </message>
     <message>
         <source>Winkel/Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo/Par</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>N·m</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m</translation>
     </message>
     <message>
         <source>in·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>in·lb</translation>
     </message>
     <message>
         <source>ft·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft·lb</translation>
     </message>
     <message>
         <source>cN·m</source>
-        <translation type="unfinished"></translation>
+        <translation>cN·m</translation>
     </message>
     <message>
         <source>in·oz</source>
-        <translation type="unfinished"></translation>
+        <translation>in·oz</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Par</translation>
+        <translation>Par de apriete</translation>
     </message>
     <message>
         <source>Unbekanntes Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo desconocido</translation>
     </message>
     <message>
         <source>Das angeschlossene Gerät ist nicht bekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo conectado es desconocido.</translation>
     </message>
     <message>
         <source>Protokollfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de protocolo</translation>
     </message>
     <message>
         <source>Beim Lesen oder Schreiben der Daten ist ein Fehler aufgetreten. Der Vorgang wurde abgebrochen. Eventuell muss der Schlüssel neu verbunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al leer o escribir los datos. El proceso se ha cancelado. Es posible que deba volver a conectar la llave.</translation>
     </message>
     <message>
         <source>Falsches Stichmaß</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud efectiva incorrecta</translation>
     </message>
     <message>
         <source>Das eingestellte Stichmaß wird vom angeschlossenen Schlüssel nicht unterstützt. Bitte geben Sie ein anderes Stichmaß an.</source>
-        <translation type="unfinished"></translation>
+        <translation>La llave conectada no admite la longitud efectiva ajustada. Indique otra longitud efectiva.</translation>
     </message>
     <message>
         <source>Ablaufplan fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia errónea</translation>
     </message>
     <message>
         <source>Der Ablaufplan enthält zu viele Schraubfälle, oder der gewählte Schlüssel unterstützt keine Ablaufpläne.</source>
-        <translation type="unfinished"></translation>
+        <translation>La secuencia contiene demasiadas tareas de atornillado, o la llave seleccionada no admite secuencias.</translation>
     </message>
     <message>
         <source>Unbekannter Speicherblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque de memoria desconocido</translation>
     </message>
     <message>
         <source>Beim Auslesen des Schlüssels wurde ein unbekannter Speicherblock gefunden. Die darin enthaltenen Daten wurden verworfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al leer la llave se encontró un bloque de memoria desconocido. Los datos que contenía se han descartado.</translation>
     </message>
     <message>
         <source>Falsche Strukturlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud de estructura incorrecta</translation>
     </message>
     <message>
         <source>Das zuletzt empfangene Telegram enthält eine Struktur mit falscher Länge. Der Lesevorgang wird abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>El último telegrama recibido contiene una estructura de longitud incorrecta. Se cancela la lectura.</translation>
     </message>
     <message>
         <source>Lesevorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura cancelada</translation>
     </message>
     <message>
         <source>Der Lesevorgang wurde abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cancelado la lectura.</translation>
     </message>
     <message>
         <source>Dateninkonsistenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoherencia de datos</translation>
     </message>
     <message>
         <source>Die Zuordnung von Schraubfällen und Ablaufplänen zu den Schraubdaten ist fehlerhaft. Die Schraubdaten werden verworfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La asignación de tareas de atornillado y secuencias a los datos de atornillado es errónea. Los datos de atornillado se descartan.</translation>
     </message>
     <message>
         <source>Defekte Datenstruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Estructura de datos defectuosa</translation>
     </message>
     <message>
         <source>Der vom Gerät gelesene Ablaufplan oder Schraubfall weist eine defekte Struktur auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>La secuencia o tarea de atornillado leída del dispositivo tiene una estructura defectuosa.</translation>
     </message>
     <message>
         <source>Fehlerhafte Daten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado datos erróneos</translation>
     </message>
     <message>
         <source>Es wurden fehlerhafte Daten im Schlüssel gefunden. Bitte setzen Sie den Schlüssel auf Werkseinstellungen zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han encontrado datos erróneos en la llave. Restablezca la llave a los ajustes de fábrica.</translation>
     </message>
     <message>
         <source>Ablaufplan nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia no encontrada</translation>
     </message>
     <message>
         <source>Der Ablaufplan wurde nicht im Gerät gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado la secuencia en el dispositivo.</translation>
     </message>
     <message>
         <source>Beim Umsortieren der Schraubprogramme im Schlüssel ist ein Fehler aufgetreten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al reordenar los programas de atornillado en la llave.</translation>
     </message>
     <message>
         <source>Unbekannte Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación desconocida</translation>
     </message>
     <message>
         <source>Die gewünschte Operation ist für das gewählte Schraubprogramm nicht verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La operación solicitada no está disponible para el programa de atornillado seleccionado.</translation>
     </message>
     <message>
         <source>Datenbankverbindung nicht initialisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión a la base de datos no inicializada</translation>
     </message>
     <message>
         <source>Die Datenbankverbindung wurde nicht initialisiert. Operation nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión a la base de datos no se ha inicializado. Operación no posible.</translation>
     </message>
     <message>
         <source>Datenbankmigration fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la migración de la base de datos</translation>
     </message>
     <message>
         <source>Die Migration der Datenbank ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la migración de la base de datos.</translation>
     </message>
     <message>
         <source>Keine Datenbank gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna base de datos</translation>
     </message>
     <message>
         <source>Es wurde keine Datenbank gefunden. Eine leere Datenbank wird erstellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna base de datos. Se creará una base de datos vacía.</translation>
     </message>
     <message>
         <source>Unbekanntes Datenbankschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de base de datos desconocido</translation>
     </message>
     <message>
         <source>Das Schema der vebundenen Datenbank ist nicht bekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>El esquema de la base de datos conectada es desconocido.</translation>
     </message>
     <message>
         <source>Name vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar nombre</translation>
     </message>
     <message>
         <source>Dieser Name wird bereits von einem anderen Schraubprogramm verwendet. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre ya lo utiliza otro programa de atornillado. Elija otro nombre</translation>
     </message>
     <message>
         <source>Id ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>ID no válido</translation>
     </message>
     <message>
         <source>Die Datenbank ID des Objektes ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>El ID de base de datos del objeto no es válido</translation>
     </message>
     <message>
         <source>Schraubfall nicht eindeutig</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de atornillado no unívoca</translation>
     </message>
     <message>
         <source>Die vorgenommen Änderungen am Schraubfall verletzen seine Eindeutigkeit in der Datenbank. Bitte ändern Sie die Werte entsprechend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios realizados en la tarea de atornillado infringen su unicidad en la base de datos. Modifique los valores en consecuencia.</translation>
     </message>
     <message>
         <source>Schraubprogramm passt nicht zum Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa de atornillado no es compatible con el dispositivo</translation>
     </message>
     <message>
         <source>Das ausgewählte Schraubprogramm passt nicht zum angeschlossenen Gerät. Bitte wählen Sie ein anderes Schraubprogramm.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa de atornillado seleccionado no es compatible con el dispositivo conectado. Seleccione otro programa de atornillado.</translation>
     </message>
     <message>
         <source>Funktion nicht implementiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Función no implementada</translation>
     </message>
     <message>
         <source>Die ausgewählte Funktion ist noch nicht implementiert und steht derzeit nicht zur Verfügung</source>
-        <translation type="unfinished"></translation>
+        <translation>La función seleccionada aún no está implementada y no está disponible por el momento</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>Ein unbekannter Fehler ist aufgetreten. Bitte kontaktieren Sie den Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error desconocido. Póngase en contacto con el servicio técnico.</translation>
     </message>
     <message>
         <source>Interne Fehlerbezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominación interna del error:</translation>
     </message>
     <message>
         <source>Interne Fehlerbeschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción interna del error:</translation>
     </message>
     <message>
         <source>Parameter des Schraubfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de la tarea de atornillado</translation>
     </message>
     <message>
         <source>Name des Schraubfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tarea de atornillado</translation>
     </message>
     <message>
         <source>Speicher voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria llena</translation>
     </message>
     <message>
         <source>Schraube überzogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornillo sobreapretado</translation>
     </message>
     <message>
         <source>Tara unter Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara bajo carga</translation>
     </message>
     <message>
         <source>Feste Schraube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornillo ya apretado</translation>
     </message>
     <message>
         <source>Überlast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrecarga</translation>
     </message>
     <message>
         <source>Kalibrierung fällig</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración pendiente</translation>
     </message>
     <message>
         <source>Batteriespannung kritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de batería crítica</translation>
     </message>
     <message>
         <source>Batteriespannung instabil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensión de batería inestable</translation>
     </message>
     <message>
         <source>Keine Auslösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin disparo</translation>
     </message>
     <message>
         <source>Fehler ADC DMS1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error ADC galga 1</translation>
     </message>
     <message>
         <source>Fehler ADC DMS2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error ADC galga 2</translation>
     </message>
     <message>
         <source>Fehler ADC Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Error ADC giroscopio</translation>
     </message>
     <message>
         <source>Justierung fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el ajuste</translation>
     </message>
     <message>
         <source>Speicher-Prüfsummenfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación de la memoria</translation>
     </message>
     <message>
         <source>Service empfohlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recomienda mantenimiento</translation>
     </message>
     <message>
         <source>Keine Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin mensajes</translation>
     </message>
     <message>
         <source>Meldung(en) aktiv!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mensaje(s) activo(s)!</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Um die Meldung dauerhaft zurückzusetzen, muss das Kalibrierdatum entsprechend eingestellt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para restablecer el mensaje de forma permanente, se debe ajustar la fecha de calibración en consecuencia.</translation>
     </message>
     <message>
         <source>Daten exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos exportados</translation>
     </message>
     <message>
         <source>Es wurden %1 Datensätze in die Datei %2 exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han exportado %1 registros al archivo %2</translation>
     </message>
     <message>
         <source>Ungültige Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no válido</translation>
     </message>
     <message>
         <source>Die Datei %1 enthält keine gültigen Daten zum importieren. Bitte wählen Sie eine andere Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no contiene datos válidos para importar. Seleccione otro archivo.</translation>
     </message>
     <message>
         <source>Export fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de exportación</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden. Es wurden keine Daten exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo %1. No se ha exportado ningún dato.</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Möchten Sie die ausgewählten %1 wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar los elementos seleccionados (%1)?</translation>
     </message>
     <message>
         <source>Schraubfall erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarea de atornillado</translation>
     </message>
     <message>
         <source>Schraubfall bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar tarea de atornillado</translation>
     </message>
     <message>
         <source>Schraubfall kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tarea de atornillado</translation>
     </message>
     <message>
         <source>Historie</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>Der Schraubfall %1 wird in mindestens einem Ablaufplan verwendet. Der Schraubfall kann nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea de atornillado %1 se utiliza en al menos una secuencia. No se puede eliminar la tarea de atornillado.</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado</translation>
     </message>
     <message>
         <source>Ablaufplan erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear secuencia</translation>
     </message>
     <message>
         <source>Ablaufplan bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar secuencia</translation>
     </message>
     <message>
         <source>Ablaufplan kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar secuencia</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias</translation>
     </message>
     <message>
         <source>Statistik von </source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística de </translation>
     </message>
     <message>
         <source>Schraubdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de atornillado</translation>
     </message>
     <message>
         <source>Es wurden %1 Datensätze aus der Datei %2 importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han importado %1 registros del archivo %2.</translation>
     </message>
     <message>
         <source>%1 weitere Datensätze waren bereits in der in der Datenbank vorhanden oder ungültig und wurden nicht importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros %1 registros ya existían en la base de datos o no eran válidos y no se importaron.</translation>
     </message>
     <message>
         <source>Daten importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos importados</translation>
     </message>
     <message>
         <source>Programmeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes del programa</translation>
     </message>
     <message>
         <source>Objekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetos</translation>
     </message>
     <message>
         <source>Solldrehmoment Untergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior del par nominal</translation>
     </message>
     <message>
         <source>Solldrehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Par de apriete nominal</translation>
     </message>
     <message>
         <source>Solldrehmoment Obergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior del par nominal</translation>
     </message>
     <message>
         <source>Sollwinkel Untergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior del ángulo nominal</translation>
     </message>
     <message>
         <source>Sollwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de apriete nominal</translation>
     </message>
     <message>
         <source>Sollwinkel Obergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior del ángulo nominal</translation>
     </message>
     <message>
         <source>Schlüsselparameter öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir parámetros de la llave</translation>
     </message>
     <message>
         <source>Einstellungen für Zieldrehmoment und Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de par objetivo y unidad</translation>
     </message>
     <message>
         <source>Einstellungen für optional geänderte Einsteckwerkzeuglängen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes para longitudes modificadas opcionalmente del útil acoplable</translation>
     </message>
     <message>
         <source>Details zur installierten Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del firmware instalado</translation>
     </message>
     <message>
         <source>Aufzeichnung der maximalen Belastungen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de las cargas máximas de la llave dinamométrica</translation>
     </message>
     <message>
         <source>Im Schlüssel gespeicherte Meldungen anzeigen und löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar y borrar los mensajes guardados en la llave</translation>
     </message>
     <message>
         <source>Alle Einstellungen zur Kalibrierüberwachung</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ajustes de supervisión de la calibración</translation>
     </message>
     <message>
         <source>Grundeinstellungen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes básicos de la llave dinamométrica</translation>
     </message>
     <message>
         <source>Lösche ausgewähltes Element aus der Meldungsliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar el elemento seleccionado de la lista de mensajes</translation>
     </message>
     <message>
         <source>Ein/Ausschalten der datumsbasierten Kalibrierwarnung und Einstellung des Zieldatums</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar el aviso de calibración por fecha y ajustar la fecha objetivo</translation>
     </message>
     <message>
         <source>Ein/Ausschalten der zählerbasierten Kalibrierwarnung und Rückstellung des Zählers</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar/desactivar el aviso de calibración por contador y reiniciar el contador</translation>
     </message>
     <message>
         <source>Einstellen der Zeit bis zur automatischen Abschaltung des Drehmomentschlüssels.&lt;br&gt;0 = Autoabschaltung deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste del tiempo hasta el apagado automático de la llave dinamométrica.&lt;br&gt;0 = apagado automático desactivado</translation>
     </message>
     <message>
         <source>Durch Drücken dieses Knopfes wird der Schlüssel auf die Werkseinstellungen zurückgesetzt.&lt;br&gt;Alle Daten und Einstellungen gehen verloren!</source>
-        <translation type="unfinished"></translation>
+        <translation>Al pulsar este botón, la llave se restablece a los ajustes de fábrica.&lt;br&gt;¡Se perderán todos los datos y ajustes!</translation>
     </message>
     <message>
         <source>Filtere Daten nach in Ordnung / nicht in Ordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar datos por OK / No OK</translation>
     </message>
     <message>
         <source>Suchfilter nach Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro de búsqueda según selección</translation>
     </message>
     <message>
         <source>Mess- und Funktionsmodus des Schraubfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición y de función de la tarea de atornillado</translation>
     </message>
     <message>
         <source>Einstellungen zur Auswertung des erreichten Drehmoments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes para la evaluación del par alcanzado</translation>
     </message>
     <message>
         <source>Einstellungen für Zielwinkel und Winkelstartmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de ángulo objetivo y par de acoplamiento</translation>
     </message>
     <message>
         <source>Einstellungen zur Auswertung des erreichten Drehwinkels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes para la evaluación del ángulo alcanzado</translation>
     </message>
     <message>
         <source>Identnummer des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de identificación de la llave dinamométrica</translation>
     </message>
     <message>
         <source>Verschraubungsdaten im Schlüssel speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los datos de atornillado en la llave</translation>
     </message>
     <message>
         <source>Zeit bis zum Wechsel in den Energiesparmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo hasta el paso al modo de ahorro de energía</translation>
     </message>
     <message>
         <source>Kopieren von Einstellungen zwischen Drehmomentschlüssel und Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ajustes entre la llave dinamométrica y la base de datos</translation>
     </message>
     <message>
         <source>Einstellungen für aktuell angeschlossenen Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la llave dinamométrica conectada actualmente</translation>
     </message>
     <message>
         <source>Schraubfälle und Ablaufpläne verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar tareas de atornillado y secuencias</translation>
     </message>
     <message>
         <source>In die Datenbank geladene Verschraubungsdaten verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar los datos de atornillado cargados en la base de datos</translation>
     </message>
     <message>
         <source>Live-Anzeige aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la visualización en vivo</translation>
     </message>
     <message>
         <source>Zeige den Dialog zur Programmkonfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el diálogo de configuración del programa</translation>
     </message>
     <message>
         <source>Zeige den Dialog zur Funkschnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el diálogo de la interfaz de radio</translation>
     </message>
     <message>
         <source>Zeige die Programmhilfedatei an</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el archivo de ayuda del programa</translation>
     </message>
     <message>
         <source>Lese die Einstellungen und Daten vom Drehmomentschlüssel in die Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer los ajustes y datos de la llave dinamométrica en la base de datos</translation>
     </message>
     <message>
         <source>Schreibe die Einstellungen in den Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir los ajustes en la llave dinamométrica</translation>
     </message>
     <message>
         <source>Parameter des angeschlossenen Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros de la llave dinamométrica conectada</translation>
     </message>
     <message>
         <source>Schraubfall, mit dem der Drehmomentschlüssel direkt arbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de atornillado con la que trabaja directamente la llave dinamométrica</translation>
     </message>
     <message>
         <source>Kalibrierinformationen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de calibración de la llave dinamométrica</translation>
     </message>
     <message>
         <source>Im Drehmomentschlüssel gespeicherte Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes guardados en la llave dinamométrica</translation>
     </message>
     <message>
         <source>Aktionen mit dem angeschlossenen Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones con la llave dinamométrica conectada</translation>
     </message>
     <message>
         <source>Direkteinstellung des Schraubfalls öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el ajuste directo de la tarea de atornillado</translation>
     </message>
     <message>
         <source>Kopiere ausgewähltes Element auf den Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el elemento seleccionado en la llave dinamométrica</translation>
     </message>
     <message>
         <source>Kopiere ausgewähltes Element in die Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar el elemento seleccionado en la base de datos</translation>
     </message>
     <message>
         <source>Bewege ausgewähltes Element eine Stufe nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir el elemento seleccionado una posición</translation>
     </message>
     <message>
         <source>Bewege ausgewähltes Element eine Stufe nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar el elemento seleccionado una posición</translation>
     </message>
     <message>
         <source>Ersetze veraltete Einstellungen im Schlüssel durch aktuelle Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir los ajustes obsoletos de la llave por los ajustes actuales</translation>
     </message>
     <message>
         <source>Lösche das ausgewählte Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el elemento seleccionado</translation>
     </message>
     <message>
         <source>Schraubfälle und Ablaufpläne im Schlüssel.&lt;br&gt;Gelb = Veraltet&lt;br&gt;Blau = nicht in Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado y secuencias de la llave.&lt;br&gt;Amarillo = obsoleto&lt;br&gt;Azul = no está en la base de datos</translation>
     </message>
     <message>
         <source>Schraubfälle und Ablaufpläne in der Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado y secuencias de la base de datos</translation>
     </message>
     <message>
         <source>Alle Einstellungen in der Schlüsselanzeige ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar todos los ajustes en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Alle Einstellungen in der Schlüsselanzeige einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos los ajustes en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Messmodus in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el modo de medición en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Funktionsmodus in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el modo de función en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Einheit in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la unidad en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Solldrehmoment in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar el par nominal en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Drehmomentauswertung in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la evaluación del par en la pantalla de la llave</translation>
     </message>
     <message>
         <source>Schwelle, ab der der Schlüssel vor dem Solldrehmoment warnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral a partir del cual la llave avisa antes del par nominal</translation>
     </message>
     <message>
         <source>Messmodus auswählen (Nur Drehmoment beim 356)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el modo de medición (solo par en el 356)</translation>
     </message>
     <message>
         <source>Messeinheit des 356 auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la unidad de medida del 356</translation>
     </message>
     <message>
         <source>Sprache der Schlüsselanzeige auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el idioma de la pantalla de la llave</translation>
     </message>
     <message>
         <source>Erweiterte Einstellungen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados de la llave dinamométrica</translation>
     </message>
     <message>
         <source>Einheit, mit der der 356 nach dem Einschalten misst</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad con la que mide el 356 tras el encendido</translation>
     </message>
     <message>
         <source>Grundeinstellungen des 356</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes básicos del 356</translation>
     </message>
     <message>
         <source>Am Schlüssel auswählbare Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades seleccionables en la llave</translation>
     </message>
     <message>
         <source>Nach dem Einschalten mit der Standardeinheit messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir con la unidad predeterminada tras el encendido</translation>
     </message>
     <message>
         <source>Standardeinheit auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la unidad predeterminada</translation>
     </message>
     <message>
         <source>Vibrationsalarm ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la alarma por vibración</translation>
     </message>
     <message>
         <source>Nullpunktspreizung ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la expansión del punto cero</translation>
     </message>
     <message>
         <source>Summer ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el zumbador</translation>
     </message>
     <message>
         <source>Automatische Tarierung ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la tara automática</translation>
     </message>
     <message>
         <source>Bereich der automatischen Tarierung auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el rango de la tara automática</translation>
     </message>
     <message>
         <source>Zeit bis zur automatischen Abschaltung des 356</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo hasta el apagado automático del 356</translation>
     </message>
     <message>
         <source>Anzeigedauer des Spitzenwerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración de la indicación del valor pico</translation>
     </message>
     <message>
         <source>Betrieb mit Lithium-Ionen-Akku ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el funcionamiento con batería de iones de litio</translation>
     </message>
     <message>
         <source>Passwortschutz der Schlüsseleinstellungen ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la protección por contraseña de los ajustes de la llave</translation>
     </message>
     <message>
         <source>Stand des Ablaufplans im Schlüssel speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el estado de la secuencia en la llave</translation>
     </message>
     <message>
         <source>Sperrverhalten des Drehmomentschlüssels auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el comportamiento de bloqueo de la llave dinamométrica</translation>
     </message>
     <message>
         <source>Korrekturmöglichkeit im Ablaufplan auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la posibilidad de corrección en la secuencia</translation>
     </message>
     <message>
         <source>Verhalten bei fälliger Kalibrierung auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el comportamiento con calibración pendiente</translation>
     </message>
     <message>
         <source>Auswertung des Ablaufplans auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la evaluación de la secuencia</translation>
     </message>
     <message>
         <source>Drehmomentschlüssel entsperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear la llave dinamométrica</translation>
     </message>
     <message>
         <source>Drehmomentschlüssel sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear la llave dinamométrica</translation>
     </message>
     <message>
         <source>Schraubfälle in der Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado de la base de datos</translation>
     </message>
     <message>
         <source>Neuen Schraubfall anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nueva tarea de atornillado</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la tarea de atornillado seleccionada</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la tarea de atornillado seleccionada</translation>
     </message>
     <message>
         <source>Frühere Versionen des ausgewählten Schraubfalls anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar versiones anteriores de la tarea de atornillado seleccionada</translation>
     </message>
     <message>
         <source>Schraubfälle nach Namen suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar tareas de atornillado por nombre</translation>
     </message>
     <message>
         <source>Schraubfälle der Direkteinstellung ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar las tareas de atornillado del ajuste directo</translation>
     </message>
     <message>
         <source>Ausgewählte Schraubfälle löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las tareas de atornillado seleccionadas</translation>
     </message>
     <message>
         <source>Ablaufpläne in der Datenbank mit ihren Schraubfällen</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias de la base de datos con sus tareas de atornillado</translation>
     </message>
     <message>
         <source>Neuen Ablaufplan anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nueva secuencia</translation>
     </message>
     <message>
         <source>Ausgewählten Ablaufplan bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la secuencia seleccionada</translation>
     </message>
     <message>
         <source>Ausgewählten Ablaufplan kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la secuencia seleccionada</translation>
     </message>
     <message>
         <source>Frühere Versionen des ausgewählten Ablaufplans anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar versiones anteriores de la secuencia seleccionada</translation>
     </message>
     <message>
         <source>Ablaufpläne nach Namen suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar secuencias por nombre</translation>
     </message>
     <message>
         <source>Ausgewählte Ablaufpläne löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar las secuencias seleccionadas</translation>
     </message>
     <message>
         <source>Verschraubungsdaten in der Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos de atornillado de la base de datos</translation>
     </message>
     <message>
         <source>Angezeigte Verschraubungsdaten drucken oder in eine Datei exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los datos de atornillado mostrados o exportarlos a un archivo</translation>
     </message>
     <message>
         <source>Angezeigte Verschraubungsdaten eingrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restringir los datos de atornillado mostrados</translation>
     </message>
     <message>
         <source>Ausgewählte Verschraubungsdaten löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los datos de atornillado seleccionados</translation>
     </message>
     <message>
         <source>Verschraubungsdaten nach Datum filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar los datos de atornillado por fecha</translation>
     </message>
     <message>
         <source>Statistikdaten des ausgewählten Schraubfalls anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los datos estadísticos de la tarea de atornillado seleccionada</translation>
     </message>
     <message>
         <source>Anzeigen der Daten des angeschlossenen Schlüssels oder alle Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los datos de la llave conectada o todos los datos</translation>
     </message>
     <message>
         <source>Kein</source>
-        <translation type="unfinished">Ninguno</translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Kalibrierdatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha calibr.:</translation>
     </message>
     <message>
         <source>Kopfzeileninhalt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de cabecera:</translation>
     </message>
     <message>
         <source>NOK Bestätigung ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación No OK</translation>
     </message>
     <message>
         <source>Geführte Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección guiada</translation>
     </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>
     <message>
         <source>Geben Sie eine Bezeichnung für das Montageobjekt ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca una denominación para el objeto de montaje:</translation>
     </message>
     <message>
         <source>(z.B. Seriennummer, Identnummer,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(p. ej. número de serie, número de identificación,...)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
     <name>dlg_ExportSelection</name>
     <message>
         <source>Exportierte Spalten konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar columnas exportadas</translation>
     </message>
     <message>
         <source>Verfügbare Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas disponibles</translation>
     </message>
     <message>
         <source>Exportierte Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas exportadas</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>dlg_FastenerSettingCreation</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la tarea:</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Anmerkung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Gerätetyp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo:</translation>
     </message>
     <message>
         <source>Auswählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar...</translation>
     </message>
     <message>
         <source>847</source>
-        <translation type="unfinished"></translation>
+        <translation>847</translation>
     </message>
     <message>
         <source>847i</source>
-        <translation type="unfinished"></translation>
+        <translation>847i</translation>
     </message>
     <message>
         <source>356</source>
-        <translation type="unfinished"></translation>
+        <translation>356</translation>
     </message>
     <message>
         <source>845</source>
-        <translation type="unfinished"></translation>
+        <translation>845</translation>
     </message>
     <message>
         <source>846</source>
-        <translation type="unfinished"></translation>
+        <translation>846</translation>
     </message>
     <message>
         <source>874D</source>
-        <translation type="unfinished"></translation>
+        <translation>874D</translation>
     </message>
     <message>
         <source>RAVENQUILL</source>
-        <translation type="unfinished"></translation>
+        <translation>RAVENQUILL</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Schlüsselgröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de llave:</translation>
     </message>
     <message>
         <source>Betriebsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamiento</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Par</translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Drehwinkel</source>
-        <translation type="unfinished">Ángulo</translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Drehmoment (+Winkel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par (+Ángulo)</translation>
     </message>
     <message>
         <source>Winkel (+Drehmoment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo (+Par)</translation>
     </message>
     <message>
         <source>Funktionsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de función</translation>
     </message>
     <message>
         <source>Auslösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Spitzenwertanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación de pico</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished">Seguimiento</translation>
+        <translation>Seguimiento</translation>
     </message>
     <message>
         <source>Einsteckwerkzeug</source>
-        <translation type="unfinished"></translation>
+        <translation>Útil acoplable</translation>
     </message>
     <message>
         <source>Stichmaß</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud efectiva</translation>
     </message>
     <message>
         <source>17,5</source>
-        <translation type="unfinished"></translation>
+        <translation>17,5</translation>
     </message>
     <message>
         <source>25,0</source>
-        <translation type="unfinished"></translation>
+        <translation>25,0</translation>
     </message>
     <message>
         <source>55,0</source>
-        <translation type="unfinished"></translation>
+        <translation>55,0</translation>
     </message>
     <message>
         <source>Andere</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Drehmomenteinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de par</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>N·m</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m</translation>
     </message>
     <message>
         <source>in·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>in·lb</translation>
     </message>
     <message>
         <source>ft·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft·lb</translation>
     </message>
     <message>
         <source>Solldrehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nominal</translation>
     </message>
     <message>
         <source>Kraftvervielfältiger</source>
-        <translation type="unfinished">Multiplicador de fuerza</translation>
+        <translation>Multiplicador de fuerza</translation>
     </message>
     <message>
         <source>Drehwinkeleinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de ángulo</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Par de acoplamiento</translation>
+        <translation>Par de acoplamiento</translation>
     </message>
     <message>
         <source>Sollwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo nominal</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Drehmomentbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del par</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished">Modo</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Keine Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin evaluación</translation>
     </message>
     <message>
         <source>Absolut</source>
-        <translation type="unfinished"></translation>
+        <translation>Absoluta</translation>
     </message>
     <message>
         <source>Relativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativa</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana</translation>
     </message>
     <message>
         <source>Obere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior</translation>
     </message>
     <message>
         <source>Untere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado:</translation>
     </message>
     <message>
         <source>Drehwinkelbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación del ángulo</translation>
     </message>
     <message>
         <source>Vorwarnschwelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de preaviso</translation>
     </message>
     <message>
         <source>Vorwarnschwelle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral preaviso:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Festschraubenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de tornillo ya apretado</translation>
     </message>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>activar</translation>
     </message>
     <message>
         <source>N·m /</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m /</translation>
     </message>
     <message>
         <source>Werte vorschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponer valores</translation>
     </message>
     <message>
         <source>0,0</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0</translation>
     </message>
     <message>
         <source>cN·m</source>
-        <translation type="unfinished"></translation>
+        <translation>cN·m</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolerancia</translation>
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>in·oz</source>
-        <translation type="unfinished"></translation>
+        <translation>in·oz</translation>
     </message>
     <message>
         <source>Ok und Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>OK y copiar</translation>
     </message>
     <message>
         <source>Ok und Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>OK y nuevo</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Name ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido</translation>
     </message>
     <message>
         <source>Dieser Name ist ungültig. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no es válido. Elija otro nombre</translation>
     </message>
     <message>
         <source>Name vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar nombre</translation>
     </message>
     <message>
         <source>Dieser Name wird bereits von einem anderen Schraubfall verwendet. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre ya lo utiliza otra tarea de atornillado. Elija otro nombre</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Absturz vorprogrammiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallo crítico del programa</translation>
     </message>
 </context>
 <context>
     <name>dlg_FastenerSettingsHistory</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Vorgängerversionen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores de</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
     <name>dlg_QuelvixSettings</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Flexibler
 Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de trabajo
+flexible</translation>
     </message>
     <message>
         <source>Sicherer
 Workflow 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de trabajo
+seguro 1</translation>
     </message>
     <message>
         <source>Sicherer
 Workflow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de trabajo
+seguro 2</translation>
     </message>
     <message>
         <source>Versionsinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de versión</translation>
     </message>
     <message>
         <source>Programmversion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión del programa:</translation>
     </message>
     <message>
         <source>Programmrevision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión del programa:</translation>
     </message>
     <message>
         <source>Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Datenbankrevision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión base de datos:</translation>
     </message>
     <message>
         <source>Datenbankpfad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la base de datos:</translation>
     </message>
     <message>
         <source>Datenbankpfad öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ruta de la base de datos</translation>
     </message>
     <message>
         <source>DB</source>
-        <translation type="unfinished"></translation>
+        <translation>BD</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Löschen von Daten bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar la eliminación de datos</translation>
     </message>
     <message>
         <source>Maximiert starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar maximizado</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Daten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar columna ID (Datos)</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar datos automáticamente tras la importación</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar columna ID (Inicio)</translation>
     </message>
     <message>
         <source>Aktiviere Montagedaten-Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar diálogo de datos de montaje</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar tareas no utilizadas</translation>
     </message>
     <message>
         <source>Autom. Export aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar exportación autom.</translation>
     </message>
     <message>
         <source>Importdialog anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar diálogo de importación</translation>
     </message>
     <message>
         <source>Programmsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma del programa</translation>
     </message>
     <message>
         <source>Default Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancias predeterminadas</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Par</translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Drehwinkel</source>
-        <translation type="unfinished">Ángulo</translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Obere Grenze in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior en %</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Untere Grenze in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior en %</translation>
     </message>
     <message>
         <source>Bluetooth Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor Bluetooth</translation>
     </message>
     <message>
         <source>BT Manager COM Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM gestor BT:</translation>
     </message>
     <message>
         <source>Log Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del registro</translation>
     </message>
     <message>
         <source>Communication Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de comunicación</translation>
     </message>
     <message>
         <source>Full Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro completo</translation>
     </message>
     <message>
         <source>Flexiblen Workflow aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar flujo de trabajo flexible</translation>
     </message>
     <message>
         <source>Keinen Importdialog anzeigen (automatische Bestätigung)</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar diálogo de importación (confirmación automática)</translation>
     </message>
     <message>
         <source>Ausdruck erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar impresión</translation>
     </message>
     <message>
         <source>Exportmethode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de exportación</translation>
     </message>
     <message>
         <source>Eine .csv Datei für alle Ergebnisdaten erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar un archivo .csv para todos los datos de resultados</translation>
     </message>
     <message>
         <source>Für jede Sequenz eine separate .csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar un archivo .csv independiente por cada secuencia</translation>
     </message>
     <message>
         <source>Für jede untersch. Sequenz eine separate .csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar un archivo .csv independiente por cada secuencia distinta</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación</translation>
     </message>
     <message>
         <source>Exportierte Spalten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas exportadas:</translation>
     </message>
     <message>
         <source>Konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>.csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo .csv</translation>
     </message>
     <message>
         <source>.ods Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo .ods</translation>
     </message>
     <message>
         <source>.xls Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo .xls</translation>
     </message>
     <message>
         <source>.xlsx Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo .xlsx</translation>
     </message>
     <message>
         <source>Exportpfad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de exportación:</translation>
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
-        <translation type="unfinished">Marca de tiempo</translation>
+        <translation>Marca de tiempo</translation>
     </message>
     <message>
         <source>Benutzerfeld 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de usuario 1</translation>
     </message>
     <message>
         <source>Benutzerfeld 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de usuario 2</translation>
     </message>
     <message>
         <source>Benutzerfeld 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de usuario 3</translation>
     </message>
     <message>
         <source>Benutzerfeld 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de usuario 4</translation>
     </message>
     <message>
         <source>Importdialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo de importación</translation>
     </message>
     <message>
         <source>Label Text (nur anzeigend)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta (solo lectura)</translation>
     </message>
     <message>
         <source>Benutzereingabefelder</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos de entrada del usuario</translation>
     </message>
     <message>
         <source>verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>utilizar</translation>
     </message>
     <message>
         <source>Label 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta 1</translation>
     </message>
     <message>
         <source>Label 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta 2</translation>
     </message>
     <message>
         <source>Label 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta 3</translation>
     </message>
     <message>
         <source>Label 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiqueta 4</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Terminal-Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del terminal:</translation>
     </message>
     <message>
         <source>Win Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Win</translation>
     </message>
     <message>
         <source>MAC-Adresse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC:</translation>
     </message>
     <message>
         <source>Dieser PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Este PC</translation>
     </message>
     <message>
         <source>Infrastruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Infraestructura</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Schlüsseltyp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de llave:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>Produktionszelle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula de producción:</translation>
     </message>
     <message>
         <source>Sequenz speichern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar secuencia:</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Sperrmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de bloqueo:</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Ein, Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado, OK</translation>
     </message>
     <message>
         <source>Ein, PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado, PC</translation>
     </message>
     <message>
         <source>Sequenzkorrektur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección secuencia:</translation>
     </message>
     <message>
         <source>Manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Geführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Guiado</translation>
     </message>
     <message>
         <source>Kalibriersperre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo calibración:</translation>
     </message>
     <message>
         <source>Nur Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo aviso</translation>
     </message>
     <message>
         <source>Sequenzauswertung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Evaluación secuencia:</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Prozessschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del proceso</translation>
     </message>
     <message>
         <source>Ablaufplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia:</translation>
     </message>
     <message>
         <source>Produktionszellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Células de producción</translation>
     </message>
     <message>
         <source>Zellenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la célula:</translation>
     </message>
     <message>
         <source>.csv Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo .csv</translation>
     </message>
     <message>
         <source>Nach Datenimport .csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar archivo .csv tras la importación de datos</translation>
     </message>
     <message>
         <source>.csv Exportpfad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de exportación .csv:</translation>
     </message>
     <message>
         <source>.csv Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo .csv:</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado</translation>
     </message>
     <message>
         <source>Benutzerfeld 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de usuario 5</translation>
     </message>
     <message>
         <source>Benutzerfeld 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de usuario 6</translation>
     </message>
     <message>
         <source>Wenn kein Name eingegeben wird, wird ein Default-Name
 verwendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se introduce ningún nombre, se utiliza un nombre
+predeterminado.</translation>
     </message>
     <message>
         <source>Kiosk Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo quiosco</translation>
     </message>
     <message>
         <source>Aktualisierungszyklus der lokalen Datenbank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo de actualización de la base de datos local:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Letzte Aktualisierung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Última actualización:</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Verwendete Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujos de trabajo utilizados</translation>
     </message>
     <message>
         <source>Keine Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin flujos de trabajo</translation>
     </message>
     <message>
         <source>Flexibler Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de trabajo flexible</translation>
     </message>
     <message>
         <source>Sicherer Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flujo de trabajo seguro</translation>
     </message>
     <message>
         <source>Remote Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos remota</translation>
     </message>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Beim Start verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar al iniciar</translation>
     </message>
     <message>
         <source>Funk</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Funkunterstützung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar soporte de radio</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>Response timeout [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>T. espera respuesta [ms]</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Basis timeout [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>T. espera base [ms]</translation>
     </message>
     <message>
         <source>3500</source>
-        <translation type="unfinished"></translation>
+        <translation>3500</translation>
     </message>
     <message>
         <source>Funkknoten timeout [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>T. espera nodo radio [ms]</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>1500</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Hier werden Versionsinformationen zu dieser Software angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se muestra la información de versión de este software</translation>
     </message>
     <message>
         <source>Hier werden Versionsinformationen zur Datenbank angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí se muestra la información de versión de la base de datos</translation>
     </message>
     <message>
         <source>Starte einen Windows-Dateidialog mit Pfad zur Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un diálogo de archivos de Windows con la ruta de la base de datos</translation>
     </message>
     <message>
         <source>Diverse Programmeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes diversos del programa</translation>
     </message>
     <message>
         <source>Einstellen der Programmsprache durch Drücken auf eine Flagge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el idioma del programa pulsando una bandera</translation>
     </message>
     <message>
         <source>Vorgabewerte für neue Schraubfälle verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar los valores predeterminados para nuevas tareas de atornillado</translation>
     </message>
     <message>
         <source>Einstellungen zur Funkschnittstelle vornehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar la interfaz de radio</translation>
     </message>
     <message>
         <source>Rückfrage beim Löschen von Daten aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la consulta al eliminar datos</translation>
     </message>
     <message>
         <source>Verstecke die Datenbank-ID bei den Programmen und bei den Schlüsseldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el ID de base de datos en los programas y en los datos de la llave</translation>
     </message>
     <message>
         <source>Verstecke die Datenbank-ID auf der Startseite.&lt;br&gt;Achtung: Info Schraubfall/Ablaufplan wird nicht mehr angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar el ID de base de datos en la página de inicio.&lt;br&gt;Atención: ya no se muestra la información de tarea de atornillado/secuencia</translation>
     </message>
     <message>
         <source>Starte die Software im Vollbildmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el software en modo de pantalla completa</translation>
     </message>
     <message>
         <source>Zeige zusätzlichen Dialog beim Datenimport für Montagedaten an</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar un diálogo adicional para datos de montaje al importar datos</translation>
     </message>
     <message>
         <source>Daten im Schlüssel nach Import ohne Rückfrage löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar los datos de la llave tras la importación sin confirmación</translation>
     </message>
     <message>
         <source>Auch Schraubfälle importieren, zu denen keine Schraubdaten existieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar también tareas de atornillado para las que no existen datos de atornillado</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die untere Toleranz des Drehmoments</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado de la tolerancia inferior del par en tareas de atornillado</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die obere Toleranz des Drehmoments</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado de la tolerancia superior del par en tareas de atornillado</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die untere Toleranz des Winkels</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado de la tolerancia inferior del ángulo en tareas de atornillado</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die obere Toleranz des Winkels</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predeterminado de la tolerancia superior del ángulo en tareas de atornillado</translation>
     </message>
     <message>
         <source>Hier können Einstellungen zur Konfiguration des Import Dialogs vorgenommen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí puede configurar el diálogo de importación</translation>
     </message>
     <message>
         <source>Hier können Einstellungen zum automatischen Export von Schraubdaten vorgenommen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí puede configurar la exportación automática de datos de atornillado</translation>
     </message>
     <message>
         <source>SQL Datei (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo SQL (*.db)</translation>
     </message>
     <message>
         <source>Verzeichnis öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir directorio</translation>
     </message>
     <message>
         <source>Fehlender Dateipfad</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la ruta de archivo</translation>
     </message>
     <message>
         <source>Sie haben den automatischen Export aktiviert, ohne einen Dateipfad zur Speicherung der exportierten Daten anzugeben. Bitte geben Sie einen entsprechenden Pfad an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha activado la exportación automática sin indicar una ruta para guardar los datos exportados. Indique una ruta adecuada.</translation>
     </message>
     <message>
         <source>Fehlender Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el nombre de archivo</translation>
     </message>
     <message>
         <source>Sie haben den automatischen Export aktiviert, ohne einen Dateinamen anzugeben. Bitte geben Sie einen entsprechenden Namen an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha activado la exportación automática sin indicar un nombre de archivo. Indique un nombre adecuado.</translation>
     </message>
     <message>
         <source>Verzeichnis nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio no encontrado</translation>
     </message>
     <message>
         <source>Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht gefunden werden. Soll das Verzeichnis jetzt angelegt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>El directorio de exportación indicado no existe o no se ha encontrado. ¿Desea crear el directorio ahora?</translation>
     </message>
 </context>
 <context>
     <name>dlg_SequenceCreation</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Ablaufplanname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la secuencia:</translation>
     </message>
     <message>
         <source>Name des Ablaufplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la secuencia</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Name des Erstellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del autor</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>Bemerkung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Observación:</translation>
     </message>
     <message>
         <source>Bemerkungen des Erstellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones del autor</translation>
     </message>
     <message>
         <source>Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de datos</translation>
     </message>
     <message>
         <source>Suchen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Namen eines Schraubfalles eingeben, um danach zu suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre de una tarea de atornillado para buscarla</translation>
     </message>
     <message>
         <source>Neuen Schraubfall erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nueva tarea de atornillado</translation>
     </message>
     <message>
         <source>Ausgewählte Schraubfälle in Ablaufplan kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las tareas de atornillado seleccionadas en la secuencia</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall eine Position nach unten verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajar una posición la tarea de atornillado seleccionada</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall eine Position nach oben verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Subir una posición la tarea de atornillado seleccionada</translation>
     </message>
     <message>
         <source>Ausgewählte Schraubfälle aus Ablaufplan entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar las tareas de atornillado seleccionadas de la secuencia</translation>
     </message>
     <message>
         <source>Ablaufplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>Ok and Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>OK y copiar</translation>
     </message>
     <message>
         <source>Ok und Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>OK y nuevo</translation>
     </message>
     <message>
         <source>Änderungen übernehmen und Ablaufplan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar los cambios y guardar la secuencia</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Bearbeiten des Ablaufplans abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar la edición de la secuencia</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Spaltenbreiten an Inhalt anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el ancho de las columnas al contenido</translation>
     </message>
     <message>
         <source>Name ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre no válido</translation>
     </message>
     <message>
         <source>Dieser Name ist ungültig. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no es válido. Elija otro nombre</translation>
     </message>
     <message>
         <source>Name vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar nombre</translation>
     </message>
     <message>
         <source>Dieser Name wird bereits von einem anderen Ablaufplan verwendet. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre ya lo utiliza otra secuencia. Elija otro nombre</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Schraubfall erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear tarea de atornillado</translation>
     </message>
 </context>
 <context>
     <name>dlg_SequenceHistory</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Vorgängerversionen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiones anteriores de</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
     <name>dlg_Statistik</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Ok:</source>
-        <translation type="unfinished"></translation>
+        <translation>OK:</translation>
     </message>
     <message>
         <source>Zu hoch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado alto:</translation>
     </message>
     <message>
         <source>Zu niedrig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado bajo:</translation>
     </message>
     <message>
         <source>Gesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Abweichung in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación en %</translation>
     </message>
     <message>
         <source>Prozessfähigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidad del proceso</translation>
     </message>
     <message>
         <source>Abweichung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación:</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Mittelwert (µ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (µ):</translation>
     </message>
     <message>
         <source>Maximalwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Minimalwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar</translation>
     </message>
     <message>
         <source>Keine Spezifikationsgrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin límites de especificación</translation>
     </message>
     <message>
         <source>Für den gewählten Datensatz konnten keine Spezifikationsgrenzen erzeugt werden (möglicherweise Schraubfallbewertung nicht aktiviert). Das Balkendiagramm kann nicht angezeigt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido generar límites de especificación para el conjunto de datos seleccionado (posiblemente la evaluación de la tarea de atornillado no está activada). No se puede mostrar el diagrama de barras.</translation>
     </message>
 </context>
 <context>
     <name>hlp_QXprinter</name>
     <message>
         <source>Schraubdaten drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir datos de atornillado</translation>
     </message>
     <message>
         <source>Seite %1, gedruckt am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1, impreso el: </translation>
     </message>
 </context>
 <context>
     <name>mdl_FastenerData</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Montageobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Objeto de montaje</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Direkt-
 schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarea de
+atornillado directo</translation>
     </message>
     <message>
         <source>Name
 Ablaufplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de
+la secuencia</translation>
     </message>
     <message>
         <source>Name
 Schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la
+tarea</translation>
     </message>
     <message>
         <source>Drehmoment
 Soll</source>
-        <translation type="unfinished">Par de apriete
+        <translation>Par de apriete
 nominal</translation>
     </message>
     <message>
         <source>Drehmoment
 Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Par de apriete
+real</translation>
     </message>
     <message>
         <source>Drehmoment-
 toleranz</source>
-        <translation type="unfinished">Tolerancia del
+        <translation>Tolerancia del
 par de apriete</translation>
     </message>
     <message>
         <source>Drehwinkel
 Soll</source>
-        <translation type="unfinished">Ángulo de apriete
+        <translation>Ángulo de apriete
 nominal</translation>
     </message>
     <message>
         <source>Drehwinkel
 Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo de apriete
+real</translation>
     </message>
     <message>
         <source>Drehwinkel
 toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia del
+ángulo de apriete</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Par de acoplamiento</translation>
+        <translation>Par de acoplamiento</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished">Método</translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Schlüsseltyp</source>
-        <translation type="unfinished">Tipo de llave</translation>
+        <translation>Tipo de llave</translation>
     </message>
     <message>
         <source>Zielwert (Ergebnis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor objetivo (resultado)</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancias</translation>
     </message>
     <message>
         <source>Kraftmultiplizierer</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador de fuerza</translation>
     </message>
     <message>
         <source>Festschraubenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de tornillo ya apretado</translation>
     </message>
 </context>
 <context>
@@ -3400,316 +3410,331 @@ atornillado directo</translation>
         <source>Festschrauben-
 erkennung
 Drehwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de tornillo
+ya apretado
+Ángulo</translation>
     </message>
     <message>
         <source>Festschrauben-
 erkennung
 Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de tornillo
+ya apretado
+Cociente</translation>
     </message>
     <message>
         <source>Geräte ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID del dispositivo</translation>
     </message>
     <message>
         <source>Moment
 Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Par
+nominal</translation>
     </message>
     <message>
         <source>Moment
 Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia
+del par</translation>
     </message>
     <message>
         <source>Winkel
 Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo
+nominal</translation>
     </message>
     <message>
         <source>Winkel
 Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia
+del ángulo</translation>
     </message>
     <message>
         <source>Schlüssel-
 Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de
+llave</translation>
     </message>
     <message>
         <source>Kraft-
 Vervielfältiger</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplicador
+de fuerza</translation>
     </message>
     <message>
         <source>Festschrauben-
 erkennung
 Drehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Detección de tornillo
+ya apretado
+Par</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Sí</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>mdl_FastenerSettingsInSequence</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valor objetivo</translation>
+        <translation>Valor objetivo</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolerancia</translation>
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished">Método</translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished">Modo</translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Autor</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished">Observación</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>Erstelldatum</source>
-        <translation type="unfinished">Fecha de creación</translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
     <name>mdl_Sequences</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Anzahl
 Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tareas
+de atornillado</translation>
     </message>
     <message>
         <source>Autor</source>
-        <translation type="unfinished">Autor</translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished">Observación</translation>
+        <translation>Observación</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valor objetivo</translation>
+        <translation>Valor objetivo</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolerancia</translation>
+        <translation>Tolerancia</translation>
     </message>
     <message>
         <source>Erstelldatum</source>
-        <translation type="unfinished">Fecha de creación</translation>
+        <translation>Fecha de creación</translation>
     </message>
 </context>
 <context>
     <name>mdl_StartTabDbView</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Anzahl
 Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tareas
+de atornillado</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valor objetivo</translation>
+        <translation>Valor objetivo</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancias</translation>
     </message>
     <message>
         <source>Messmethode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de medición</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado</translation>
     </message>
     <message>
         <source>Zu viele Schraubfälle im Ablaufplan. Maximal %1 möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas tareas de atornillado en la secuencia. Máximo posible: %1.</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: </translation>
     </message>
     <message>
         <source>Solldrehmoment: </source>
-        <translation type="unfinished"></translation>
+        <translation>Par nominal: </translation>
     </message>
     <message>
         <source>Drehmomenttoleranz: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de par: </translation>
     </message>
     <message>
         <source>Solldrehwinkel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo nominal: </translation>
     </message>
     <message>
         <source>Drehwinkeltoleranz: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancia de ángulo: </translation>
     </message>
     <message>
         <source>Messmethode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Método de medición: </translation>
     </message>
     <message>
         <source>Messmodus: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición: </translation>
     </message>
     <message>
         <source>Winkelstartmoment: </source>
-        <translation type="unfinished"></translation>
+        <translation>Par de acoplamiento: </translation>
     </message>
     <message>
         <source>Einheit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad: </translation>
     </message>
     <message>
         <source>Stichmaß: </source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud efectiva: </translation>
     </message>
     <message>
         <source>Vorwarnschwelle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Umbral de preaviso: </translation>
     </message>
     <message>
         <source>Autor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Autor: </translation>
     </message>
     <message>
         <source>Bemerkung: </source>
-        <translation type="unfinished"></translation>
+        <translation>Observación: </translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;Die Festschraubenerkennung wird vom angeschlossenen Gerät nicht unterstützt.&lt;/span&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;El dispositivo conectado no admite la detección de tornillo ya apretado.&lt;/span&gt;&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;Der Kraftmultiplizierer wird vom angeschlossenen Gerät nicht unterstützt.&lt;/span&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;El dispositivo conectado no admite el multiplicador de fuerza.&lt;/span&gt;&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>mdl_StartTabWrenchView</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Anzahl
 Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tareas
+de atornillado</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valor objetivo</translation>
+        <translation>Valor objetivo</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerancias</translation>
     </message>
     <message>
         <source>Messmethode</source>
-        <translation type="unfinished"></translation>
+        <translation>Método de medición</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medición</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unidad</translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Mindestens ein Schraubfall des ausgewählten Ablaufplans passt nicht zum Messbereich des Schlüssels. Kopieren nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos una tarea de atornillado de la secuencia seleccionada no se ajusta al rango de medición de la llave. No es posible copiar.</translation>
     </message>
     <message>
         <source>Der ausgewählte Schraubfall passt nicht zum Messbereich des Schlüssels. Kopieren nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tarea de atornillado seleccionada no se ajusta al rango de medición de la llave. No es posible copiar.</translation>
     </message>
     <message>
         <source>Aktualisierung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de actualización</translation>
     </message>
     <message>
         <source>Das Objekt %1 konnte nicht aktualisiert werden, da seine Parameter nicht (mehr) zum angeschlossenen Schlüssel passen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar el objeto %1 porque sus parámetros (ya) no son compatibles con la llave conectada.</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencias</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tareas de atornillado</translation>
     </message>
 </context>
 </TS>

@@ -60,748 +60,749 @@
     <name>MainWindow</name>
     <message>
         <source>Quelvix 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelvix 4.0</translation>
     </message>
     <message>
         <source>Schlüsseldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati chiave</translation>
     </message>
     <message>
         <source>Modell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello:</translation>
     </message>
     <message>
         <source>Mb:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mb:</translation>
     </message>
     <message>
         <source>S/N:</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N:</translation>
     </message>
     <message>
         <source>Identnummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero identificativo:</translation>
     </message>
     <message>
         <source>Verbindungsstat.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato conness.:</translation>
     </message>
     <message>
         <source>Schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazione di avvitatura</translation>
     </message>
     <message>
         <source>Messmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura:</translation>
     </message>
     <message>
         <source>Funktionsmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità funzionamento:</translation>
     </message>
     <message>
         <source>M-:</source>
-        <translation type="unfinished"></translation>
+        <translation>M-:</translation>
     </message>
     <message>
         <source>MT:</source>
-        <translation type="unfinished"></translation>
+        <translation>MT:</translation>
     </message>
     <message>
         <source>M+:</source>
-        <translation type="unfinished"></translation>
+        <translation>M+:</translation>
     </message>
     <message>
         <source>a-:</source>
-        <translation type="unfinished"></translation>
+        <translation>a-:</translation>
     </message>
     <message>
         <source>aT:</source>
-        <translation type="unfinished"></translation>
+        <translation>aT:</translation>
     </message>
     <message>
         <source>a+:</source>
-        <translation type="unfinished"></translation>
+        <translation>a+:</translation>
     </message>
     <message>
         <source>Mf</source>
-        <translation type="unfinished"></translation>
+        <translation>Mf</translation>
     </message>
     <message>
         <source>Kalibrierinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di calibrazione</translation>
     </message>
     <message>
         <source>Kalibrierdatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di calibrazione:</translation>
     </message>
     <message>
         <source>Kalibrierbelast.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi calibraz.:</translation>
     </message>
     <message>
         <source>Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi</translation>
     </message>
     <message>
         <source>Keine Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun messaggio</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Verbindungsstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato connessione</translation>
     </message>
     <message>
         <source>Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori</translation>
     </message>
     <message>
         <source> Drehmoment:</source>
-        <translation type="unfinished"></translation>
+        <translation> Coppia:</translation>
     </message>
     <message>
         <source> Drehwinkel:</source>
-        <translation type="unfinished"></translation>
+        <translation> Angolo:</translation>
     </message>
     <message>
         <source>Kurveninformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni curva</translation>
     </message>
     <message>
         <source> Datum:</source>
-        <translation type="unfinished"></translation>
+        <translation> Data:</translation>
     </message>
     <message>
         <source> Uhrzeit:</source>
-        <translation type="unfinished"></translation>
+        <translation> Ora:</translation>
     </message>
     <message>
         <source> max. M:</source>
-        <translation type="unfinished"></translation>
+        <translation> M max.:</translation>
     </message>
     <message>
         <source> max. a:</source>
-        <translation type="unfinished"></translation>
+        <translation> a max.:</translation>
     </message>
     <message>
         <source> Anzugdauer:</source>
-        <translation type="unfinished"></translation>
+        <translation> Durata serraggio:</translation>
     </message>
     <message>
         <source>RELOAD</source>
-        <translation type="unfinished"></translation>
+        <translation>RICARICARE</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Schraub-
 Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi di
+avvitatura</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Funk</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave dinamometrica</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Su</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Giù</translation>
     </message>
     <message>
         <source>Direkteinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dirette</translation>
     </message>
     <message>
         <source>Drehmomentbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione coppia</translation>
     </message>
     <message>
         <source>Obere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superiore</translation>
     </message>
     <message>
         <source>Keine Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna valutazione</translation>
     </message>
     <message>
         <source>Absolut</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoluto</translation>
     </message>
     <message>
         <source>Relativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativo</translation>
     </message>
     <message>
         <source>Untere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished">Modalità</translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato:</translation>
     </message>
     <message>
         <source>Drehwinkeleinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni angolo</translation>
     </message>
     <message>
         <source>Sollwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo nominale</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Coppia prevalente</translation>
+        <translation>Coppia prevalente</translation>
     </message>
     <message>
         <source>N·m</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Betriebsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Coppia</translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>Drehwinkel</source>
-        <translation type="unfinished">Angolo</translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Drehmoment (+Winkel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia (+angolo)</translation>
     </message>
     <message>
         <source>Winkel (+Drehmoment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo (+coppia)</translation>
     </message>
     <message>
         <source>Funktionsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità funzionamento</translation>
     </message>
     <message>
         <source>Auslösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatto</translation>
     </message>
     <message>
         <source>Spitzenwertanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione picco</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished">Traccia</translation>
+        <translation>Traccia</translation>
     </message>
     <message>
         <source>Einsteckwerkzeug</source>
-        <translation type="unfinished"></translation>
+        <translation>Utensile ad innesto</translation>
     </message>
     <message>
         <source>Stichmaß</source>
-        <translation type="unfinished"></translation>
+        <translation>Interasse</translation>
     </message>
     <message>
         <source>17,5</source>
-        <translation type="unfinished"></translation>
+        <translation>17,5</translation>
     </message>
     <message>
         <source>25,0</source>
-        <translation type="unfinished"></translation>
+        <translation>25,0</translation>
     </message>
     <message>
         <source>55,0</source>
-        <translation type="unfinished"></translation>
+        <translation>55,0</translation>
     </message>
     <message>
         <source>Andere</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Drehmomenteinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni coppia</translation>
     </message>
     <message>
         <source>Solldrehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia nominale</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Drehwinkelbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione angolo</translation>
     </message>
     <message>
         <source>Vorwarnschwelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia preavviso</translation>
     </message>
     <message>
         <source>Vorwarnschwelle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia preavviso:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Messeinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di misura</translation>
     </message>
     <message>
         <source>Schlüsselparameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri chiave</translation>
     </message>
     <message>
         <source>Erweiterte Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Sperren bei Überlast</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccare in caso di sovraccarico</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Ein, Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo, OK</translation>
     </message>
     <message>
         <source>Ein, PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo, PC</translation>
     </message>
     <message>
         <source>Sequenz speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare sequenza</translation>
     </message>
     <message>
         <source>Nur Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo avviso</translation>
     </message>
     <message>
         <source>Sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Geführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidato</translation>
     </message>
     <message>
         <source>Kalibriersperre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco calibrazione:</translation>
     </message>
     <message>
         <source>Sperrmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di blocco:</translation>
     </message>
     <message>
         <source>Sequenzkorrektur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione sequenza:</translation>
     </message>
     <message>
         <source>Schlüssel sperren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloccare chiave:</translation>
     </message>
     <message>
         <source>Kalibriereinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di calibrazione</translation>
     </message>
     <message>
         <source>Kalibrierbelastungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi di calibrazione:</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Belastungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi:</translation>
     </message>
     <message>
         <source>Bootloader Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione bootloader:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione firmware:</translation>
     </message>
     <message>
         <source>Hardware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione hardware:</translation>
     </message>
     <message>
         <source>Maximale Belastungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Carichi massimi</translation>
     </message>
     <message>
         <source>Wert 1 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore 1 in Nm:</translation>
     </message>
     <message>
         <source>Wert 3 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore 3 in Nm:</translation>
     </message>
     <message>
         <source>Wert 4 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore 4 in Nm:</translation>
     </message>
     <message>
         <source>Wert 2 in Nm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore 2 in Nm:</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>NOK Bestätigung ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma NOK attiva</translation>
     </message>
     <message>
         <source>Flexible NOK Bestätigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma NOK flessibile</translation>
     </message>
     <message>
         <source>Sequenzauswertung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione sequenza:</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistica</translation>
     </message>
     <message>
         <source>Autoabschaltung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento autom.:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Daten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare dati</translation>
     </message>
     <message>
         <source>0000</source>
-        <translation type="unfinished"></translation>
+        <translation>0000</translation>
     </message>
     <message>
         <source>Passwort setzen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta password:</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Passwort Justierung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password regolazione:</translation>
     </message>
     <message>
         <source>Werkseinstellungen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di fabbrica:</translation>
     </message>
     <message>
         <source>Kopfzeileninhalt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto intestazione:</translation>
     </message>
     <message>
         <source>Schlüsselsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua chiave</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>50% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>50% di MA</translation>
     </message>
     <message>
         <source>25% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>25% di MA</translation>
     </message>
     <message>
         <source>12.5% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>12,5% di MA</translation>
     </message>
     <message>
         <source>6.25% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>6,25% di MA</translation>
     </message>
     <message>
         <source>3.1% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>3,1% di MA</translation>
     </message>
     <message>
         <source>1.6% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>1,6% di MA</translation>
     </message>
     <message>
         <source>0.78% von MA</source>
-        <translation type="unfinished"></translation>
+        <translation>0,78% di MA</translation>
     </message>
     <message>
         <source>Anzeige Spitzenwert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione picco:</translation>
     </message>
     <message>
         <source>Vibrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrazione</translation>
     </message>
     <message>
         <source>Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cicalino</translation>
     </message>
     <message>
         <source>Energiesparmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risparmio energetico:</translation>
     </message>
     <message>
         <source>Akkumodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità batteria</translation>
     </message>
     <message>
         <source>Autom. Tarierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara automatica</translation>
     </message>
     <message>
         <source>Nullpunktspreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda punto zero</translation>
     </message>
     <message>
         <source>Default-Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità predefinita</translation>
     </message>
     <message>
         <source>Nm</source>
-        <translation type="unfinished">Nm</translation>
+        <translation>Nm</translation>
     </message>
     <message>
         <source>cNm</source>
-        <translation type="unfinished">cNm</translation>
+        <translation>cNm</translation>
     </message>
     <message>
         <source>in/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>in/lb</translation>
     </message>
     <message>
         <source>ft/lb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft/lb</translation>
     </message>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>attivare</translation>
     </message>
     <message>
         <source> Verwendete Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation> Unità utilizzate</translation>
     </message>
     <message>
         <source>Ftlb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ftlb</translation>
     </message>
     <message>
         <source>Inlb</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlb</translation>
     </message>
     <message>
         <source>Objektnummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero oggetto:</translation>
     </message>
     <message>
         <source>Admin-Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password admin:</translation>
     </message>
     <message>
         <source>Arbeiter-Passwort:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password operatore:</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare</translation>
     </message>
     <message>
         <source>Cpy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiare</translation>
     </message>
     <message>
         <source>Hist</source>
-        <translation type="unfinished"></translation>
+        <translation>Cron.</translation>
     </message>
     <message>
         <source>Suchen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Direktschraubfälle ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondere situazioni di avvitatura dirette</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>da</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Nur i.O</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo OK</translation>
     </message>
     <message>
         <source>Nur N.i.O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo NOK</translation>
     </message>
     <message>
         <source>VK</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Virtual Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera virtuale</translation>
     </message>
     <message>
         <source>M / t</source>
-        <translation type="unfinished"></translation>
+        <translation>M / t</translation>
     </message>
     <message>
         <source>M / a</source>
-        <translation type="unfinished"></translation>
+        <translation>M / a</translation>
     </message>
     <message>
         <source>a / t</source>
-        <translation type="unfinished"></translation>
+        <translation>a / t</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
 </context>
 <context>
@@ -812,23 +813,23 @@ Programme</source>
     </message>
     <message>
         <source>Excel-Arbeitsmappe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di lavoro Excel</translation>
     </message>
     <message>
         <source>CSV-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV</translation>
     </message>
     <message>
         <source>OpenDocument-Kalkulationstabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Foglio di calcolo OpenDocument</translation>
     </message>
     <message>
         <source>Save as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <source>Open file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file...</translation>
     </message>
 </context>
 <context>
@@ -851,2451 +852,2459 @@ Programme</source>
     </message>
     <message>
         <source>Verzeichnis nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non trovata</translation>
     </message>
     <message>
         <source>Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di esportazione indicata non esiste o non è stata trovata.</translation>
     </message>
     <message>
         <source>Die Daten konnten nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile esportare i dati.</translation>
     </message>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportare</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampare</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Die Bedienungsanleitung konnte nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il manuale d&apos;uso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Es wurde ein nicht unterstütztes Gerät gefunden. Bitte schließen Sie ein anderes Gerät an.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato rilevato un dispositivo non supportato. Collegare un altro dispositivo.</translation>
     </message>
     <message>
         <source>Getrennt</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <source>VHT-Dongle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dongle VHT</translation>
     </message>
     <message>
         <source>Ausgelesene Schraubdaten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di avvitatura letti:</translation>
     </message>
     <message>
         <source>Schlüssel erfolgreich zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave ripristinata correttamente</translation>
     </message>
     <message>
         <source>Der Schlüssel wurde erfolgreich auf Werkseinstellungen zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiave è stata ripristinata alle impostazioni di fabbrica</translation>
     </message>
     <message>
         <source>Ausgelesene Datensätze:</source>
-        <translation type="unfinished"></translation>
+        <translation>Record letti:</translation>
     </message>
     <message>
         <source>Lese Schlüsseldaten...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura dati chiave...</translation>
     </message>
     <message>
         <source>Aktuelle Einstellungen als Vorgabe speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le impostazioni attuali come predefinite</translation>
     </message>
     <message>
         <source>Vorgabewerte wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare i valori predefiniti</translation>
     </message>
     <message>
         <source>Spaltenbreiten an Inhalt anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattare la larghezza delle colonne al contenuto</translation>
     </message>
     <message>
         <source>Nach .csv</source>
-        <translation type="unfinished"></translation>
+        <translation>In .csv</translation>
     </message>
     <message>
         <source>Importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare</translation>
     </message>
     <message>
         <source>Von .csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Da .csv</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Montageobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto di montaggio</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Direktschraubfall</source>
-        <translation type="unfinished">Situazione
-avvitatura diretta</translation>
+        <translation>Situazione avvitatura diretta</translation>
     </message>
     <message>
         <source>Ablaufplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <source>Schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazione di avvitatura</translation>
     </message>
     <message>
         <source>Moment Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia (nominale)</translation>
     </message>
     <message>
         <source>Moment Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia (effettiva)</translation>
     </message>
     <message>
         <source>Moment Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia (tolleranza)</translation>
     </message>
     <message>
         <source>Winkel Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo (nominale)</translation>
     </message>
     <message>
         <source>Winkel Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo (effettivo)</translation>
     </message>
     <message>
         <source>Winkel Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo (tolleranza)</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Coppia prevalente</translation>
+        <translation>Coppia prevalente</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished">Metodo</translation>
+        <translation>Metodo</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Schlüsseltyp</source>
-        <translation type="unfinished">Tipo chiave</translation>
+        <translation>Tipo chiave</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valore target</translation>
+        <translation>Valore target</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranze</translation>
     </message>
     <message>
         <source>Kraftmultiplizierer</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore di forza</translation>
     </message>
     <message>
         <source>Festschraubenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento serraggio saldo</translation>
     </message>
     <message>
         <source>Montageobjekt-Bezeichner</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo oggetto di montaggio</translation>
     </message>
     <message>
         <source> °</source>
-        <translation type="unfinished"></translation>
+        <translation> °</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Peak</source>
-        <translation type="unfinished">Picco</translation>
+        <translation>Picco</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished">Traccia</translation>
+        <translation>Traccia</translation>
     </message>
     <message>
         <source>Ungültig</source>
-        <translation type="unfinished">Non valido</translation>
+        <translation>Non valido</translation>
     </message>
     <message>
         <source>Auslösend</source>
-        <translation type="unfinished">Scatto</translation>
+        <translation>Scatto</translation>
     </message>
     <message>
         <source>Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Moment/Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia/angolo</translation>
     </message>
     <message>
         <source>Winkel/Moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo/coppia</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>N·m</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m</translation>
     </message>
     <message>
         <source>in·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>in·lb</translation>
     </message>
     <message>
         <source>ft·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft·lb</translation>
     </message>
     <message>
         <source>cN·m</source>
-        <translation type="unfinished"></translation>
+        <translation>cN·m</translation>
     </message>
     <message>
         <source>in·oz</source>
-        <translation type="unfinished"></translation>
+        <translation>in·oz</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Coppia</translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>Unbekanntes Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo sconosciuto</translation>
     </message>
     <message>
         <source>Das angeschlossene Gerät ist nicht bekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo collegato è sconosciuto.</translation>
     </message>
     <message>
         <source>Protokollfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di protocollo</translation>
     </message>
     <message>
         <source>Beim Lesen oder Schreiben der Daten ist ein Fehler aufgetreten. Der Vorgang wurde abgebrochen. Eventuell muss der Schlüssel neu verbunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la lettura o la scrittura dei dati. L&apos;operazione è stata annullata. Potrebbe essere necessario ricollegare la chiave.</translation>
     </message>
     <message>
         <source>Falsches Stichmaß</source>
-        <translation type="unfinished"></translation>
+        <translation>Interasse errato</translation>
     </message>
     <message>
         <source>Das eingestellte Stichmaß wird vom angeschlossenen Schlüssel nicht unterstützt. Bitte geben Sie ein anderes Stichmaß an.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;interasse impostato non è supportato dalla chiave collegata. Indicare un altro interasse.</translation>
     </message>
     <message>
         <source>Ablaufplan fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza errata</translation>
     </message>
     <message>
         <source>Der Ablaufplan enthält zu viele Schraubfälle, oder der gewählte Schlüssel unterstützt keine Ablaufpläne.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sequenza contiene troppe situazioni di avvitatura oppure la chiave selezionata non supporta le sequenze.</translation>
     </message>
     <message>
         <source>Unbekannter Speicherblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco di memoria sconosciuto</translation>
     </message>
     <message>
         <source>Beim Auslesen des Schlüssels wurde ein unbekannter Speicherblock gefunden. Die darin enthaltenen Daten wurden verworfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante la lettura della chiave è stato trovato un blocco di memoria sconosciuto. I dati in esso contenuti sono stati scartati.</translation>
     </message>
     <message>
         <source>Falsche Strukturlänge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza struttura errata</translation>
     </message>
     <message>
         <source>Das zuletzt empfangene Telegram enthält eine Struktur mit falscher Länge. Der Lesevorgang wird abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultimo telegramma ricevuto contiene una struttura di lunghezza errata. La lettura viene annullata.</translation>
     </message>
     <message>
         <source>Lesevorgang abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura annullata</translation>
     </message>
     <message>
         <source>Der Lesevorgang wurde abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lettura è stata annullata.</translation>
     </message>
     <message>
         <source>Dateninkonsistenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Incoerenza dei dati</translation>
     </message>
     <message>
         <source>Die Zuordnung von Schraubfällen und Ablaufplänen zu den Schraubdaten ist fehlerhaft. Die Schraubdaten werden verworfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assegnazione di situazioni di avvitatura e sequenze ai dati di avvitatura è errata. I dati di avvitatura vengono scartati.</translation>
     </message>
     <message>
         <source>Defekte Datenstruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura dati danneggiata</translation>
     </message>
     <message>
         <source>Der vom Gerät gelesene Ablaufplan oder Schraubfall weist eine defekte Struktur auf.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sequenza o la situazione di avvitatura letta dal dispositivo presenta una struttura danneggiata.</translation>
     </message>
     <message>
         <source>Fehlerhafte Daten gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevati dati errati</translation>
     </message>
     <message>
         <source>Es wurden fehlerhafte Daten im Schlüssel gefunden. Bitte setzen Sie den Schlüssel auf Werkseinstellungen zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati rilevati dati errati nella chiave. Ripristinare le impostazioni di fabbrica della chiave.</translation>
     </message>
     <message>
         <source>Ablaufplan nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza non trovata</translation>
     </message>
     <message>
         <source>Der Ablaufplan wurde nicht im Gerät gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sequenza non è stata trovata nel dispositivo.</translation>
     </message>
     <message>
         <source>Beim Umsortieren der Schraubprogramme im Schlüssel ist ein Fehler aufgetreten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante il riordino dei programmi di avvitatura nella chiave.</translation>
     </message>
     <message>
         <source>Unbekannte Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione sconosciuta</translation>
     </message>
     <message>
         <source>Die gewünschte Operation ist für das gewählte Schraubprogramm nicht verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;operazione richiesta non è disponibile per il programma di avvitatura selezionato.</translation>
     </message>
     <message>
         <source>Datenbankverbindung nicht initialisiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al database non inizializzata</translation>
     </message>
     <message>
         <source>Die Datenbankverbindung wurde nicht initialisiert. Operation nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione al database non è stata inizializzata. Operazione non possibile.</translation>
     </message>
     <message>
         <source>Datenbankmigration fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Migrazione del database non riuscita</translation>
     </message>
     <message>
         <source>Die Migration der Datenbank ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La migrazione del database non è riuscita.</translation>
     </message>
     <message>
         <source>Keine Datenbank gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun database trovato</translation>
     </message>
     <message>
         <source>Es wurde keine Datenbank gefunden. Eine leere Datenbank wird erstellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun database trovato. Verrà creato un database vuoto.</translation>
     </message>
     <message>
         <source>Unbekanntes Datenbankschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema del database sconosciuto</translation>
     </message>
     <message>
         <source>Das Schema der vebundenen Datenbank ist nicht bekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo schema del database collegato è sconosciuto.</translation>
     </message>
     <message>
         <source>Name vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome già in uso</translation>
     </message>
     <message>
         <source>Dieser Name wird bereits von einem anderen Schraubprogramm verwendet. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome è già utilizzato da un altro programma di avvitatura. Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Id ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>ID non valido</translation>
     </message>
     <message>
         <source>Die Datenbank ID des Objektes ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ID database dell&apos;oggetto non è valido</translation>
     </message>
     <message>
         <source>Schraubfall nicht eindeutig</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazione di avvitatura non univoca</translation>
     </message>
     <message>
         <source>Die vorgenommen Änderungen am Schraubfall verletzen seine Eindeutigkeit in der Datenbank. Bitte ändern Sie die Werte entsprechend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche apportate alla situazione di avvitatura ne violano l&apos;univocità nel database. Modificare i valori di conseguenza.</translation>
     </message>
     <message>
         <source>Schraubprogramm passt nicht zum Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di avvitatura non compatibile con il dispositivo</translation>
     </message>
     <message>
         <source>Das ausgewählte Schraubprogramm passt nicht zum angeschlossenen Gerät. Bitte wählen Sie ein anderes Schraubprogramm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di avvitatura selezionato non è compatibile con il dispositivo collegato. Selezionare un altro programma di avvitatura.</translation>
     </message>
     <message>
         <source>Funktion nicht implementiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzione non implementata</translation>
     </message>
     <message>
         <source>Die ausgewählte Funktion ist noch nicht implementiert und steht derzeit nicht zur Verfügung</source>
-        <translation type="unfinished"></translation>
+        <translation>La funzione selezionata non è ancora implementata e al momento non è disponibile</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Ein unbekannter Fehler ist aufgetreten. Bitte kontaktieren Sie den Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore sconosciuto. Contattare l&apos;assistenza.</translation>
     </message>
     <message>
         <source>Interne Fehlerbezeichnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Denominazione interna dell&apos;errore:</translation>
     </message>
     <message>
         <source>Interne Fehlerbeschreibung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione interna dell&apos;errore:</translation>
     </message>
     <message>
         <source>Parameter des Schraubfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri della situazione di avvitatura</translation>
     </message>
     <message>
         <source>Name des Schraubfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della situazione di avvitatura</translation>
     </message>
     <message>
         <source>Speicher voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria piena</translation>
     </message>
     <message>
         <source>Schraube überzogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite sovraserrata</translation>
     </message>
     <message>
         <source>Tara unter Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara sotto carico</translation>
     </message>
     <message>
         <source>Feste Schraube</source>
-        <translation type="unfinished"></translation>
+        <translation>Serraggio saldo</translation>
     </message>
     <message>
         <source>Überlast</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovraccarico</translation>
     </message>
     <message>
         <source>Kalibrierung fällig</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione scaduta</translation>
     </message>
     <message>
         <source>Batteriespannung kritisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione batteria critica</translation>
     </message>
     <message>
         <source>Batteriespannung instabil</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione batteria instabile</translation>
     </message>
     <message>
         <source>Keine Auslösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno scatto</translation>
     </message>
     <message>
         <source>Fehler ADC DMS1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ADC estensimetro 1</translation>
     </message>
     <message>
         <source>Fehler ADC DMS2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ADC estensimetro 2</translation>
     </message>
     <message>
         <source>Fehler ADC Gyro</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore ADC giroscopio</translation>
     </message>
     <message>
         <source>Justierung fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione mancante</translation>
     </message>
     <message>
         <source>Speicher-Prüfsummenfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore checksum memoria</translation>
     </message>
     <message>
         <source>Service empfohlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza consigliata</translation>
     </message>
     <message>
         <source>Keine Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun messaggio</translation>
     </message>
     <message>
         <source>Meldung(en) aktiv!</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi attivi!</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Um die Meldung dauerhaft zurückzusetzen, muss das Kalibrierdatum entsprechend eingestellt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per azzerare definitivamente il messaggio, impostare di conseguenza la data di calibrazione.</translation>
     </message>
     <message>
         <source>Daten exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati esportati</translation>
     </message>
     <message>
         <source>Es wurden %1 Datensätze in die Datei %2 exportiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati esportati %1 record nel file %2</translation>
     </message>
     <message>
         <source>Ungültige Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File non valido</translation>
     </message>
     <message>
         <source>Die Datei %1 enthält keine gültigen Daten zum importieren. Bitte wählen Sie eine andere Datei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non contiene dati validi da importare. Selezionare un altro file.</translation>
     </message>
     <message>
         <source>Export fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht geschrieben werden. Es wurden keine Daten exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file %1. Nessun dato è stato esportato.</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Sì</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminazione</translation>
     </message>
     <message>
         <source>Möchten Sie die ausgewählten %1 wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero gli elementi selezionati (%1)?</translation>
     </message>
     <message>
         <source>Schraubfall erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea situazione di avvitatura</translation>
     </message>
     <message>
         <source>Schraubfall bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica situazione di avvitatura</translation>
     </message>
     <message>
         <source>Schraubfall kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia situazione di avvitatura</translation>
     </message>
     <message>
         <source>Historie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Der Schraubfall %1 wird in mindestens einem Ablaufplan verwendet. Der Schraubfall kann nicht gelöscht werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La situazione di avvitatura %1 è utilizzata in almeno una sequenza. La situazione di avvitatura non può essere eliminata.</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Ablaufplan erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea sequenza</translation>
     </message>
     <message>
         <source>Ablaufplan bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica sequenza</translation>
     </message>
     <message>
         <source>Ablaufplan kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia sequenza</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <source>Statistik von </source>
-        <translation type="unfinished"></translation>
+        <translation>Statistica di </translation>
     </message>
     <message>
         <source>Schraubdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di avvitatura</translation>
     </message>
     <message>
         <source>Es wurden %1 Datensätze aus der Datei %2 importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono stati importati %1 record dal file %2.</translation>
     </message>
     <message>
         <source>%1 weitere Datensätze waren bereits in der in der Datenbank vorhanden oder ungültig und wurden nicht importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri %1 record erano già presenti nel database o non validi e non sono stati importati.</translation>
     </message>
     <message>
         <source>Daten importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati importati</translation>
     </message>
     <message>
         <source>Programmeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del programma</translation>
     </message>
     <message>
         <source>Objekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetti</translation>
     </message>
     <message>
         <source>Solldrehmoment Untergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore coppia nominale</translation>
     </message>
     <message>
         <source>Solldrehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia nominale</translation>
     </message>
     <message>
         <source>Solldrehmoment Obergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superiore coppia nominale</translation>
     </message>
     <message>
         <source>Sollwinkel Untergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore angolo nominale</translation>
     </message>
     <message>
         <source>Sollwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo nominale</translation>
     </message>
     <message>
         <source>Sollwinkel Obergrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superiore angolo nominale</translation>
     </message>
     <message>
         <source>Schlüsselparameter öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri parametri chiave</translation>
     </message>
     <message>
         <source>Einstellungen für Zieldrehmoment und Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni per coppia target e unità</translation>
     </message>
     <message>
         <source>Einstellungen für optional geänderte Einsteckwerkzeuglängen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni per lunghezze modificate degli utensili ad innesto</translation>
     </message>
     <message>
         <source>Details zur installierten Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli sul firmware installato</translation>
     </message>
     <message>
         <source>Aufzeichnung der maximalen Belastungen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione dei carichi massimi della chiave dinamometrica</translation>
     </message>
     <message>
         <source>Im Schlüssel gespeicherte Meldungen anzeigen und löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza ed elimina i messaggi memorizzati nella chiave</translation>
     </message>
     <message>
         <source>Alle Einstellungen zur Kalibrierüberwachung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni per il monitoraggio della calibrazione</translation>
     </message>
     <message>
         <source>Grundeinstellungen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di base della chiave dinamometrica</translation>
     </message>
     <message>
         <source>Lösche ausgewähltes Element aus der Meldungsliste</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;elemento selezionato dall&apos;elenco dei messaggi</translation>
     </message>
     <message>
         <source>Ein/Ausschalten der datumsbasierten Kalibrierwarnung und Einstellung des Zieldatums</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva l&apos;avviso di calibrazione basato sulla data e imposta la data di scadenza</translation>
     </message>
     <message>
         <source>Ein/Ausschalten der zählerbasierten Kalibrierwarnung und Rückstellung des Zählers</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva l&apos;avviso di calibrazione basato sul contatore e azzera il contatore</translation>
     </message>
     <message>
         <source>Einstellen der Zeit bis zur automatischen Abschaltung des Drehmomentschlüssels.&lt;br&gt;0 = Autoabschaltung deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il tempo fino allo spegnimento automatico della chiave dinamometrica.&lt;br&gt;0 = spegnimento automatico disattivato</translation>
     </message>
     <message>
         <source>Durch Drücken dieses Knopfes wird der Schlüssel auf die Werkseinstellungen zurückgesetzt.&lt;br&gt;Alle Daten und Einstellungen gehen verloren!</source>
-        <translation type="unfinished"></translation>
+        <translation>Premendo questo pulsante la chiave viene ripristinata alle impostazioni di fabbrica.&lt;br&gt;Tutti i dati e le impostazioni andranno persi!</translation>
     </message>
     <message>
         <source>Filtere Daten nach in Ordnung / nicht in Ordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra i dati per OK / non OK</translation>
     </message>
     <message>
         <source>Suchfilter nach Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro di ricerca per selezione</translation>
     </message>
     <message>
         <source>Mess- und Funktionsmodus des Schraubfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura e di funzionamento della situazione di avvitatura</translation>
     </message>
     <message>
         <source>Einstellungen zur Auswertung des erreichten Drehmoments</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni per la valutazione della coppia raggiunta</translation>
     </message>
     <message>
         <source>Einstellungen für Zielwinkel und Winkelstartmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni per angolo target e coppia prevalente</translation>
     </message>
     <message>
         <source>Einstellungen zur Auswertung des erreichten Drehwinkels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni per la valutazione dell&apos;angolo raggiunto</translation>
     </message>
     <message>
         <source>Identnummer des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero identificativo della chiave dinamometrica</translation>
     </message>
     <message>
         <source>Verschraubungsdaten im Schlüssel speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva i dati di avvitatura nella chiave</translation>
     </message>
     <message>
         <source>Zeit bis zum Wechsel in den Energiesparmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo fino al passaggio alla modalità di risparmio energetico</translation>
     </message>
     <message>
         <source>Kopieren von Einstellungen zwischen Drehmomentschlüssel und Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia delle impostazioni tra chiave dinamometrica e database</translation>
     </message>
     <message>
         <source>Einstellungen für aktuell angeschlossenen Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni per la chiave dinamometrica attualmente collegata</translation>
     </message>
     <message>
         <source>Schraubfälle und Ablaufpläne verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci situazioni di avvitatura e sequenze</translation>
     </message>
     <message>
         <source>In die Datenbank geladene Verschraubungsdaten verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i dati di avvitatura caricati nel database</translation>
     </message>
     <message>
         <source>Live-Anzeige aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva visualizzazione live</translation>
     </message>
     <message>
         <source>Zeige den Dialog zur Programmkonfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra di dialogo della configurazione del programma</translation>
     </message>
     <message>
         <source>Zeige den Dialog zur Funkschnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra di dialogo dell&apos;interfaccia radio</translation>
     </message>
     <message>
         <source>Zeige die Programmhilfedatei an</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il file della guida del programma</translation>
     </message>
     <message>
         <source>Lese die Einstellungen und Daten vom Drehmomentschlüssel in die Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge le impostazioni e i dati dalla chiave dinamometrica nel database</translation>
     </message>
     <message>
         <source>Schreibe die Einstellungen in den Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive le impostazioni nella chiave dinamometrica</translation>
     </message>
     <message>
         <source>Parameter des angeschlossenen Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri della chiave dinamometrica collegata</translation>
     </message>
     <message>
         <source>Schraubfall, mit dem der Drehmomentschlüssel direkt arbeitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazione di avvitatura con cui la chiave dinamometrica lavora direttamente</translation>
     </message>
     <message>
         <source>Kalibrierinformationen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni di calibrazione della chiave dinamometrica</translation>
     </message>
     <message>
         <source>Im Drehmomentschlüssel gespeicherte Meldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggi memorizzati nella chiave dinamometrica</translation>
     </message>
     <message>
         <source>Aktionen mit dem angeschlossenen Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni con la chiave dinamometrica collegata</translation>
     </message>
     <message>
         <source>Direkteinstellung des Schraubfalls öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;impostazione diretta della situazione di avvitatura</translation>
     </message>
     <message>
         <source>Kopiere ausgewähltes Element auf den Drehmomentschlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;elemento selezionato sulla chiave dinamometrica</translation>
     </message>
     <message>
         <source>Kopiere ausgewähltes Element in die Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia l&apos;elemento selezionato nel database</translation>
     </message>
     <message>
         <source>Bewege ausgewähltes Element eine Stufe nach oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;elemento selezionato di una posizione verso l&apos;alto</translation>
     </message>
     <message>
         <source>Bewege ausgewähltes Element eine Stufe nach unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;elemento selezionato di una posizione verso il basso</translation>
     </message>
     <message>
         <source>Ersetze veraltete Einstellungen im Schlüssel durch aktuelle Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci le impostazioni obsolete nella chiave con quelle attuali</translation>
     </message>
     <message>
         <source>Lösche das ausgewählte Element</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l&apos;elemento selezionato</translation>
     </message>
     <message>
         <source>Schraubfälle und Ablaufpläne im Schlüssel.&lt;br&gt;Gelb = Veraltet&lt;br&gt;Blau = nicht in Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura e sequenze nella chiave.&lt;br&gt;Giallo = obsoleto&lt;br&gt;Blu = non nel database</translation>
     </message>
     <message>
         <source>Schraubfälle und Ablaufpläne in der Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura e sequenze nel database</translation>
     </message>
     <message>
         <source>Alle Einstellungen in der Schlüsselanzeige ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi tutte le impostazioni nel display della chiave</translation>
     </message>
     <message>
         <source>Alle Einstellungen in der Schlüsselanzeige einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutte le impostazioni nel display della chiave</translation>
     </message>
     <message>
         <source>Messmodus in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la modalità di misura nel display della chiave</translation>
     </message>
     <message>
         <source>Funktionsmodus in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la modalità di funzionamento nel display della chiave</translation>
     </message>
     <message>
         <source>Einheit in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi l&apos;unità nel display della chiave</translation>
     </message>
     <message>
         <source>Solldrehmoment in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la coppia nominale nel display della chiave</translation>
     </message>
     <message>
         <source>Drehmomentauswertung in der Schlüsselanzeige ein- oder ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o nascondi la valutazione della coppia nel display della chiave</translation>
     </message>
     <message>
         <source>Schwelle, ab der der Schlüssel vor dem Solldrehmoment warnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia oltre la quale la chiave avvisa prima della coppia nominale</translation>
     </message>
     <message>
         <source>Messmodus auswählen (Nur Drehmoment beim 356)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la modalità di misura (solo coppia con il 356)</translation>
     </message>
     <message>
         <source>Messeinheit des 356 auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità di misura del 356</translation>
     </message>
     <message>
         <source>Sprache der Schlüsselanzeige auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la lingua del display della chiave</translation>
     </message>
     <message>
         <source>Erweiterte Einstellungen des Drehmomentschlüssels</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate della chiave dinamometrica</translation>
     </message>
     <message>
         <source>Einheit, mit der der 356 nach dem Einschalten misst</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità con cui il 356 misura dopo l&apos;accensione</translation>
     </message>
     <message>
         <source>Grundeinstellungen des 356</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di base del 356</translation>
     </message>
     <message>
         <source>Am Schlüssel auswählbare Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità selezionabili sulla chiave</translation>
     </message>
     <message>
         <source>Nach dem Einschalten mit der Standardeinheit messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo l&apos;accensione misura con l&apos;unità standard</translation>
     </message>
     <message>
         <source>Standardeinheit auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità standard</translation>
     </message>
     <message>
         <source>Vibrationsalarm ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva l&apos;allarme a vibrazione</translation>
     </message>
     <message>
         <source>Nullpunktspreizung ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la banda del punto zero</translation>
     </message>
     <message>
         <source>Summer ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva il cicalino</translation>
     </message>
     <message>
         <source>Automatische Tarierung ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la tara automatica</translation>
     </message>
     <message>
         <source>Bereich der automatischen Tarierung auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il campo della tara automatica</translation>
     </message>
     <message>
         <source>Zeit bis zur automatischen Abschaltung des 356</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo fino allo spegnimento automatico del 356</translation>
     </message>
     <message>
         <source>Anzeigedauer des Spitzenwerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata di visualizzazione del valore di picco</translation>
     </message>
     <message>
         <source>Betrieb mit Lithium-Ionen-Akku ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva il funzionamento con batteria agli ioni di litio</translation>
     </message>
     <message>
         <source>Passwortschutz der Schlüsseleinstellungen ein- oder ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva la protezione con password delle impostazioni della chiave</translation>
     </message>
     <message>
         <source>Stand des Ablaufplans im Schlüssel speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lo stato della sequenza nella chiave</translation>
     </message>
     <message>
         <source>Sperrverhalten des Drehmomentschlüssels auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il comportamento di blocco della chiave dinamometrica</translation>
     </message>
     <message>
         <source>Korrekturmöglichkeit im Ablaufplan auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la possibilità di correzione nella sequenza</translation>
     </message>
     <message>
         <source>Verhalten bei fälliger Kalibrierung auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il comportamento in caso di calibrazione scaduta</translation>
     </message>
     <message>
         <source>Auswertung des Ablaufplans auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la valutazione della sequenza</translation>
     </message>
     <message>
         <source>Drehmomentschlüssel entsperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca chiave dinamometrica</translation>
     </message>
     <message>
         <source>Drehmomentschlüssel sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca chiave dinamometrica</translation>
     </message>
     <message>
         <source>Schraubfälle in der Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura nel database</translation>
     </message>
     <message>
         <source>Neuen Schraubfall anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova situazione di avvitatura</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la situazione di avvitatura selezionata</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la situazione di avvitatura selezionata</translation>
     </message>
     <message>
         <source>Frühere Versionen des ausgewählten Schraubfalls anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le versioni precedenti della situazione di avvitatura selezionata</translation>
     </message>
     <message>
         <source>Schraubfälle nach Namen suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca situazioni di avvitatura per nome</translation>
     </message>
     <message>
         <source>Schraubfälle der Direkteinstellung ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi le situazioni di avvitatura dell&apos;impostazione diretta</translation>
     </message>
     <message>
         <source>Ausgewählte Schraubfälle löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le situazioni di avvitatura selezionate</translation>
     </message>
     <message>
         <source>Ablaufpläne in der Datenbank mit ihren Schraubfällen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze nel database con le relative situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Neuen Ablaufplan anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova sequenza</translation>
     </message>
     <message>
         <source>Ausgewählten Ablaufplan bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la sequenza selezionata</translation>
     </message>
     <message>
         <source>Ausgewählten Ablaufplan kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la sequenza selezionata</translation>
     </message>
     <message>
         <source>Frühere Versionen des ausgewählten Ablaufplans anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le versioni precedenti della sequenza selezionata</translation>
     </message>
     <message>
         <source>Ablaufpläne nach Namen suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca sequenze per nome</translation>
     </message>
     <message>
         <source>Ausgewählte Ablaufpläne löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le sequenze selezionate</translation>
     </message>
     <message>
         <source>Verschraubungsdaten in der Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati di avvitatura nel database</translation>
     </message>
     <message>
         <source>Angezeigte Verschraubungsdaten drucken oder in eine Datei exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa i dati di avvitatura visualizzati o esportali in un file</translation>
     </message>
     <message>
         <source>Angezeigte Verschraubungsdaten eingrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita i dati di avvitatura visualizzati</translation>
     </message>
     <message>
         <source>Ausgewählte Verschraubungsdaten löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i dati di avvitatura selezionati</translation>
     </message>
     <message>
         <source>Verschraubungsdaten nach Datum filtern</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra i dati di avvitatura per data</translation>
     </message>
     <message>
         <source>Statistikdaten des ausgewählten Schraubfalls anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i dati statistici della situazione di avvitatura selezionata</translation>
     </message>
     <message>
         <source>Anzeigen der Daten des angeschlossenen Schlüssels oder alle Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i dati della chiave collegata o tutti i dati</translation>
     </message>
     <message>
         <source>Kein</source>
-        <translation type="unfinished">Nessuno</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Kalibrierdatum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di calibrazione:</translation>
     </message>
     <message>
         <source>Kopfzeileninhalt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto intestazione:</translation>
     </message>
     <message>
         <source>NOK Bestätigung ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma NOK attiva</translation>
     </message>
     <message>
         <source>Geführte Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione guidata</translation>
     </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>
     <message>
         <source>Geben Sie eine Bezeichnung für das Montageobjekt ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire una denominazione per l&apos;oggetto di montaggio:</translation>
     </message>
     <message>
         <source>(z.B. Seriennummer, Identnummer,...)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ad es. numero di serie, numero identificativo,...)</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
 </context>
 <context>
     <name>dlg_ExportSelection</name>
     <message>
         <source>Exportierte Spalten konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura colonne esportate</translation>
     </message>
     <message>
         <source>Verfügbare Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne disponibili</translation>
     </message>
     <message>
         <source>Exportierte Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne esportate</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare</translation>
     </message>
 </context>
 <context>
     <name>dlg_FastenerSettingCreation</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome situazione di avvitatura:</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore:</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>Anmerkung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>Gerätetyp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo dispositivo:</translation>
     </message>
     <message>
         <source>Auswählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona...</translation>
     </message>
     <message>
         <source>847</source>
-        <translation type="unfinished"></translation>
+        <translation>847</translation>
     </message>
     <message>
         <source>847i</source>
-        <translation type="unfinished"></translation>
+        <translation>847i</translation>
     </message>
     <message>
         <source>356</source>
-        <translation type="unfinished"></translation>
+        <translation>356</translation>
     </message>
     <message>
         <source>845</source>
-        <translation type="unfinished"></translation>
+        <translation>845</translation>
     </message>
     <message>
         <source>846</source>
-        <translation type="unfinished"></translation>
+        <translation>846</translation>
     </message>
     <message>
         <source>874D</source>
-        <translation type="unfinished"></translation>
+        <translation>874D</translation>
     </message>
     <message>
         <source>RAVENQUILL</source>
-        <translation type="unfinished"></translation>
+        <translation>RAVENQUILL</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Schlüsselgröße:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione chiave:</translation>
     </message>
     <message>
         <source>Betriebsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Coppia</translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>Drehwinkel</source>
-        <translation type="unfinished">Angolo</translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Drehmoment (+Winkel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia (+angolo)</translation>
     </message>
     <message>
         <source>Winkel (+Drehmoment)</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo (+coppia)</translation>
     </message>
     <message>
         <source>Funktionsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità funzionamento</translation>
     </message>
     <message>
         <source>Auslösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Scatto</translation>
     </message>
     <message>
         <source>Spitzenwertanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione picco</translation>
     </message>
     <message>
         <source>Track</source>
-        <translation type="unfinished">Traccia</translation>
+        <translation>Traccia</translation>
     </message>
     <message>
         <source>Einsteckwerkzeug</source>
-        <translation type="unfinished"></translation>
+        <translation>Utensile ad innesto</translation>
     </message>
     <message>
         <source>Stichmaß</source>
-        <translation type="unfinished"></translation>
+        <translation>Interasse</translation>
     </message>
     <message>
         <source>17,5</source>
-        <translation type="unfinished"></translation>
+        <translation>17,5</translation>
     </message>
     <message>
         <source>25,0</source>
-        <translation type="unfinished"></translation>
+        <translation>25,0</translation>
     </message>
     <message>
         <source>55,0</source>
-        <translation type="unfinished"></translation>
+        <translation>55,0</translation>
     </message>
     <message>
         <source>Andere</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Drehmomenteinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni coppia</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>N·m</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m</translation>
     </message>
     <message>
         <source>in·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>in·lb</translation>
     </message>
     <message>
         <source>ft·lb</source>
-        <translation type="unfinished"></translation>
+        <translation>ft·lb</translation>
     </message>
     <message>
         <source>Solldrehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia nominale</translation>
     </message>
     <message>
         <source>Kraftvervielfältiger</source>
-        <translation type="unfinished">Moltiplicatore
-di forza</translation>
+        <translation>Moltiplicatore di forza</translation>
     </message>
     <message>
         <source>Drehwinkeleinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni angolo</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Coppia prevalente</translation>
+        <translation>Coppia prevalente</translation>
     </message>
     <message>
         <source>Sollwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo nominale</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>Drehmomentbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione coppia</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished">Modalità</translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Keine Bewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna valutazione</translation>
     </message>
     <message>
         <source>Absolut</source>
-        <translation type="unfinished"></translation>
+        <translation>Assoluto</translation>
     </message>
     <message>
         <source>Relativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Relativo</translation>
     </message>
     <message>
         <source>Fenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <source>Obere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superiore</translation>
     </message>
     <message>
         <source>Untere Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore</translation>
     </message>
     <message>
         <source>Ergebnis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato:</translation>
     </message>
     <message>
         <source>Drehwinkelbewertung</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione angolo</translation>
     </message>
     <message>
         <source>Vorwarnschwelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia preavviso</translation>
     </message>
     <message>
         <source>Vorwarnschwelle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia preavviso:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Festschraubenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento serraggio saldo</translation>
     </message>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>attivare</translation>
     </message>
     <message>
         <source>N·m /</source>
-        <translation type="unfinished"></translation>
+        <translation>N·m /</translation>
     </message>
     <message>
         <source>Werte vorschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporre valori</translation>
     </message>
     <message>
         <source>0,0</source>
-        <translation type="unfinished"></translation>
+        <translation>0,0</translation>
     </message>
     <message>
         <source>cN·m</source>
-        <translation type="unfinished"></translation>
+        <translation>cN·m</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolleranza</translation>
+        <translation>Tolleranza</translation>
     </message>
     <message>
         <source>in·oz</source>
-        <translation type="unfinished"></translation>
+        <translation>in·oz</translation>
     </message>
     <message>
         <source>Ok und Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>OK e copia</translation>
     </message>
     <message>
         <source>Ok und Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>OK e nuovo</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Name ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non valido</translation>
     </message>
     <message>
         <source>Dieser Name ist ungültig. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome non è valido. Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Name vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome già in uso</translation>
     </message>
     <message>
         <source>Dieser Name wird bereits von einem anderen Schraubfall verwendet. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome è già utilizzato da un&apos;altra situazione di avvitatura. Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Absturz vorprogrammiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore critico</translation>
     </message>
 </context>
 <context>
     <name>dlg_FastenerSettingsHistory</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Vorgängerversionen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni precedenti di</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
     <name>dlg_QuelvixSettings</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Flexibler
 Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow
+flessibile</translation>
     </message>
     <message>
         <source>Sicherer
 Workflow 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow
+sicuro 1</translation>
     </message>
     <message>
         <source>Sicherer
 Workflow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow
+sicuro 2</translation>
     </message>
     <message>
         <source>Versionsinformationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla versione</translation>
     </message>
     <message>
         <source>Programmversion:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione programma:</translation>
     </message>
     <message>
         <source>Programmrevision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione programma:</translation>
     </message>
     <message>
         <source>Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Datenbankrevision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione database:</translation>
     </message>
     <message>
         <source>Datenbankpfad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso database:</translation>
     </message>
     <message>
         <source>Datenbankpfad öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri percorso database</translation>
     </message>
     <message>
         <source>DB</source>
-        <translation type="unfinished"></translation>
+        <translation>DB</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Löschen von Daten bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermare eliminazione dati</translation>
     </message>
     <message>
         <source>Maximiert starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare a schermo intero</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Daten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondere colonna ID (Dati)</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare automaticamente i dati dopo l&apos;importazione</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondere colonna ID (Avvio)</translation>
     </message>
     <message>
         <source>Aktiviere Montagedaten-Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare finestra dati di montaggio</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare situaz. avvit. inutilizzate</translation>
     </message>
     <message>
         <source>Autom. Export aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare esportaz. autom.</translation>
     </message>
     <message>
         <source>Importdialog anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrare finestra di importazione</translation>
     </message>
     <message>
         <source>Programmsprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua del programma</translation>
     </message>
     <message>
         <source>Default Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranze predefinite</translation>
     </message>
     <message>
         <source>Drehmoment</source>
-        <translation type="unfinished">Coppia</translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>Drehwinkel</source>
-        <translation type="unfinished">Angolo</translation>
+        <translation>Angolo</translation>
     </message>
     <message>
         <source>Obere Grenze in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite superiore in %</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Untere Grenze in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite inferiore in %</translation>
     </message>
     <message>
         <source>Bluetooth Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione Bluetooth</translation>
     </message>
     <message>
         <source>BT Manager COM Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM BT Manager:</translation>
     </message>
     <message>
         <source>Log Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Output log</translation>
     </message>
     <message>
         <source>Communication Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log comunicazione</translation>
     </message>
     <message>
         <source>Full Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log completo</translation>
     </message>
     <message>
         <source>Flexiblen Workflow aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare workflow flessibile</translation>
     </message>
     <message>
         <source>Keinen Importdialog anzeigen (automatische Bestätigung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare la finestra di importazione (conferma automatica)</translation>
     </message>
     <message>
         <source>Ausdruck erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare stampa</translation>
     </message>
     <message>
         <source>Exportmethode</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di esportazione</translation>
     </message>
     <message>
         <source>Eine .csv Datei für alle Ergebnisdaten erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un file .csv per tutti i dati dei risultati</translation>
     </message>
     <message>
         <source>Für jede Sequenz eine separate .csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un file .csv separato per ogni sequenza</translation>
     </message>
     <message>
         <source>Für jede untersch. Sequenz eine separate .csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare un file .csv separato per ogni sequenza diversa</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione</translation>
     </message>
     <message>
         <source>Exportierte Spalten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne esportate:</translation>
     </message>
     <message>
         <source>Konfigurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare</translation>
     </message>
     <message>
         <source>.csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare file .csv</translation>
     </message>
     <message>
         <source>.ods Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare file .ods</translation>
     </message>
     <message>
         <source>.xls Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare file .xls</translation>
     </message>
     <message>
         <source>.xlsx Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare file .xlsx</translation>
     </message>
     <message>
         <source>Exportpfad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso esportazione:</translation>
     </message>
     <message>
         <source>Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file:</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Zeitstempel</source>
-        <translation type="unfinished">Marca temporale</translation>
+        <translation>Marca temporale</translation>
     </message>
     <message>
         <source>Benutzerfeld 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo utente 1</translation>
     </message>
     <message>
         <source>Benutzerfeld 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo utente 2</translation>
     </message>
     <message>
         <source>Benutzerfeld 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo utente 3</translation>
     </message>
     <message>
         <source>Benutzerfeld 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo utente 4</translation>
     </message>
     <message>
         <source>Importdialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di importazione</translation>
     </message>
     <message>
         <source>Label Text (nur anzeigend)</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo etichetta (solo visualizzazione)</translation>
     </message>
     <message>
         <source>Benutzereingabefelder</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi di inserimento utente</translation>
     </message>
     <message>
         <source>verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>usa</translation>
     </message>
     <message>
         <source>Label 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta 1</translation>
     </message>
     <message>
         <source>Label 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta 2</translation>
     </message>
     <message>
         <source>Label 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta 3</translation>
     </message>
     <message>
         <source>Label 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta 4</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminale</translation>
     </message>
     <message>
         <source>Terminal-Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome terminale:</translation>
     </message>
     <message>
         <source>Win Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome Win</translation>
     </message>
     <message>
         <source>MAC-Adresse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo MAC:</translation>
     </message>
     <message>
         <source>Dieser PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo PC</translation>
     </message>
     <message>
         <source>Infrastruktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrastruttura</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Schlüsseltyp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo chiave:</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Seriennummer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie:</translation>
     </message>
     <message>
         <source>Produktionszelle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cella di produzione:</translation>
     </message>
     <message>
         <source>Sequenz speichern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare sequenza:</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Sì</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Sperrmodus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di blocco:</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Ein, Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo, OK</translation>
     </message>
     <message>
         <source>Ein, PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo, PC</translation>
     </message>
     <message>
         <source>Sequenzkorrektur:</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione sequenza:</translation>
     </message>
     <message>
         <source>Manuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Geführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Guidato</translation>
     </message>
     <message>
         <source>Kalibriersperre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco calibrazione:</translation>
     </message>
     <message>
         <source>Nur Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo avviso</translation>
     </message>
     <message>
         <source>Sequenzauswertung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione sequenza:</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistica</translation>
     </message>
     <message>
         <source>Prozessschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase di processo</translation>
     </message>
     <message>
         <source>Ablaufplan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza:</translation>
     </message>
     <message>
         <source>Produktionszellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle di produzione</translation>
     </message>
     <message>
         <source>Zellenname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome cella:</translation>
     </message>
     <message>
         <source>.csv Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>File .csv</translation>
     </message>
     <message>
         <source>Nach Datenimport .csv Datei erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Creare file .csv dopo l&apos;importazione dati</translation>
     </message>
     <message>
         <source>.csv Exportpfad:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso esportazione .csv:</translation>
     </message>
     <message>
         <source>.csv Dateiname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file .csv:</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Benutzerfeld 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo utente 5</translation>
     </message>
     <message>
         <source>Benutzerfeld 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo utente 6</translation>
     </message>
     <message>
         <source>Wenn kein Name eingegeben wird, wird ein Default-Name
 verwendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non viene inserito alcun nome, viene utilizzato
+un nome predefinito.</translation>
     </message>
     <message>
         <source>Kiosk Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità kiosk</translation>
     </message>
     <message>
         <source>Aktualisierungszyklus der lokalen Datenbank:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di aggiornamento del database locale:</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source>Letzte Aktualisierung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo aggiornamento:</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Verwendete Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow utilizzati</translation>
     </message>
     <message>
         <source>Keine Workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun workflow</translation>
     </message>
     <message>
         <source>Flexibler Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow flessibile</translation>
     </message>
     <message>
         <source>Sicherer Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Workflow sicuro</translation>
     </message>
     <message>
         <source>Remote Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database remoto</translation>
     </message>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettere</translation>
     </message>
     <message>
         <source>Beim Start verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Connettere all&apos;avvio</translation>
     </message>
     <message>
         <source>Funk</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio</translation>
     </message>
     <message>
         <source>Funkunterstützung aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare supporto radio</translation>
     </message>
     <message>
         <source>COM Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>Response timeout [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout di risposta [ms]</translation>
     </message>
     <message>
         <source>100</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <source>Basis timeout [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout di base [ms]</translation>
     </message>
     <message>
         <source>3500</source>
-        <translation type="unfinished"></translation>
+        <translation>3500</translation>
     </message>
     <message>
         <source>Funkknoten timeout [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout nodo radio [ms]</translation>
     </message>
     <message>
         <source>1500</source>
-        <translation type="unfinished"></translation>
+        <translation>1500</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicare</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Hier werden Versionsinformationen zu dieser Software angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui vengono visualizzate le informazioni sulla versione di questo software</translation>
     </message>
     <message>
         <source>Hier werden Versionsinformationen zur Datenbank angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui vengono visualizzate le informazioni sulla versione del database</translation>
     </message>
     <message>
         <source>Starte einen Windows-Dateidialog mit Pfad zur Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre una finestra di selezione file di Windows con il percorso del database</translation>
     </message>
     <message>
         <source>Diverse Programmeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni varie del programma</translation>
     </message>
     <message>
         <source>Einstellen der Programmsprache durch Drücken auf eine Flagge</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare la lingua del programma facendo clic su una bandiera</translation>
     </message>
     <message>
         <source>Vorgabewerte für neue Schraubfälle verwalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i valori predefiniti per le nuove situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Einstellungen zur Funkschnittstelle vornehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare l&apos;interfaccia radio</translation>
     </message>
     <message>
         <source>Rückfrage beim Löschen von Daten aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare richiesta di conferma all&apos;eliminazione dei dati</translation>
     </message>
     <message>
         <source>Verstecke die Datenbank-ID bei den Programmen und bei den Schlüsseldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde l&apos;ID database nei programmi e nei dati della chiave</translation>
     </message>
     <message>
         <source>Verstecke die Datenbank-ID auf der Startseite.&lt;br&gt;Achtung: Info Schraubfall/Ablaufplan wird nicht mehr angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde l&apos;ID database nella pagina iniziale.&lt;br&gt;Attenzione: le informazioni su situazione di avvitatura/sequenza non vengono più visualizzate</translation>
     </message>
     <message>
         <source>Starte die Software im Vollbildmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il software in modalità schermo intero</translation>
     </message>
     <message>
         <source>Zeige zusätzlichen Dialog beim Datenimport für Montagedaten an</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una finestra aggiuntiva per i dati di montaggio durante l&apos;importazione dati</translation>
     </message>
     <message>
         <source>Daten im Schlüssel nach Import ohne Rückfrage löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare i dati nella chiave dopo l&apos;importazione senza conferma</translation>
     </message>
     <message>
         <source>Auch Schraubfälle importieren, zu denen keine Schraubdaten existieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Importare anche situazioni di avvitatura per cui non esistono dati di avvitatura</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die untere Toleranz des Drehmoments</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito per la tolleranza inferiore della coppia nelle situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die obere Toleranz des Drehmoments</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito per la tolleranza superiore della coppia nelle situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die untere Toleranz des Winkels</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito per la tolleranza inferiore dell&apos;angolo nelle situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Vorgabewert bei Schraubfällen für die obere Toleranz des Winkels</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore predefinito per la tolleranza superiore dell&apos;angolo nelle situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Hier können Einstellungen zur Konfiguration des Import Dialogs vorgenommen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui è possibile configurare la finestra di importazione</translation>
     </message>
     <message>
         <source>Hier können Einstellungen zum automatischen Export von Schraubdaten vorgenommen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui è possibile configurare l&apos;esportazione automatica dei dati di avvitatura</translation>
     </message>
     <message>
         <source>SQL Datei (*.db)</source>
-        <translation type="unfinished"></translation>
+        <translation>File SQL (*.db)</translation>
     </message>
     <message>
         <source>Verzeichnis öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprire cartella</translation>
     </message>
     <message>
         <source>Fehlender Dateipfad</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso file mancante</translation>
     </message>
     <message>
         <source>Sie haben den automatischen Export aktiviert, ohne einen Dateipfad zur Speicherung der exportierten Daten anzugeben. Bitte geben Sie einen entsprechenden Pfad an.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata attivata l&apos;esportazione automatica senza indicare un percorso per il salvataggio dei dati esportati. Indicare un percorso adeguato.</translation>
     </message>
     <message>
         <source>Fehlender Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file mancante</translation>
     </message>
     <message>
         <source>Sie haben den automatischen Export aktiviert, ohne einen Dateinamen anzugeben. Bitte geben Sie einen entsprechenden Namen an.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata attivata l&apos;esportazione automatica senza indicare un nome file. Indicare un nome adeguato.</translation>
     </message>
     <message>
         <source>Verzeichnis nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non trovata</translation>
     </message>
     <message>
         <source>Das von Ihnen angegebene Exportverzeichnis existiert nicht oder konnte nicht gefunden werden. Soll das Verzeichnis jetzt angelegt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di esportazione indicata non esiste o non è stata trovata. Creare la cartella ora?</translation>
     </message>
 </context>
 <context>
     <name>dlg_SequenceCreation</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Ablaufplanname:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome sequenza:</translation>
     </message>
     <message>
         <source>Name des Ablaufplans</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della sequenza</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore:</translation>
     </message>
     <message>
         <source>Name des Erstellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;autore</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>Bemerkung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotazione:</translation>
     </message>
     <message>
         <source>Bemerkungen des Erstellers</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotazioni dell&apos;autore</translation>
     </message>
     <message>
         <source>Datenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Database</translation>
     </message>
     <message>
         <source>Suchen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca:</translation>
     </message>
     <message>
         <source>Namen eines Schraubfalles eingeben, um danach zu suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il nome di una situazione di avvitatura per cercarla</translation>
     </message>
     <message>
         <source>Neuen Schraubfall erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova situazione di avvitatura</translation>
     </message>
     <message>
         <source>Ausgewählte Schraubfälle in Ablaufplan kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le situazioni di avvitatura selezionate nella sequenza</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall eine Position nach unten verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la situazione di avvitatura selezionata di una posizione verso il basso</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Ausgewählten Schraubfall eine Position nach oben verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta la situazione di avvitatura selezionata di una posizione verso l&apos;alto</translation>
     </message>
     <message>
         <source>Ausgewählte Schraubfälle aus Ablaufplan entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le situazioni di avvitatura selezionate dalla sequenza</translation>
     </message>
     <message>
         <source>Ablaufplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <source>Ok and Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>OK e copia</translation>
     </message>
     <message>
         <source>Ok und Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>OK e nuovo</translation>
     </message>
     <message>
         <source>Änderungen übernehmen und Ablaufplan speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica le modifiche e salva la sequenza</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Bearbeiten des Ablaufplans abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla la modifica della sequenza</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare</translation>
     </message>
     <message>
         <source>Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc</translation>
     </message>
     <message>
         <source>Spaltenbreiten an Inhalt anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattare la larghezza delle colonne al contenuto</translation>
     </message>
     <message>
         <source>Name ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non valido</translation>
     </message>
     <message>
         <source>Dieser Name ist ungültig. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome non è valido. Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Name vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome già in uso</translation>
     </message>
     <message>
         <source>Dieser Name wird bereits von einem anderen Ablaufplan verwendet. Bitte wählen Sie einen anderen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo nome è già utilizzato da un&apos;altra sequenza. Scegliere un altro nome</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Schraubfall erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea situazione di avvitatura</translation>
     </message>
 </context>
 <context>
     <name>dlg_SequenceHistory</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Vorgängerversionen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Versioni precedenti di</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
 </context>
 <context>
     <name>dlg_Statistik</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Ok:</source>
-        <translation type="unfinished"></translation>
+        <translation>OK:</translation>
     </message>
     <message>
         <source>Zu hoch:</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo alto:</translation>
     </message>
     <message>
         <source>Zu niedrig:</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppo basso:</translation>
     </message>
     <message>
         <source>Gesamt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale:</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistica</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Abweichung in %</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento in %</translation>
     </message>
     <message>
         <source>Prozessfähigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacità di processo</translation>
     </message>
     <message>
         <source>Abweichung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento:</translation>
     </message>
     <message>
         <source>Drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampare</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>Mittelwert (µ):</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (µ):</translation>
     </message>
     <message>
         <source>Maximalwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore massimo</translation>
     </message>
     <message>
         <source>Minimalwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore minimo</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione standard</translation>
     </message>
     <message>
         <source>Keine Spezifikationsgrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun limite di specifica</translation>
     </message>
     <message>
         <source>Für den gewählten Datensatz konnten keine Spezifikationsgrenzen erzeugt werden (möglicherweise Schraubfallbewertung nicht aktiviert). Das Balkendiagramm kann nicht angezeigt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per il record selezionato non è stato possibile generare limiti di specifica (forse la valutazione della situazione di avvitatura non è attivata). Il grafico a barre non può essere visualizzato.</translation>
     </message>
 </context>
 <context>
     <name>hlp_QXprinter</name>
     <message>
         <source>Schraubdaten drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa dati di avvitatura</translation>
     </message>
     <message>
         <source>Seite %1, gedruckt am: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, stampata il: </translation>
     </message>
 </context>
 <context>
     <name>mdl_FastenerData</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>S/N</source>
-        <translation type="unfinished"></translation>
+        <translation>S/N</translation>
     </message>
     <message>
         <source>Montageobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto di montaggio</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato</translation>
     </message>
     <message>
         <source>Direkt-
 schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazione avvitatura
+diretta</translation>
     </message>
     <message>
         <source>Name
 Ablaufplan</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome
+sequenza</translation>
     </message>
     <message>
         <source>Name
 Schraubfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome situazione
+avvitatura</translation>
     </message>
     <message>
         <source>Drehmoment
 Soll</source>
-        <translation type="unfinished">Coppia
+        <translation>Coppia
 nominale</translation>
     </message>
     <message>
         <source>Drehmoment
 Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia
+effettiva</translation>
     </message>
     <message>
         <source>Drehmoment-
 toleranz</source>
-        <translation type="unfinished">Tolleranza
+        <translation>Tolleranza
 coppia</translation>
     </message>
     <message>
         <source>Drehwinkel
 Soll</source>
-        <translation type="unfinished">Angolo rotazione
+        <translation>Angolo rotazione
 nominale</translation>
     </message>
     <message>
         <source>Drehwinkel
 Ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo rotazione
+effettivo</translation>
     </message>
     <message>
         <source>Drehwinkel
 toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza
+angolo rotazione</translation>
     </message>
     <message>
         <source>Winkelstartmoment</source>
-        <translation type="unfinished">Coppia prevalente</translation>
+        <translation>Coppia prevalente</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished">Metodo</translation>
+        <translation>Metodo</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Schlüsseltyp</source>
-        <translation type="unfinished">Tipo chiave</translation>
+        <translation>Tipo chiave</translation>
     </message>
     <message>
         <source>Zielwert (Ergebnis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore target (risultato)</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranze</translation>
     </message>
     <message>
         <source>Kraftmultiplizierer</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore di forza</translation>
     </message>
     <message>
         <source>Festschraubenerkennung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento serraggio saldo</translation>
     </message>
 </context>
 <context>
@@ -3402,316 +3411,331 @@ avvitatura diretta</translation>
         <source>Festschrauben-
 erkennung
 Drehwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento
+serraggio saldo
+angolo</translation>
     </message>
     <message>
         <source>Festschrauben-
 erkennung
 Quotient</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento
+serraggio saldo
+quoziente</translation>
     </message>
     <message>
         <source>Geräte ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID dispositivo</translation>
     </message>
     <message>
         <source>Moment
 Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia
+richiesta</translation>
     </message>
     <message>
         <source>Moment
 Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza
+di coppia</translation>
     </message>
     <message>
         <source>Winkel
 Soll</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo
+nominale</translation>
     </message>
     <message>
         <source>Winkel
 Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza
+angolo</translation>
     </message>
     <message>
         <source>Schlüssel-
 Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo
+chiave</translation>
     </message>
     <message>
         <source>Kraft-
 Vervielfältiger</source>
-        <translation type="unfinished"></translation>
+        <translation>Moltiplicatore
+forza</translation>
     </message>
     <message>
         <source>Festschrauben-
 erkennung
 Drehmoment</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento
+serraggio saldo
+coppia</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished">Sì</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>mdl_FastenerSettingsInSequence</name>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valore target</translation>
+        <translation>Valore target</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolleranza</translation>
+        <translation>Tolleranza</translation>
     </message>
     <message>
         <source>Methode</source>
-        <translation type="unfinished">Metodo</translation>
+        <translation>Metodo</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished">Modalità</translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Autor</source>
-        <translation type="unfinished">Autore</translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished">Annotazione</translation>
+        <translation>Annotazione</translation>
     </message>
     <message>
         <source>Erstelldatum</source>
-        <translation type="unfinished">Data creazione</translation>
+        <translation>Data creazione</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
     <name>mdl_Sequences</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Anzahl
 Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero situazioni
+avvitatura</translation>
     </message>
     <message>
         <source>Autor</source>
-        <translation type="unfinished">Autore</translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished">Annotazione</translation>
+        <translation>Annotazione</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valore target</translation>
+        <translation>Valore target</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished">Tolleranza</translation>
+        <translation>Tolleranza</translation>
     </message>
     <message>
         <source>Erstelldatum</source>
-        <translation type="unfinished">Data creazione</translation>
+        <translation>Data creazione</translation>
     </message>
 </context>
 <context>
     <name>mdl_StartTabDbView</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Anzahl
 Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero situazioni
+avvitatura</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valore target</translation>
+        <translation>Valore target</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranze</translation>
     </message>
     <message>
         <source>Messmethode</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di misura</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura</translation>
     </message>
     <message>
         <source>Zu viele Schraubfälle im Ablaufplan. Maximal %1 möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe situazioni di avvitatura nella sequenza. Massimo %1 consentite.</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome: </translation>
     </message>
     <message>
         <source>Solldrehmoment: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia nominale: </translation>
     </message>
     <message>
         <source>Drehmomenttoleranz: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza coppia: </translation>
     </message>
     <message>
         <source>Solldrehwinkel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo nominale: </translation>
     </message>
     <message>
         <source>Drehwinkeltoleranz: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza angolo: </translation>
     </message>
     <message>
         <source>Messmethode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di misura: </translation>
     </message>
     <message>
         <source>Messmodus: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura: </translation>
     </message>
     <message>
         <source>Winkelstartmoment: </source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia prevalente: </translation>
     </message>
     <message>
         <source>Einheit: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unità: </translation>
     </message>
     <message>
         <source>Stichmaß: </source>
-        <translation type="unfinished"></translation>
+        <translation>Interasse: </translation>
     </message>
     <message>
         <source>Vorwarnschwelle: </source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia preavviso: </translation>
     </message>
     <message>
         <source>Autor: </source>
-        <translation type="unfinished"></translation>
+        <translation>Autore: </translation>
     </message>
     <message>
         <source>Bemerkung: </source>
-        <translation type="unfinished"></translation>
+        <translation>Annotazione: </translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;Die Festschraubenerkennung wird vom angeschlossenen Gerät nicht unterstützt.&lt;/span&gt;&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;Il rilevamento serraggio saldo non è supportato dal dispositivo collegato.&lt;/span&gt;&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;Der Kraftmultiplizierer wird vom angeschlossenen Gerät nicht unterstützt.&lt;/span&gt;&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;&lt;span style=&quot;color:red;&quot;&gt;Il moltiplicatore di forza non è supportato dal dispositivo collegato.&lt;/span&gt;&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>mdl_StartTabWrenchView</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Anzahl
 Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero situazioni
+avvitatura</translation>
     </message>
     <message>
         <source>Zielwert</source>
-        <translation type="unfinished">Valore target</translation>
+        <translation>Valore target</translation>
     </message>
     <message>
         <source>Toleranzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranze</translation>
     </message>
     <message>
         <source>Messmethode</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo di misura</translation>
     </message>
     <message>
         <source>Messmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misura</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished">Unità</translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Mindestens ein Schraubfall des ausgewählten Ablaufplans passt nicht zum Messbereich des Schlüssels. Kopieren nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno una situazione di avvitatura della sequenza selezionata non è compatibile con il campo di misura della chiave. Impossibile copiare.</translation>
     </message>
     <message>
         <source>Der ausgewählte Schraubfall passt nicht zum Messbereich des Schlüssels. Kopieren nicht möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>La situazione di avvitatura selezionata non è compatibile con il campo di misura della chiave. Impossibile copiare.</translation>
     </message>
     <message>
         <source>Aktualisierung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
     <message>
         <source>Das Objekt %1 konnte nicht aktualisiert werden, da seine Parameter nicht (mehr) zum angeschlossenen Schlüssel passen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiornare l&apos;oggetto %1 perché i suoi parametri non sono (più) compatibili con la chiave collegata.</translation>
     </message>
     <message>
         <source>Ablaufpläne</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <source>Schraubfälle</source>
-        <translation type="unfinished"></translation>
+        <translation>Situazioni di avvitatura</translation>
     </message>
 </context>
 </TS>

@@ -54,10 +54,12 @@ TEST_F(LanguageSwitch, EnglishAndBackToGermanReapplyTheWholeWindow) {
         int language;
         const char* wrenchTab;
         const char* multiplier;
+        const char* parametersItem;
+        const char* nameItem;
     };
     const Case cases[] = {
-        {1, "Wrench", "Torque \nmultiplier"},
-        {0, "Schlüssel", "Kraftvervielfältiger"},
+        {1, "Wrench", "Torque \nmultiplier", "Parameters of the joint setting", "Name of the joint setting"},
+        {0, "Schlüssel", "Kraftvervielfältiger", "Parameter des Schraubfalls", "Name des Schraubfalls"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -89,9 +91,9 @@ TEST_F(LanguageSwitch, EnglishAndBackToGermanReapplyTheWholeWindow) {
                   QString::fromUtf8(c.multiplier));
         for (QComboBox* combo : combos) {
             ASSERT_EQ(combo->count(), 2) << combo->objectName().toStdString();
-            EXPECT_EQ(combo->itemText(0), QStringLiteral("Parameter des Schraubfalls"));
+            EXPECT_EQ(combo->itemText(0), QString::fromUtf8(c.parametersItem));
             EXPECT_EQ(combo->itemData(0).toInt(), 1);
-            EXPECT_EQ(combo->itemText(1), QStringLiteral("Name des Schraubfalls"));
+            EXPECT_EQ(combo->itemText(1), QString::fromUtf8(c.nameItem));
             EXPECT_EQ(combo->itemData(1).toInt(), 0);
             EXPECT_EQ(combo->currentIndex(), 0);
         }
