@@ -3,6 +3,7 @@
 // same in that language (shortcut texts, "Esc", names, texts kept German on purpose).
 #pragma once
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,5 +18,10 @@ struct CompletedLanguage {
 };
 
 const std::vector<CompletedLanguage>& completedLanguages();
+
+// Test names and messages name the language by its code.
+inline void PrintTo(const CompletedLanguage& language, std::ostream* out) {
+    *out << language.code;
+}
 
 }  // namespace translations

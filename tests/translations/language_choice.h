@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <vector>
 
 #include "app_Quelvix.h"
 #include "support/modal_dialog_responder.h"
@@ -29,8 +30,10 @@ inline QString flagButton(int language) {
 }
 
 // Chooses the language of that index in the window's program settings and accepts them; returns
-// the settings window's title as it opened.
-inline QString chooseProgramLanguage(app_Quelvix& window, int language) {
+// the settings window's title as it opened (empty when it never opened). The message boxes shown
+// meanwhile go to `boxes` when given.
+inline QString chooseProgramLanguage(app_Quelvix& window, int language,
+                                     std::vector<testsupport::ModalDialogResponder::Box>* boxes = nullptr) {
     testsupport::ModalDialogResponder responder;
     const QString flag = flagButton(language);
     responder.setWindowHandler("dlg_QuelvixSettings", [flag](QWidget& settings) {
@@ -62,6 +65,9 @@ inline QString chooseProgramLanguage(app_Quelvix& window, int language) {
         return QString();
     }
     QTest::mouseClick(open, Qt::LeftButton);
+    if (boxes != nullptr) {
+        *boxes = responder.boxes();
+    }
     EXPECT_EQ(responder.dialogTitles().size(), 1u);
     return responder.dialogTitles().empty() ? QString() : responder.dialogTitles().front();
 }

@@ -24,14 +24,6 @@
 #include "presentation/hlp_contextmenu.h"
 #include "support/qt_print.h"
 
-namespace translations {
-
-void PrintTo(const CompletedLanguage& language, std::ostream* out) {
-    *out << language.code;
-}
-
-}  // namespace translations
-
 namespace {
 
 using namespace languagewindow;

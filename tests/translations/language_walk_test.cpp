@@ -21,14 +21,6 @@
 #include "presentation/hlp_contextmenu.h"
 #include "text_walk.h"
 
-namespace translations {
-
-void PrintTo(const CompletedLanguage& language, std::ostream* out) {
-    *out << language.code;
-}
-
-}  // namespace translations
-
 namespace {
 
 using namespace languagewindow;

@@ -17,14 +17,6 @@
 #include "language_choice.h"
 #include "text_walk.h"
 
-namespace translations {
-
-void PrintTo(const CompletedLanguage& language, std::ostream* out) {
-    *out << language.code;
-}
-
-}  // namespace translations
-
 namespace {
 
 using connectedwindow::ConnectedWindow;

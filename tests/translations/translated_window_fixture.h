@@ -35,16 +35,10 @@
 #include "app/shell/main_window_access.h"
 #include "app/shell/main_window_fixture.h"
 #include "completed_languages.h"
+#include "language_choice.h"
 #include "dlg_QuelvixSettings.h"
 #include "store/StoreState.h"
 #include "support/qt_print.h"
-
-namespace translations {
-
-// Test names and messages name the language by its code.
-inline void PrintTo(const CompletedLanguage& language, std::ostream* out) { *out << language.code; }
-
-}  // namespace translations
 
 namespace translatedwindow {
 
@@ -57,16 +51,6 @@ constexpr int kHangGuardMs = 60000;
 // The text the window's code gets for a German source text in the running language.
 inline QString translated(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
-}
-
-// The flags of the program settings, by language index.
-inline QString flagOf(int index) {
-    static const char* const flags[] = {
-        "tbtn_SetProgramLanguageGerman",  "tbtn_SetProgramLanguageEnglish", "tbtn_SetProgramLanguageFrench",
-        "tbtn_SetProgramLanguageSpanish", "tbtn_SetProgramLanguageItalian", "tbtn_SetProgramLanguagePolish",
-        "tbtn_SetProgramLanguageDutch",
-    };
-    return QLatin1String(flags[index]);
 }
 
 // The lines of a file the window wrote (ISO 8859-1), without the empty end.
@@ -152,28 +136,9 @@ protected:
     // The program settings opened with their tool button, the language's flag pressed and
     // Übernehmen: the window switches, shows no box and stores the language.
     void switchLanguage(int index) {
-        testsupport::ModalDialogResponder boxes;
-        bool pressed = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<dlg_QuelvixSettings*>(top);
-                if (dialog == nullptr || !dialog->isVisible() || pressed) {
-                    continue;
-                }
-                pressed = true;
-                poll.stop();
-                // The Polish flag is hidden; pressing it is the only way to Polish there is.
-                dialog->findChild<QToolButton*>(flagOf(index))->click();
-                dialog->findChild<QPushButton*>(QStringLiteral("btn_Accept"))->click();
-            }
-        });
-        poll.start();
-        QTest::mouseClick(widget<QToolButton>("tbtn_ProgramSettings"), Qt::LeftButton);
-        poll.stop();
-        ASSERT_TRUE(pressed);
-        EXPECT_TRUE(boxes.boxes().empty());
+        std::vector<testsupport::ModalDialogResponder::Box> boxes;
+        ASSERT_FALSE(chooseProgramLanguage(*window, index, &boxes).isEmpty());
+        EXPECT_TRUE(boxes.empty());
         showWindow();
     }
     void switchToLanguage() {

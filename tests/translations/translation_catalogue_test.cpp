@@ -26,14 +26,6 @@
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
 
-namespace translations {
-
-void PrintTo(const CompletedLanguage& language, std::ostream* out) {
-    *out << language.code;
-}
-
-}  // namespace translations
-
 namespace {
 
 using translations::CompletedLanguage;
