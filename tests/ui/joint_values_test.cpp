@@ -188,6 +188,50 @@ TEST(SnapToSingleStep, StepFinerThanTheLastDecimalLeavesTheValue) {
     EXPECT_DOUBLE_EQ(snapToSingleStep(nullptr), 0.0);
 }
 
+TEST(StepAtResolution, NoFinerThanTheResolutionAndAWholeMultipleOfIt) {
+    struct Case {
+        double step;
+        double resolution;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.005, 0.01, 0.01}, {0.01, 0.01, 0.01}, {0.02, 0.01, 0.02}, {0.05, 0.01, 0.05}, {0.5, 0.01, 0.5},
+        {0.005, 0.1, 0.1},   {0.02, 0.1, 0.1},   {0.05, 0.1, 0.1},   {0.2, 0.1, 0.2},    {0.5, 0.1, 0.5},
+        {2, 0.1, 2},         {0.15, 0.1, 0.2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(stepAtResolution(c.step, c.resolution), c.expected)
+            << c.step << " at " << c.resolution;
+    }
+}
+
+// Window limits: the distance from the target becomes a whole number of steps, half a step away
+// from the target.
+TEST(SnapDistanceToSingleStep, WholeStepsFromTheReferenceHalfAwayFromIt) {
+    struct Case {
+        int decimals;
+        double step;
+        double reference;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {2, 0.1, 1.05, 0.97, 0.95}, {2, 0.1, 1.05, 1.01, 1.05}, {2, 0.1, 1.05, 1.00, 0.95},
+        {2, 0.1, 1.05, 1.10, 1.15}, {2, 0.1, 1.05, 1.09, 1.05}, {2, 0.1, 1.05, 1.25, 1.25},
+        {1, 0.5, 100.0, 97.8, 98.0}, {1, 0.5, 100.0, 102.2, 102.0}, {0, 2, 51, 54, 55},
+    };
+    for (const Case& c : cases) {
+        QDoubleSpinBox box;
+        box.setDecimals(c.decimals);
+        box.setRange(0, 1000);
+        box.setSingleStep(c.step);
+        box.setValue(c.value);
+        EXPECT_DOUBLE_EQ(snapDistanceToSingleStep(&box, c.reference), c.expected)
+            << c.value << " from " << c.reference << " step " << c.step;
+    }
+    EXPECT_DOUBLE_EQ(snapDistanceToSingleStep(nullptr, 1.0), 0.0);
+}
+
 TEST(TorqueStepForDevice, TableByWrenchSizeAndUnit) {
     struct Row {
         int deviceType;
