@@ -152,6 +152,14 @@ TEST(DecimalsOf, StepValues) {
     }
 }
 
+// The box with that many decimals and that single step, holding the value (range 0 to 1000).
+void holding(QDoubleSpinBox& box, int decimals, double step, double value) {
+    box.setDecimals(decimals);
+    box.setRange(0, 1000);
+    box.setSingleStep(step);
+    box.setValue(value);
+}
+
 TEST(SnapToSingleStep, NearestMultipleHalfRoundsUp) {
     struct Case {
         int decimals;
@@ -166,10 +174,7 @@ TEST(SnapToSingleStep, NearestMultipleHalfRoundsUp) {
     };
     for (const Case& c : cases) {
         QDoubleSpinBox box;
-        box.setDecimals(c.decimals);
-        box.setRange(0, 1000);
-        box.setSingleStep(c.step);
-        box.setValue(c.value);
+        holding(box, c.decimals, c.step, c.value);
         EXPECT_DOUBLE_EQ(snapToSingleStep(&box), c.expected)
             << c.value << " step " << c.step << " decimals " << c.decimals;
     }
@@ -222,10 +227,7 @@ TEST(SnapDistanceToSingleStep, WholeStepsFromTheReferenceHalfAwayFromIt) {
     };
     for (const Case& c : cases) {
         QDoubleSpinBox box;
-        box.setDecimals(c.decimals);
-        box.setRange(0, 1000);
-        box.setSingleStep(c.step);
-        box.setValue(c.value);
+        holding(box, c.decimals, c.step, c.value);
         EXPECT_DOUBLE_EQ(snapDistanceToSingleStep(&box, c.reference), c.expected)
             << c.value << " from " << c.reference << " step " << c.step;
     }
