@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "models/ColumnRoles.h"
+#include "models/ResultCell.h"
 #include "presentation/EnumTranslator.h"
 #include "presentation/LocaleDecimal.h"
 #include "records/QXlib_Joint.h"
@@ -172,6 +173,11 @@ void mdl_FastenerData::buildRowsInReset(Build&& build) {
 }
 
 void mdl_FastenerData::DisplayFastenerData() {
+    // Nothing new: no reset, so the views keep their rows and nothing is sorted again.
+    if (shownCount_ >= static_cast<int>(records_.size())) {
+        emit contentsChanged();
+        return;
+    }
     buildRowsInReset([this] {
         while (shownCount_ < static_cast<int>(records_.size())) {
             appendFastenerDataRow(records_[static_cast<size_t>(shownCount_)]);
@@ -283,13 +289,15 @@ void mdl_FastenerData::Reset() {
 
 QStandardItem* mdl_FastenerData::createTableItem(const QVariant& value, const QColor& background,
                                                  const QColor& foreground) {
-    auto* cell = new QStandardItem();
-    cell->setEditable(false);
-    cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    cell->setData(value, Qt::DisplayRole);
-    cell->setData(background, Qt::BackgroundRole);
-    cell->setData(foreground, Qt::ForegroundRole);
-    return cell;
+    return new ResultCell(value, ResultCell::styleOf(background, foreground));
+}
+
+QMap<int, QVariant> mdl_FastenerData::itemData(const QModelIndex& index) const {
+    const auto* cell = dynamic_cast<const ResultCell*>(itemFromIndex(index));
+    if (cell == nullptr) {
+        return QStandardItemModel::itemData(index);
+    }
+    return cell->storedRoles(QStandardItemModel::itemData(index));
 }
 
 float mdl_FastenerData::toleranceLimit(bool window, float target, float tolerance) {
@@ -324,9 +332,17 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
         default:
             break;
     }
+    const ResultCell::Style* style = ResultCell::styleOf(background, foreground);
     int column = 0;
     auto put = [&](const QVariant& value) {
-        setItem(row, column++, createTableItem(value, background, foreground));
+        setItem(row, column++, new ResultCell(value, style));
+    };
+    // A numeric cell also holds the number it sorts by: its text with "." (before the locale's
+    // point goes in) read as a number, 0 for "-", so the order is the one the shown texts give.
+    auto putNumber = [&](const QVariant& value, float number) {
+        auto* cell = new ResultCell(value, style);
+        cell->setSortNumber(number);
+        setItem(row, column++, cell);
     };
 
     try {
@@ -405,6 +421,11 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
             default:
                 break;
         }
+        const float targetNumber = target.toFloat();
+        const float actualNumber = actual.toFloat();
+        const float targetAngleNumber = targetAngle.toFloat();
+        const float actualAngleNumber = actualAngle.toFloat();
+        const float joiningNumber = joining.toFloat();
         for (QString* text : {&target, &actual, &torqueTolerance, &targetAngle, &actualAngle, &angleTolerance,
                               &joining, &targets, &tolerances}) {
             toLocaleDecimal(*text);
@@ -414,20 +435,20 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
         const QString resultText = tolerances.contains(QStringLiteral("-/-"))
                                        ? dash
                                        : EnumTranslator::resultText(static_cast<unsigned int>(data.result));
-        put(id);
+        putNumber(id, QString::number(id).toFloat());
         put(static_cast<uint>(data.serno));
         put(QString::fromStdString(data.assembly_object));
         put(resultText);
         put(EnumTranslator::yesNoText(direct));
         put(direct ? QString() : QString::fromStdString(data.sequence_name));
         put(direct ? QString() : QString::fromStdString(joint.name));
-        put(target);
-        put(actual);
+        putNumber(target, targetNumber);
+        putNumber(actual, actualNumber);
         put(torqueTolerance);
-        put(targetAngle);
-        put(actualAngle);
+        putNumber(targetAngle, targetAngleNumber);
+        putNumber(actualAngle, actualAngleNumber);
         put(angleTolerance);
-        put(joining);
+        putNumber(joining, joiningNumber);
         put(unit);
         put(EnumTranslator::funcModeText(static_cast<unsigned int>(joint.mode)));
         put(QDateTime::fromSecsSinceEpoch(data.time).toLocalTime().toString(
@@ -435,7 +456,8 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
         put(EnumTranslator::wrenchSizeText(static_cast<unsigned int>(data.get_DeviceType())));
         put(targets);
         put(tolerances);
-        put(multiplier > 1.0f ? twoDecimals(multiplier) : dash);
+        const QString multiplierText = multiplier > 1.0f ? twoDecimals(multiplier) : dash;
+        putNumber(multiplierText, multiplierText.toFloat());
         put(joint.fixing_detection ? twoDecimals(joint.fix_detection_torque * 0.01f) + " / " +
                                          twoDecimals(joint.fix_detection_angle * 0.1f)
                                    : dash);
