@@ -35,12 +35,12 @@
 
 namespace {
 
+using bench::connect847;
+using bench::fillImage;
 using QXlib::QuelvStateMachine;
 using QXlib::QXlib_Fastenerdata;
 using QXlib::QXlib_Joint;
 using QXlib::QXlib_Seq;
-using bench::connect847;
-using bench::fillImage;
 
 // A folder with a registry file that names the database the store opens.
 class StoreFolder {

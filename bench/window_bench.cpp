@@ -202,7 +202,8 @@ int main(int argc, char** argv) {
     report("data tab opened again", secondsSince(begin));
 
     std::printf("  %-46s %9.1f MB\n", "resident memory with the data tab filled", resident / 1e6);
-    std::printf("  %-46s %9lld bytes\n", "growth from before the window, per result", (resident - before) / n);
+    std::printf("  %-46s %9lld bytes\n", "growth from before the window, per result",
+                (resident - before) / n);
     {
         testsupport::CapturedStream quiet(1);
         window.reset();

@@ -253,7 +253,8 @@ void app_Quelvix::applyStoredLayouts(const char* suffix) {
     sequenceHistoryDialog.setHeaderState(sequences);
 
     applyLayout(ui->tre_SequencesAndFastenersInDB->header(), decode(load(key(kStartTabDbTree, suffix))));
-    applyLayout(ui->tre_WrenchSequencesAndFasteners->header(), decode(load(key(kStartTabWrenchTree, suffix))));
+    applyLayout(ui->tre_WrenchSequencesAndFasteners->header(),
+                decode(load(key(kStartTabWrenchTree, suffix))));
     sequenceDialog.setFastenersInSeqHeaderState(decode(load(key(kJointsInSequence, suffix))));
 }
 

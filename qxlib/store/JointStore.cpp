@@ -177,7 +177,8 @@ std::map<int32_t, Usage> read_all_usage() {
         "from joint_setting j "
         "left join (select settings_id, count(*) as n from joint_data group by settings_id) r "
         "on (r.settings_id=j.id) "
-        "left join (select joint, count(*) as n, count(sequence) as used from sequence_joints group by joint) s "
+        "left join (select joint, count(*) as n, count(sequence) as used from sequence_joints group by "
+        "joint) s "
         "on (s.joint=j.id) "
         "where r.n is not null or s.n is not null");
     std::map<int32_t, Usage> all;

@@ -126,8 +126,14 @@ TEST_F(ResultsSorting, NumericColumnsByValueAndTimeByText) {
     ASSERT_EQ(qEnvironmentVariable("QUELVIX_EXPECTED_DECIMAL_POINT").size(), 1);
     const SortCase cases[] = {
         // The id: 9 before 100, as numbers.
-        {0, Qt::AscendingOrder, {3, 7, 9, 11, 12, 25, 48, 100}, {"3", "7", "9", "11", "12", "25", "48", "100"}},
-        {0, Qt::DescendingOrder, {100, 48, 25, 12, 11, 9, 7, 3}, {"100", "48", "25", "12", "11", "9", "7", "3"}},
+        {0,
+         Qt::AscendingOrder,
+         {3, 7, 9, 11, 12, 25, 48, 100},
+         {"3", "7", "9", "11", "12", "25", "48", "100"}},
+        {0,
+         Qt::DescendingOrder,
+         {100, 48, 25, 12, 11, 9, 7, 3},
+         {"100", "48", "25", "12", "11", "9", "7", "3"}},
         // The measured torque: 9.50 before 10.00 before 100.25; equal values keep their order in
         // both directions; 100.249 N·m shows as 100.25 and sorts equal to it.
         {8,

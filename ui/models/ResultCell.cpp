@@ -13,8 +13,8 @@ constexpr int kFlagsRole = Qt::UserRole - 1;
 // A cell's flags: selectable, enabled, draggable and a drop target as every standard item is, but
 // not editable.
 const QVariant& notEditable() {
-    static const QVariant flags(
-        static_cast<int>(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled));
+    static const QVariant flags(static_cast<int>(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
+                                                 Qt::ItemIsDropEnabled | Qt::ItemIsEnabled));
     return flags;
 }
 
@@ -31,7 +31,8 @@ const ResultCell::Style* ResultCell::styleOf(const QColor& background, const QCo
     static std::mutex guard;
     const std::lock_guard<std::mutex> lock(guard);
     for (const Style& style : *styles) {
-        if (style.background.value<QColor>() == background && style.foreground.value<QColor>() == foreground) {
+        if (style.background.value<QColor>() == background &&
+            style.foreground.value<QColor>() == foreground) {
             return &style;
         }
     }

@@ -334,9 +334,7 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
     }
     const ResultCell::Style* style = ResultCell::styleOf(background, foreground);
     int column = 0;
-    auto put = [&](const QVariant& value) {
-        setItem(row, column++, new ResultCell(value, style));
-    };
+    auto put = [&](const QVariant& value) { setItem(row, column++, new ResultCell(value, style)); };
     // A numeric cell also holds the number it sorts by: its text with "." (before the locale's
     // point goes in) read as a number, 0 for "-", so the order is the one the shown texts give.
     auto putNumber = [&](const QVariant& value, float number) {

@@ -437,7 +437,8 @@ void mdl_FastenerSettings::ReadFromDatabase() {
             identities_.append(identity);
         }
         // One query counts the uses of all of them.
-        QXlib::LoadJoints(std::vector<QXlib::QXlib_StoreAdapter>(identities_.cbegin(), identities_.cend()), loaded);
+        QXlib::LoadJoints(std::vector<QXlib::QXlib_StoreAdapter>(identities_.cbegin(), identities_.cend()),
+                          loaded);
     } catch (const QXlib_error& error) {
         keepLoaded();
         emit qxlibErrorOccured(error);

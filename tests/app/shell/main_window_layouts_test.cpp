@@ -75,14 +75,17 @@ void storeResults(int count) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open("quelvix4.db", &db), SQLITE_OK);
     std::string sql =
-        "insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, tol_upper, attention, "
+        "insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, tol_upper, "
+        "attention, "
         "extension, name, memid, mode, is_direct) values (0, 1, 1, 50, 0, 5, 5, 0, 0, 'J', 0, 0, 0);"
         "insert into sequence (name) values ('S');";
     for (int i = 0; i < count; ++i) {
-        sql += "insert into joint_data (serno, time, max_torque, max_angle, sequence_id, settings_id, result) "
-               "values (12, " +
-               std::to_string(1712138400 + i) + ", " + std::to_string(48000 + 500 * i) +
-               ", 0, (select max(id) from sequence), (select max(id) from joint_setting), " + std::to_string(1 + i % 2) + ");";
+        sql +=
+            "insert into joint_data (serno, time, max_torque, max_angle, sequence_id, settings_id, result) "
+            "values (12, " +
+            std::to_string(1712138400 + i) + ", " + std::to_string(48000 + 500 * i) +
+            ", 0, (select max(id) from sequence), (select max(id) from joint_setting), " +
+            std::to_string(1 + i % 2) + ");";
     }
     char* error = nullptr;
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");

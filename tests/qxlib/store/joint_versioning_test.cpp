@@ -375,7 +375,9 @@ TEST_F(JointStore, LoadingManyJointSettingsCountsTheirUsesAsLoadingOneDoes) {
     raw->exec(
         "insert into joint_setting (id, name, memid) values (1, 'both', 139), (2, 'results', 139), "
         "(3, 'steps', 139), (4, 'free', 139), (5, 'one each', 139)");
-    raw->exec("insert into sequence_joints values (7, 0, 1), (8, 0, 1), (7, 1, 3), (8, 1, 3), (9, 0, 3), (9, 1, 5)");
+    raw->exec(
+        "insert into sequence_joints values (7, 0, 1), (8, 0, 1), (7, 1, 3), (8, 1, 3), (9, 0, 3), (9, 1, "
+        "5)");
     raw->exec(
         "insert into joint_data (id, settings_id) values (1, 1), (2, 1), (3, 1), (4, 2), (5, 2), (6, 5), "
         "(7, null)");
@@ -388,7 +390,7 @@ TEST_F(JointStore, LoadingManyJointSettingsCountsTheirUsesAsLoadingOneDoes) {
     };
     // In the order asked; each count is multiplied by the length of the other list.
     const Expected expected[] = {
-        {5, 5, "one each", 1, 1}, {1, 1, "both", 6, 6},   {4, 4, "free", 0, 0},
+        {5, 5, "one each", 1, 1}, {1, 1, "both", 6, 6},  {4, 4, "free", 0, 0},
         {99, 0, "", 0, 0},        {3, 3, "steps", 0, 3}, {2, 2, "results", 2, 0},
     };
     std::vector<QXlib_StoreAdapter> stores;
