@@ -207,25 +207,11 @@ void UpgradeFirstSchema(benchmark::State& state) {
     }
 }
 
-// Takes "--results=N" from the arguments: the size of the read instead of the default.
-int takeResultsFlag(int& argc, char** argv, int fallback) {
-    static const std::string prefix = "--results=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.compare(0, prefix.size(), prefix) == 0) {
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            return std::stoi(argument.substr(prefix.size()));
-        }
-    }
-    return fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool small = bench::takeSmokeFlag(argc, argv);
-    const int results = takeResultsFlag(argc, argv, small ? 20 : 10000);
+    const int results = bench::takeResultsFlag(argc, argv, small ? 20 : 10000);
     const int oldResults = small ? 50 : 100000;
     const int repeats = small ? 1 : 5;
     benchmark::RegisterBenchmark("StoreOneRead", StoreOneRead)

@@ -68,20 +68,6 @@ void settle() {
     }
 }
 
-// Takes "--results=N" from the arguments.
-int takeResultsFlag(int& argc, char** argv, int fallback) {
-    static const std::string prefix = "--results=";
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument.compare(0, prefix.size(), prefix) == 0) {
-            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-            --argc;
-            return std::stoi(argument.substr(prefix.size()));
-        }
-    }
-    return fallback;
-}
-
 // The database of n results: the first ones stored through the store, the rest copies of them,
 // each round of copies an hour later than the one before.
 bool buildDatabase(bench::StoreFolder& folder, int n) {
@@ -125,7 +111,7 @@ void report(const char* figure, double seconds) {
 
 int main(int argc, char** argv) {
     const bool small = bench::takeSmokeFlag(argc, argv);
-    const int n = takeResultsFlag(argc, argv, small ? 30 : 100000);
+    const int n = bench::takeResultsFlag(argc, argv, small ? 30 : 100000);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
