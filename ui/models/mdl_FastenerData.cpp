@@ -147,8 +147,12 @@ void mdl_FastenerData::Refresh() {
         records_.clear();
     }
     firstNewRecord_ = static_cast<int>(records_.size());
-    records_.insert(records_.end(), std::make_move_iterator(loaded.begin()),
-                    std::make_move_iterator(loaded.end()));
+    if (records_.empty()) {
+        records_.swap(loaded);  // a first load of many results takes the list without copying it
+    } else {
+        records_.insert(records_.end(), std::make_move_iterator(loaded.begin()),
+                        std::make_move_iterator(loaded.end()));
+    }
     const int unshown = static_cast<int>(records_.size()) - shownCount_;
     if (unshown != 0) {
         emit newDataAddedFromWrench(static_cast<uint>(unshown));
