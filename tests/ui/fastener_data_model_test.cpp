@@ -348,6 +348,30 @@ TEST_F(ResultModelRows, CellsAnswerAsCellsWithEveryRoleStored) {
     EXPECT_EQ(model->item(0, 7)->data(Qt::BackgroundRole).value<QColor>(), QColor(227, 30, 36));
 }
 
+// Central European time: summer time from 31 March 2024 01:00 UTC to 27 October 2024 01:00 UTC;
+// before 1970 without summer time.
+TEST_F(ResultModelRows, TimesInLocalTimeAcrossTheSummerTimeChanges) {
+    const struct {
+        qint64 seconds;
+        const char* shown;
+    } cases[] = {
+        {1711846799, "31.03.2024 01:59:59"},  // 00:59:59 UTC
+        {1711846800, "31.03.2024 03:00:00"},  // 01:00:00 UTC
+        {1729989000, "27.10.2024 02:30:00"},  // 00:30 UTC, summer time
+        {1729992600, "27.10.2024 02:30:00"},  // 01:30 UTC, winter time
+        {2145916799, "01.01.2038 00:59:59"}, {2215987200, "22.03.2040 01:00:00"},
+        {-3600, "01.01.1970 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        model->Reset();
+        QXlib_Fastenerdata data = torqueResult();
+        data.time = c.seconds;
+        model->AddFastenerDataToTable(data);
+        ASSERT_EQ(model->rowCount(), 1);
+        EXPECT_EQ(model->item(0, 16)->text(), QString::fromLatin1(c.shown)) << c.seconds;
+    }
+}
+
 TEST_F(ResultModelRows, ToleranceLimitRoundsHalvesUpwards) {
     EXPECT_EQ(mdl_FastenerData::toleranceLimit(true, 0, 2.5f), 3.0f);
     EXPECT_EQ(mdl_FastenerData::toleranceLimit(true, 0, -2.5f), -2.0f);

@@ -5,6 +5,8 @@
 #include <QStandardItem>
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "models/ColumnRoles.h"
@@ -30,6 +32,33 @@ const QColor kNotOkBackground(227, 30, 36);
 
 QString twoDecimals(double value) {
     return QString::number(value, 'f', 2);
+}
+
+// Seconds from which Qt no longer asks the C library for local times (2038-01-01 00:00 UTC).
+constexpr qint64 kQtOwnLocalTimeFrom = 2145916800;
+
+// The local time of a result as "dd.MM.yyyy HH:mm:ss". Qt has the C library look at the time zone
+// again for every conversion, a file check per result; the rows of one batch look at it once
+// (readLocalZone) and convert each time with the C library, as Qt does for these times. Times Qt
+// converts by rules of its own (before 1970, from 2038 on) still go through Qt.
+QString localTimeText(qint64 seconds) {
+    if (seconds >= 0 && seconds < kQtOwnLocalTimeFrom) {
+        const time_t time = static_cast<time_t>(seconds);
+        struct tm local {};
+        if (localtime_r(&time, &local) != nullptr) {
+            char text[80];  // room for any int, so nothing is cut
+            std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                          local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+            return QString::fromLatin1(text);
+        }
+    }
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(
+        QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+// The time zone as it is now, for the conversions that follow.
+void readLocalZone() {
+    tzset();
 }
 
 uint storeIdOf(const QXlib::QXlib_Fastenerdata& data) {
@@ -169,6 +198,7 @@ void mdl_FastenerData::ReadFromDatabase() {
 template <typename Build>
 void mdl_FastenerData::buildRowsInReset(Build&& build) {
     beginResetModel();
+    readLocalZone();
     {
         const QSignalBlocker blocker(this);
         std::forward<Build>(build)();
@@ -219,6 +249,7 @@ void mdl_FastenerData::AddFastenerDataToTable(QXlib::QXlib_Fastenerdata Entry) {
     // The copy lets the duplicate check and fastenerDataById see the entry later.
     records_.push_back(Entry);
     ++shownCount_;
+    readLocalZone();
     appendFastenerDataRow(records_.back());
     emit contentsChanged();
 }
@@ -453,8 +484,7 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
         putNumber(joining, joiningNumber);
         put(unit);
         put(EnumTranslator::funcModeText(static_cast<unsigned int>(joint.mode)));
-        put(QDateTime::fromSecsSinceEpoch(data.time).toLocalTime().toString(
-            QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        put(localTimeText(data.time));
         put(EnumTranslator::wrenchSizeText(static_cast<unsigned int>(data.get_DeviceType())));
         put(targets);
         put(tolerances);
