@@ -11,10 +11,13 @@
 //   window_bench                    100,000 results
 //   window_bench --results=N        N results
 //   window_bench --smoke            a few results, checks the outcome only
+//
+// With QUELVIX_BENCH_PICTURE set, a picture of the window with the filled data tab is written there.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QPixmap>
 #include <QTableView>
 #include <QTimer>
 
@@ -151,6 +154,11 @@ int main(int argc, char** argv) {
         bench::fail("the data tab shows " + std::to_string(table->model()->rowCount()) + " rows");
     }
     const long long resident = residentBytes();
+    // A picture of the data tab for a look at the rows, when one is asked for.
+    const QString picture = qEnvironmentVariable("QUELVIX_BENCH_PICTURE");
+    if (!picture.isEmpty() && !window->grab().save(picture)) {
+        bench::fail("the picture was not written");
+    }
 
     begin = Clock::now();
     onlyOk->setChecked(true);
