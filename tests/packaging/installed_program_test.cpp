@@ -10,20 +10,19 @@
 
 #include <QString>
 
-#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ManualLocation.h"
+#include "support/elapsed.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 #include "support/x_windows.h"
@@ -32,24 +31,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using testsupport::eventually;
 
 // Generous: a sanitised Qt program on a loaded machine may take long to come up or go.
 constexpr int kStartMs = 60000;
 constexpr int kEndMs = 60000;
 
 const std::regex kMainTitle(R"(^Quelvix 4\.0 Rev\. ([0-9a-f]{8}|\(not tracked\))$)");
-
-bool eventually(const std::function<bool()>& condition, int timeout_ms) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return condition();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 struct CommandResult {
     int status = -1;
