@@ -642,7 +642,7 @@ dokręcania</translation>
     </message>
     <message>
         <source>Anzeige Spitzenwert:</source>
-        <translation>Wyświetlanie wartości szczytowej:</translation>
+        <translation>Wyśw. wart. szczytowej:</translation>
     </message>
     <message>
         <source>Vibrator</source>
@@ -1989,7 +1989,7 @@ dokręcania</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation>Nazwa przypadku dokręcania:</translation>
+        <translation>Nazwa przyp. dokręcania:</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -2385,7 +2385,7 @@ przepływ pracy 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Usuwaj dane automatycznie po imporcie</translation>
+        <translation>Usuń dane autom. po imporcie</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -2397,7 +2397,7 @@ przepływ pracy 2</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>
-        <translation>Importuj nieużywane przypadki dokręcania</translation>
+        <translation>Importuj nieużywane przyp. dokręcania</translation>
     </message>
     <message>
         <source>Autom. Export aktivieren</source>
@@ -3176,7 +3176,7 @@ domyślna.</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation>Odchylenie standardowe</translation>
+        <translation>Odch. standardowe</translation>
     </message>
     <message>
         <source>Keine Spezifikationsgrenzen</source>
