@@ -18,17 +18,17 @@ const char kFallbackStyle[] = "Fusion";
 const char kWindowsDialogFamily[] = "MS Shell Dlg 2";
 
 void applyStyle() {
-    if (dynamic_cast<ApplicationStyle*>(QApplication::style()) != nullptr) {
-        return;
+    if (dynamic_cast<ApplicationStyle*>(QApplication::style()) == nullptr) {
+        // Styles made by the style factory carry their key as object name.
+        QStyle* base = QStyleFactory::create(QApplication::style()->objectName());
+        if (base == nullptr) {
+            base = QStyleFactory::create(QLatin1String(kFallbackStyle));
+        }
+        QApplication::setStyle(new ApplicationStyle(base));
     }
-    // Styles made by the style factory carry their key as object name.
-    QStyle* base = QStyleFactory::create(QApplication::style()->objectName());
-    if (base == nullptr) {
-        base = QStyleFactory::create(QLatin1String(kFallbackStyle));
-    }
-    auto* style = new ApplicationStyle(base);
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    // The forms draw light backgrounds and black texts of their own: a desktop's dark colours
+    // would put light texts on them.
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void applyFont() {

@@ -20,5 +20,5 @@ constexpr int kApplicationFontPixelSize = 11;
 // -style) into ApplicationStyle, gives the application that style's standard palette and
 // makes kApplicationFontPixelSize pixels of kApplicationFontFamily the font of every widget.
 // "MS Shell Dlg 2", a Windows name for the dialog font that some widgets give, is drawn in the
-// same family. Called again, it wraps a style that was set since.
+// same family. Called again, it wraps a style that was set since and gives its palette again.
 void applyApplicationLook();

@@ -326,6 +326,32 @@ TEST_P(ControlsShowTheirState, OnThe847WrenchPage) {
 
 INSTANTIATE_TEST_SUITE_P(BaseStyle, ControlsShowTheirState, ::testing::Values("Fusion", "Windows"));
 
+// A desktop that prefers dark colours: the program keeps its style's light ones, since the forms
+// draw light backgrounds of their own.
+class DesktopColours : public LookWindow {
+protected:
+    void SetUp() override {
+        QPalette dark(QColor(53, 53, 53));
+        for (const QPalette::ColorRole light : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            dark.setColor(light, QColor(230, 230, 230));
+        }
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        QApplication::setPalette(dark);
+        applyApplicationLook();
+        LookWindow::SetUp();
+    }
+};
+
+TEST_F(DesktopColours, GiveWayToTheStylesLightOnesUnderTheForms) {
+    inProgramSettings([](QWidget& settings) {
+        // A caption without a colour of its own, on its group's light background.
+        auto* caption = settings.findChild<QLabel*>(QStringLiteral("lbl_DefaultTolTorqueText"));
+        ASSERT_NE(caption, nullptr);
+        ASSERT_TRUE(caption->styleSheet().isEmpty());
+        EXPECT_GE(windowlook::contrastOnField(windowlook::picture(caption), caption->rect()), kTextContrast);
+    });
+}
+
 // ---- fonts ----------------------------------------------------------------------------------
 
 using ApplicationFont = LookWindow;
