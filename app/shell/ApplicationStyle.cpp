@@ -93,35 +93,32 @@ QPalette ApplicationStyle::plainPaletteFor(const QPalette& palette, const QWidge
     return result;
 }
 
-void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                     const QWidget* widget) const {
+template <typename Draw>
+void ApplicationStyle::drawPlain(const QStyleOption* option, const QWidget* widget, const Draw& draw) const {
     if (option == nullptr) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        draw(option);
         return;
     }
-    drawWithPalette(option, plainPaletteFor(option->palette, widget), [&](const QStyleOption* plain) {
+    drawWithPalette(option, plainPaletteFor(option->palette, widget), draw);
+}
+
+void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    drawPlain(option, widget, [&](const QStyleOption* plain) {
         QProxyStyle::drawPrimitive(element, plain, painter, widget);
     });
 }
 
 void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
-    if (option == nullptr) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
-    }
-    drawWithPalette(option, plainPaletteFor(option->palette, widget), [&](const QStyleOption* plain) {
+    drawPlain(option, widget, [&](const QStyleOption* plain) {
         QProxyStyle::drawControl(element, plain, painter, widget);
     });
 }
 
 void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                           QPainter* painter, const QWidget* widget) const {
-    if (option == nullptr) {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        return;
-    }
-    drawWithPalette(option, plainPaletteFor(option->palette, widget), [&](const QStyleOption* plain) {
+    drawPlain(option, widget, [&](const QStyleOption* plain) {
         // Every copy of a complex option is complex again.
         QProxyStyle::drawComplexControl(control, static_cast<const QStyleOptionComplex*>(plain), painter,
                                         widget);

@@ -42,6 +42,9 @@ private:
     // withPlainBrushes against the application palette for the widget, remembered per pair of
     // palettes: styles cache their pictures by the palette's key, so one palette must keep one key.
     QPalette plainPaletteFor(const QPalette& palette, const QWidget* widget) const;
+    // Calls draw with the option, or with a copy of it that carries the plain palette.
+    template <typename Draw>
+    void drawPlain(const QStyleOption* option, const QWidget* widget, const Draw& draw) const;
 
     mutable QHash<QPair<qint64, qint64>, QPalette> plainPalettes_;
 };

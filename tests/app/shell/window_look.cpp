@@ -43,6 +43,15 @@ Option optionOf(QWidget* widget) {
     return option;
 }
 
+// What the styles' rectangles of a button depend on.
+QStyleOptionButton buttonOption(QAbstractButton* button) {
+    auto option = optionOf<QStyleOptionButton>(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
+}
+
 }  // namespace
 
 QImage picture(QWidget* widget) {
@@ -103,8 +112,7 @@ int contrastOnField(const QImage& image, const QRect& rect) {
 }
 
 QRect indicatorRect(QAbstractButton* button) {
-    auto option = optionOf<QStyleOptionButton>(button);
-    option.text = button->text();
+    const QStyleOptionButton option = buttonOption(button);
     const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
     return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
                                            &option, button);
@@ -261,11 +269,7 @@ bool placeIndicatorButton(QAbstractButton* button, bool radio, Placement& placem
     if (placement.text.isEmpty()) {
         return false;
     }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    const QStyleOptionButton option = buttonOption(button);
     placement.box = button->style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
     placement.mark = button->style()->subElementRect(
@@ -281,11 +285,7 @@ bool placePushButton(QPushButton* button, Placement& placement) {
     if (placement.text.isEmpty()) {
         return false;
     }
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    QStyleOptionButton option = buttonOption(button);
     if (button->isFlat()) {
         option.features |= QStyleOptionButton::Flat;
     }

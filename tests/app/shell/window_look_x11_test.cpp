@@ -43,9 +43,8 @@
 #include "app/shell/main_window_fixture.h"
 #include "store/StoreState.h"
 #include "support/modal_dialog_responder.h"
-#include "support/postgres_server.h"
 #include "support/qt_print.h"
-#include "support/xvfb_server.h"
+#include "support/x11_widget_application.h"
 #include "translations/completed_languages.h"
 #include "translations/language_choice.h"
 #include "window_look.h"
@@ -55,37 +54,14 @@ namespace {
 using Access = app_QuelvixTestAccess;
 using windowlook::TextProblem;
 
-// The private server, then the widget application on it, started as Quelvix4's main starts it;
-// they go in the opposite order.
-class LookApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!testsupport::xvfb_available(false)) {
-            if (testsupport::services_required())
-                FAIL() << "Xvfb is not installed";
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        server_ = std::make_unique<testsupport::XvfbServer>();
-        QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-        ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "run with QT_QPA_PLATFORM=xcb";
-        initQuelvixResources();
-        applyApplicationLook();
-    }
-    void TearDown() override {
-        app_.reset();
-        server_.reset();
-    }
-
-private:
-    int argc_ = 1;
-    char name_[32] = "window_look_x11_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<testsupport::XvfbServer> server_;
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const lookApplication = ::testing::AddGlobalTestEnvironment(new LookApplication);
+// The widget application on a private server, started as Quelvix4's main starts it.
+const auto* const lookApplication = ::testing::AddGlobalTestEnvironment(new testsupport::X11WidgetApplication(
+    "window_look_x11_test", {[] { QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles); },
+                             [] {
+                                 initQuelvixResources();
+                                 applyApplicationLook();
+                             },
+                             {}}));
 
 // Only a hang guard: every wait ends as soon as its condition holds.
 constexpr int kHangGuardMs = 60000;
@@ -189,9 +165,10 @@ private:
     std::vector<std::pair<QWidget*, bool>> before_;
 };
 
-// The check box's indicator grabbed checked and not, enabled and not: none is a dark block, and
-// checked differs from unchecked where the indicator is.
-void expectIndicatorShowsState(QAbstractButton* button) {
+// The indicator of a check box or radio button grabbed checked and not, enabled and not: none
+// is a dark block, and checked differs from unchecked where the indicator is. `uncheck` takes
+// the mark away (a radio button of an exclusive group by checking its neighbour).
+void expectIndicatorShowsState(QAbstractButton* button, const std::function<void()>& uncheck) {
     SCOPED_TRACE(button->objectName().toStdString());
     const bool wasChecked = button->isChecked();
     for (const bool enabled : {true, false}) {
@@ -199,7 +176,7 @@ void expectIndicatorShowsState(QAbstractButton* button) {
         const EnabledState state(button, enabled);
         button->setChecked(true);
         const QImage checked = windowlook::picture(button);
-        button->setChecked(false);
+        uncheck();
         const QImage unchecked = windowlook::picture(button);
         const QRect indicator = windowlook::indicatorRect(button);
         ASSERT_FALSE(indicator.isEmpty());
@@ -210,22 +187,8 @@ void expectIndicatorShowsState(QAbstractButton* button) {
     button->setChecked(wasChecked);
 }
 
-// A radio button of an exclusive group cannot be unchecked by itself: its neighbour is checked
-// instead.
-void expectRadioShowsState(QRadioButton* button, QRadioButton* neighbour) {
-    SCOPED_TRACE(button->objectName().toStdString());
-    for (const bool enabled : {true, false}) {
-        SCOPED_TRACE(enabled ? "enabled" : "disabled");
-        const EnabledState state(button, enabled);
-        button->setChecked(true);
-        const QImage checked = windowlook::picture(button);
-        neighbour->setChecked(true);
-        const QImage unchecked = windowlook::picture(button);
-        const QRect indicator = windowlook::indicatorRect(button);
-        EXPECT_LT(windowlook::darkShare(checked, indicator), kDarkBlock);
-        EXPECT_LT(windowlook::darkShare(unchecked, indicator), kDarkBlock);
-        EXPECT_GE(windowlook::differingPixels(checked, unchecked, indicator), kMarkPixels);
-    }
+void expectCheckBoxShowsState(QCheckBox* box) {
+    expectIndicatorShowsState(box, [box] { box->setChecked(false); });
 }
 
 // Each step button is no dark block and shows its arrow, enabled and disabled.
@@ -284,14 +247,14 @@ TEST_P(ControlsShowTheirState, InTheProgramSettings) {
         auto* fullLog = settings.findChild<QRadioButton*>(QStringLiteral("rb_FullLog"));
         auto* logLevels = settings.findChild<QButtonGroup*>(QStringLiteral("btn_grp_LogOutput"));
         ASSERT_TRUE(confirm && logOutput && commLog && fullLog && logLevels);
-        expectIndicatorShowsState(confirm);
+        expectCheckBoxShowsState(confirm);
         // The log output group switches the program's diagnostics at once: it is only looked at.
         const QSignalBlocker quietGroup(logOutput);
         const QSignalBlocker quietLevels(logLevels);
         const QSignalBlocker quietCommLog(commLog);
         const QSignalBlocker quietFullLog(fullLog);
         logOutput->setChecked(true);
-        expectRadioShowsState(commLog, fullLog);
+        expectIndicatorShowsState(commLog, [fullLog] { fullLog->setChecked(true); });
         logOutput->setChecked(false);
         for (const char* name : {"spn_TorqueDefaultTolUpperLimit", "spn_Bt_COM_Port"}) {
             auto* box = settings.findChild<QSpinBox*>(QLatin1String(name));
@@ -304,8 +267,8 @@ TEST_P(ControlsShowTheirState, InTheProgramSettings) {
 TEST_P(ControlsShowTheirState, OnTheDataPage) {
     QTest::mouseClick(widget<QPushButton>(QStringLiteral("btn_DataTab")), Qt::LeftButton);
     windowlook::settle();
-    expectIndicatorShowsState(widget<QCheckBox>(QStringLiteral("chk_ShowOnlyIO")));
-    expectIndicatorShowsState(widget<QCheckBox>(QStringLiteral("chk_ShowOnlyNIO")));
+    expectCheckBoxShowsState(widget<QCheckBox>(QStringLiteral("chk_ShowOnlyIO")));
+    expectCheckBoxShowsState(widget<QCheckBox>(QStringLiteral("chk_ShowOnlyNIO")));
     expectComboTextReadable(widget<QComboBox>(QStringLiteral("cmbSearch")));
     for (const char* name : {"det_DateFilterStartDate", "det_DateFilterEndDate"}) {
         expectArrowsShown(widget<QDateEdit>(QLatin1String(name)));
