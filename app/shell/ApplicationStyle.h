@@ -34,11 +34,10 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
+private:
     // The palette with each gradient or picture brush replaced by the colour of the same group and
     // role in `plain`; the palette itself when it holds none.
     static QPalette withPlainBrushes(const QPalette& palette, const QPalette& plain);
-
-private:
     // withPlainBrushes against the application palette for the widget, remembered per pair of
     // palettes: styles cache their pictures by the palette's key, so one palette must keep one key.
     QPalette plainPaletteFor(const QPalette& palette, const QWidget* widget) const;
