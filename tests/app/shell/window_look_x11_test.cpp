@@ -6,7 +6,6 @@
 // for anyone to look at.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,7 +42,6 @@
 #include "app/shell/main_window_fixture.h"
 #include "store/StoreState.h"
 #include "support/modal_dialog_responder.h"
-#include "support/qt_print.h"
 #include "support/x11_widget_application.h"
 #include "translations/completed_languages.h"
 #include "translations/language_choice.h"
