@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMainWindow>
 #include <QSpacerItem>
 #include <QTimer>
@@ -54,6 +55,7 @@ void appConnectManager::setupDock() {
     dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetFloatable);
     dock->setFixedWidth(kDockWidth);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    connect(dock, &QDockWidget::visibilityChanged, this, &appConnectManager::fitWindowToPanel);
 
     auto* container = new QWidget(window);
     container->setStyleSheet(kContainerStyle);
@@ -100,6 +102,32 @@ void appConnectManager::setupDock() {
             SLOT(onDeviceConnected(QXlib::DeviceType)));
     connect(mainWindow, SIGNAL(deviceDisconnected()), this, SLOT(onDeviceDisconnected()));
     connect(mainWindow, SIGNAL(readingFromWrenchComplete()), this, SLOT(onReadingCompleted()));
+}
+
+void appConnectManager::fitWindowToPanel(bool shown) {
+    auto* window = qobject_cast<QMainWindow*>(mainWindow);
+    if (window == nullptr || window->isMaximized() || window->isFullScreen()) {
+        return;
+    }
+    if (shown) {
+        // The panel takes its width from the window. The window's least size is fixed by its
+        // form, so neither Qt nor a window manager widens it; a window at that size would push
+        // the pages past its right edge.
+        window->layout()->invalidate();
+        const int needed = window->minimumSizeHint().width();
+        if (window->width() < needed && widthBeforePanel < 0) {
+            widthBeforePanel = window->width();
+            widthWithPanel = needed;
+            window->resize(needed, window->height());
+        }
+    } else if (widthBeforePanel >= 0) {
+        // A width the user chose meanwhile stays.
+        if (window->width() == widthWithPanel) {
+            window->resize(widthBeforePanel, window->height());
+        }
+        widthBeforePanel = -1;
+        widthWithPanel = -1;
+    }
 }
 
 void appConnectManager::connectIdleStep() {

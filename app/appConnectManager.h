@@ -88,6 +88,8 @@ private slots:
     void onDeviceConnected(QXlib::DeviceType Type);
     void onDeviceDisconnected();
     void onReadingCompleted();
+    // Makes room for the panel in the window while it is shown, and gives the room back after.
+    void fitWindowToPanel(bool shown);
 
 private:
     void requestHold(int action);
@@ -117,4 +119,8 @@ private:
     bool shuttingDown = false;
     // The loop in which shutdown waits for the stop report.
     QEventLoop* shutdownLoop = nullptr;
+    // The window's width before the panel widened it, and the width it was given then; -1 while
+    // the panel has not widened it.
+    int widthBeforePanel = -1;
+    int widthWithPanel = -1;
 };

@@ -426,7 +426,7 @@ programs</translation>
     </message>
     <message>
         <source>Vorwarnschwelle:</source>
-        <translation>Prewarning threshold:</translation>
+        <translation>Prewarning level:</translation>
     </message>
     <message>
         <source>%</source>

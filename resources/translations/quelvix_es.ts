@@ -762,11 +762,11 @@ atornillado</translation>
     </message>
     <message>
         <source>von</source>
-        <translation>desde</translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation>hasta</translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Nur i.O</source>
@@ -2389,7 +2389,7 @@ seguro 2</translation>
     </message>
     <message>
         <source>Löschen von Daten bestätigen</source>
-        <translation>Confirmar la eliminación de datos</translation>
+        <translation>Confirmar eliminación de datos</translation>
     </message>
     <message>
         <source>Maximiert starten</source>
@@ -2401,7 +2401,7 @@ seguro 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Borrar datos automáticamente tras la importación</translation>
+        <translation>Borrar datos automáticamente al importar</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>

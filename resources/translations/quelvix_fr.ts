@@ -2409,7 +2409,7 @@ sécurisé 2</translation>
     </message>
     <message>
         <source>Aktiviere Montagedaten-Dialog</source>
-        <translation>Activer la boîte de dialogue des données d&apos;assemblage</translation>
+        <translation>Activer le dialogue d&apos;assemblage</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>

@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Funktionsmodus:</source>
-        <translation>Modalità funzionamento:</translation>
+        <translation>Modalità funz.:</translation>
     </message>
     <message>
         <source>M-:</source>
@@ -362,7 +362,7 @@ avvitatura</translation>
     </message>
     <message>
         <source>Funktionsmodus</source>
-        <translation>Modalità funzionamento</translation>
+        <translation>Modalità funz.</translation>
     </message>
     <message>
         <source>Auslösung</source>
@@ -446,7 +446,7 @@ avvitatura</translation>
     </message>
     <message>
         <source>Sperren bei Überlast</source>
-        <translation>Bloccare in caso di sovraccarico</translation>
+        <translation>Blocco per sovraccarico</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -2005,7 +2005,7 @@ avvitatura</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation>Nome situazione di avvitatura:</translation>
+        <translation>Nome situaz. di avvitatura:</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -2401,7 +2401,7 @@ sicuro 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Eliminare automaticamente i dati dopo l&apos;importazione</translation>
+        <translation>Eliminare i dati dopo l&apos;importazione</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -3124,7 +3124,7 @@ un nome predefinito.</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Quantità</translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>%</source>

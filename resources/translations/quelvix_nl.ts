@@ -446,7 +446,7 @@ programma&apos;s</translation>
     </message>
     <message>
         <source>Sperren bei Überlast</source>
-        <translation>Vergrendelen bij overbelasting</translation>
+        <translation>Blokkeren bij overbelasting</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -2401,7 +2401,7 @@ workflow 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Gegevens na import automatisch verwijderen</translation>
+        <translation>Gegevens na import autom. verwijderen</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -2409,7 +2409,7 @@ workflow 2</translation>
     </message>
     <message>
         <source>Aktiviere Montagedaten-Dialog</source>
-        <translation>Dialoogvenster montagegegevens activeren</translation>
+        <translation>Dialoog montagegegevens activeren</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>

@@ -642,7 +642,7 @@ dokręcania</translation>
     </message>
     <message>
         <source>Anzeige Spitzenwert:</source>
-        <translation>Wyświetlanie wartości szczytowej:</translation>
+        <translation>Wyśw. wart. szczytowej:</translation>
     </message>
     <message>
         <source>Vibrator</source>
@@ -2005,7 +2005,7 @@ dokręcania</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation>Nazwa przypadku dokręcania:</translation>
+        <translation>Nazwa przyp. dokręcania:</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -2401,7 +2401,7 @@ przepływ pracy 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Usuwaj dane automatycznie po imporcie</translation>
+        <translation>Usuń dane autom. po imporcie</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -2413,7 +2413,7 @@ przepływ pracy 2</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>
-        <translation>Importuj nieużywane przypadki dokręcania</translation>
+        <translation>Importuj nieużywane przyp. dokręcania</translation>
     </message>
     <message>
         <source>Autom. Export aktivieren</source>
@@ -3192,7 +3192,7 @@ domyślna.</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation>Odchylenie standardowe</translation>
+        <translation>Odch. standardowe</translation>
     </message>
     <message>
         <source>Keine Spezifikationsgrenzen</source>
