@@ -67,6 +67,8 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
     wrench.set_handler(kPing, [](SimWrench&, const Telegram&) { return SimWrench::answer(kPing); });
     wrench.set_handler(kErase, [this](SimWrench&, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (!erase_answered_)
+            return Bytes();
         scenario_.records.clear();
         erased_ = true;
         return SimWrench::answer(kErase);
@@ -124,6 +126,11 @@ void Family846::set_records(const std::vector<Bytes>& records) {
 bool Family846::erased() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return erased_;
+}
+
+void Family846::set_erase_answered(bool answered) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    erase_answered_ = answered;
 }
 
 Bytes Family846::written_presets() const {

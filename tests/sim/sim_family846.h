@@ -34,6 +34,9 @@ public:
     std::vector<Bytes> records() const;
     void set_records(const std::vector<Bytes>& records);
     bool erased() const;
+    // false: an erase request is not answered and erases nothing (the wrench never got it),
+    // until switched back.
+    void set_erase_answered(bool answered);
     // The presets struct last written, empty before.
     Bytes written_presets() const;
     std::uint32_t clock() const;
@@ -46,6 +49,7 @@ private:
     Scenario846 scenario_;
     bool older_ = false;
     bool erased_ = false;
+    bool erase_answered_ = true;
     Bytes written_presets_;
     std::uint32_t clock_ = 0;
 };
