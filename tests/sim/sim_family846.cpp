@@ -49,6 +49,8 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
     }
     wrench.set_handler(kReadPresets, [this](SimWrench& w, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (scenario_.presets_answer)
+            return SimWrench::answer(kReadPresets, *scenario_.presets_answer);
         std::uint8_t major = w.info().firmware_version[2];
         // Firmware up to major 4 puts a byte in front of its (57-byte) presets.
         Bytes p = major <= 4 ? Bytes{0x00} : Bytes{};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "sim/sim_layouts.h"
@@ -18,6 +19,8 @@ struct Scenario846 {
     std::uint32_t nominal_torque = 60;  // newton metres
     w846::Presets presets;
     std::vector<Bytes> records;  // the memory, one record each (w846 builders)
+    // The payload of the presets answer typed as bytes, instead of the presets.
+    std::optional<Bytes> presets_answer;
 };
 
 class Family846 {
