@@ -342,14 +342,8 @@ TEST_P(StoppedRead846, IsToldOnceAndTheLineKeepsAlive) {
         ASSERT_TRUE(sim::scenario_846("large", false, &scenario));
         ASSERT_EQ(scenario.records.size(), 300u);
     }
-    place(scenario, c.older, 4);
-    if (c.presets) {
-        const Bytes answer = *c.presets;
-        wrench->wrench.set_handler(0xB0, [answer](sim::SimWrench&, const sim::Telegram&) {
-            return sim::SimWrench::answer(0xB0, answer);
-        });
-    }
-    reach();
+    scenario.presets_answer = c.presets;
+    connect(scenario, c.older, 4);
     // Nothing may be thrown on the way: step() runs bare.
     ASSERT_TRUE(stepUntil([&] { return !seen().stops.empty(); })) << seen().summary();
     const int pingsBefore = received(0x10);

@@ -347,10 +347,14 @@ TEST_F(Driver847, ASendLockHeldElsewhereHoldsTheSendBack) {
     machine.SetNextStep(QuelvStateMachine::kStepPing);
     EXPECT_TRUE(machine.sendNextTelegram());
     EXPECT_EQ(log(), "MUTEX is locked, try to resend later\n");
-    EXPECT_FALSE(wrench->wrench.wait_for_telegrams(1, 300));
     QuelvStateMachine::GiveBackSendLock();
     EXPECT_TRUE(machine.sendNextTelegram());
-    EXPECT_TRUE(wrench->wrench.wait_for_telegrams(1, 5000));
+    // The one ping is the one sent once the lock was back: the held-back send put nothing on
+    // the line.
+    const std::vector<sim::Telegram> sent = wltest::sent_before_marker(machine, wrench->wrench);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, 0xC3);
+    EXPECT_EQ(sent[0].payload.at(4), 0xFF);
 }
 
 // A keep-alive answer that arrives while a chunk is outstanding is not taken for the chunk.

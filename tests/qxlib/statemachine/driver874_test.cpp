@@ -200,11 +200,9 @@ TEST_F(Driver874, AResultAfterThe257thJointRecordKeepsItsJoint) {
 // Presets that cannot be built stop the read there: the presets are asked for once, the memory
 // is not read, and the line keeps alive.
 TEST_F(Driver874, PresetsTooShortStopTheRead) {
-    place(emptyWrench());
-    wrench->wrench.set_handler(0xB0, [](sim::SimWrench&, const sim::Telegram&) {
-        return sim::SimWrench::answer(0xB0, {0xF4, 0x01, 0x14});
-    });
-    reach();
+    sim::Scenario874 scenario = emptyWrench();
+    scenario.presets_answer = Bytes{0xF4, 0x01, 0x14};
+    connect(scenario);
     ASSERT_TRUE(stepUntil([&] { return received(0x10) >= 2; })) << seen().summary();
 
     EXPECT_TRUE(seen().errors.empty()) << seen().summary();
