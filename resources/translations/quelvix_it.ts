@@ -1958,6 +1958,22 @@ avvitatura</translation>
         <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
         <translation>Questa chiave non è completamente supportata dal programma. I suoi dati di avvitatura vengono letti e salvati, ma le sue impostazioni non possono essere né visualizzate né modificate qui.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Ripristinare davvero le impostazioni di fabbrica della chiave? Questa azione cancella tutti i dati e le impostazioni personalizzate della chiave.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Password troppo corta</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>La password inserita è troppo corta. Una password deve essere composta da esattamente 4 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1958,6 +1958,22 @@ dokręcania</translation>
         <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
         <translation>Ten klucz nie jest w pełni obsługiwany przez program. Jego dane dokręcania są odczytywane i zapisywane, ale jego ustawień nie można tu ani wyświetlić, ani zmienić.</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Czy na pewno przywrócić ustawienia fabryczne klucza? Ta operacja usuwa wszystkie dane i ustawienia użytkownika zapisane w kluczu.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Hasło za krótkie</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>Wprowadzone hasło jest za krótkie. Hasło musi składać się dokładnie z 4 znaków.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>
