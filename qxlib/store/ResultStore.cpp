@@ -15,10 +15,10 @@
 #include "records/QXlib_error.h"
 #include "records/Rounding.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "store/DeviceStore.h"
 #include "store/Extensions.h"
 #include "store/JointStore.h"
 #include "store/RowValues.h"
-#include "store/DeviceStore.h"
 #include "store/StoreGuard.h"
 #include "store/StoreState.h"
 

@@ -19,18 +19,11 @@
 
 namespace {
 
+using connectedwindow::allBoxes;
 using connectedwindow::ConnectedWindow;
 using connectedwindow::Family;
 using connectedwindow::waitFor;
 using connectedwindow::WrenchSpec;
-
-std::string allBoxes(const testsupport::ModalDialogResponder& boxes) {
-    std::string text;
-    for (const auto& box : boxes.boxes()) {
-        text += box.title.toStdString() + ": " + box.text.toStdString() + "\n";
-    }
-    return text;
-}
 
 // The form makes the main window itself application-modal: the active modal widget is the
 // window when no box or dialog stands above it.
