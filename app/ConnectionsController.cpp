@@ -43,6 +43,7 @@ ConnectionsController::ConnectionsController(QXlib::QuelvStateMachine* stateMach
             &ConnectionsController::dataReadingProgress);
     connect(observer, &ConnectionsObserver::dataTransferAboutToStart, this,
             &ConnectionsController::dataTransferAboutToStart);
+    connect(observer, &ConnectionsObserver::operationEnded, this, &ConnectionsController::operationEnded);
     // Queued both ways: the user interface never waits for the observer, and the observer
     // never waits for the user interface while it is inside the link.
     connect(this, &ConnectionsController::activateResultPolling, observer,

@@ -20,6 +20,7 @@ std::function<void()> g_deviceLost;
 std::function<void()> g_readingProgress;
 std::function<void()> g_transferAboutToStart;
 std::function<void(const QXlib::QXlib_LastResult&)> g_lastResult;
+std::function<void(QXlib::OperationEnd, const QXlib_error&)> g_operationEnded;
 
 // The plain functions installed in the slots.
 void call_connection_state() {
@@ -42,6 +43,9 @@ void call_transfer_about_to_start() {
 }
 void call_last_result(const QXlib::QXlib_LastResult& result) {
     g_lastResult(result);
+}
+void call_operation_ended(QXlib::OperationEnd end, const QXlib_error& detail) {
+    g_operationEnded(end, detail);
 }
 
 int64_t steady_ms() {
@@ -79,6 +83,10 @@ void ConnectionsObserver::installHandlers() {
     stateMachine->cb_TransferAboutToStart = call_transfer_about_to_start;
     g_lastResult = [this](const QXlib::QXlib_LastResult& result) { emit wrenchDataReceived(result); };
     stateMachine->cb_LastResult = call_last_result;
+    g_operationEnded = [this](QXlib::OperationEnd end, const QXlib_error& detail) {
+        emit operationEnded(end, detail);
+    };
+    stateMachine->cb_OperationEnded = call_operation_ended;
 }
 
 void ConnectionsObserver::removeHandlers() {
@@ -91,6 +99,7 @@ void ConnectionsObserver::removeHandlers() {
     stateMachine->cb_ReadingProgress = nullptr;
     stateMachine->cb_TransferAboutToStart = nullptr;
     stateMachine->cb_LastResult = nullptr;
+    stateMachine->cb_OperationEnded = nullptr;
     g_connectionState = nullptr;
     g_deviceDataComplete = nullptr;
     g_error = nullptr;
@@ -98,6 +107,7 @@ void ConnectionsObserver::removeHandlers() {
     g_readingProgress = nullptr;
     g_transferAboutToStart = nullptr;
     g_lastResult = nullptr;
+    g_operationEnded = nullptr;
 }
 
 void ConnectionsObserver::setClock(Clock newClock) {

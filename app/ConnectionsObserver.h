@@ -64,6 +64,8 @@ signals:
     void dataReadingProgress();
     void resultPollingActivationStatus(bool yes);
     void wrenchDataReceived(QXlib::QXlib_LastResult data);
+    // A read stopped without its results stored: why, and where.
+    void operationEnded(QXlib::OperationEnd end, QXlib_error detail);
 
 public slots:
     void start();

@@ -1935,6 +1935,30 @@ dokręcania</translation>
         <translation>Korekta prowadzona</translation>
     </message>
     <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Klucz zawiera więcej danych, niż może objąć jeden odczyt. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Klucz wysłał rekord, którego nie można odczytać. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>Klucz nie odpowiedział podczas odczytu zgodnie z oczekiwaniami. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto. Może być konieczne ponowne połączenie klucza.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Nie udało się zapisać danych dokręcania w bazie danych. W kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Nieobsługiwany klucz</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>Ten klucz nie jest w pełni obsługiwany przez program. Jego dane dokręcania są odczytywane i zapisywane, ale jego ustawień nie można tu ani wyświetlić, ani zmienić.</translation>
+    </message>
+    <message>
         <source>Werkseinstellungen</source>
         <translation>Ustawienia fabryczne</translation>
     </message>

@@ -346,7 +346,8 @@ TEST(ObserverLoop, AnErrorOfTheLinkItselfIsReportedAndTheLoopGoesOn) {
     EXPECT_TRUE(observer.iterationTimer().isActive());
 }
 
-TEST(ObserverHandlers, TheSevenSlotsAreFilledAndEmptiedWithTheObserver) {
+// The seven slots of the Part and the slot of a stopped read.
+TEST(ObserverHandlers, TheSlotsAreFilledAndEmptiedWithTheObserver) {
     NoWrench none;
     CapturedStream out(1);
     Machine sm;
@@ -365,6 +366,12 @@ TEST(ObserverHandlers, TheSevenSlotsAreFilledAndEmptiedWithTheObserver) {
                          [&](QXlib::DeviceDataPart part) { parts.push_back(part); });
         QObject::connect(&observer, &ConnectionsObserver::wrenchDataReceived, &seen.context,
                          [&](QXlib::QXlib_LastResult result) { counters.push_back(result.counter); });
+        std::vector<std::pair<QXlib::OperationEnd, std::string>> ends;
+        QObject::connect(&observer, &ConnectionsObserver::operationEnded, &seen.context,
+                         [&](QXlib::OperationEnd end, QXlib_error detail) {
+                             ends.emplace_back(end, detail.get_Message());
+                         });
+        sm.cb_OperationEnded(QXlib::OperationEnd::ReadLimit, QXlib_error(QXLIB_ERR_READ_ABORT, "at 255"));
         sm.cb_DeviceLost();
         sm.ReportProgress(3, 7);
         sm.cb_TransferAboutToStart();
@@ -379,6 +386,10 @@ TEST(ObserverHandlers, TheSevenSlotsAreFilledAndEmptiedWithTheObserver) {
         EXPECT_EQ(parts, std::vector<QXlib::DeviceDataPart>{QXlib::LoadData});
         EXPECT_EQ(counters, std::vector<int>{42});
         EXPECT_EQ(seen.states.size(), 1u);
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].first, QXlib::OperationEnd::ReadLimit);
+        EXPECT_EQ(ends[0].second, "at 255");
+        EXPECT_TRUE(seen.errors.empty()) << "a stopped read is no error report";
     }
     EXPECT_EQ(sm.cb_ConnectionState, nullptr);
     EXPECT_EQ(sm.cb_DeviceDataComplete, nullptr);
@@ -387,6 +398,7 @@ TEST(ObserverHandlers, TheSevenSlotsAreFilledAndEmptiedWithTheObserver) {
     EXPECT_EQ(sm.cb_ReadingProgress, nullptr);
     EXPECT_EQ(sm.cb_TransferAboutToStart, nullptr);
     EXPECT_EQ(sm.cb_LastResult, nullptr);
+    EXPECT_EQ(sm.cb_OperationEnded, nullptr);
     EXPECT_FALSE(sm.ReportError(QXlib_error(QXLIB_DB_UNKNOWN_SCHEME, "after the observer")));
 }
 
@@ -429,13 +441,14 @@ TEST(Watchdog, KeepsTheWrenchAliveWhileTheObserverStands) {
     watchdog->thread.wait();
     const int ticks = watchdog->ticks;
     watchdog.reset();
-    // What was sent still arrives after the watchdog stopped; at most every second tick sent.
-    EXPECT_FALSE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) > (ticks + 1) / 2; }, 500))
-        << ticks << " ticks";
-    const auto received = wrench.wrench->wrench.received();
-    for (const auto& telegram : received) {
+    // Everything the watchdog sent arrives before a marker sent now: nothing but keep-alives, at
+    // most one every second tick.
+    const auto sent = wltest::sent_before_marker(sm, wrench.wrench->wrench);
+    for (const auto& telegram : sent) {
         EXPECT_EQ(telegram.command, 0xC3) << "nothing but keep-alives";
     }
+    EXPECT_GE(sent.size(), 2u);
+    EXPECT_LE(static_cast<int>(sent.size()), (ticks + 1) / 2) << ticks << " ticks";
 }
 
 TEST(Watchdog, ATickWhileAnExchangeHoldsTheSendLockSendsNothing) {
