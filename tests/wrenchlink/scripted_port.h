@@ -20,9 +20,10 @@ using Bytes = std::vector<uint8_t>;
 
 class ScriptedPort {
 public:
-    // packet_reads: the table's full_packet_read flag (1 like FTDI/USB, 0 like a COM port).
-    // The port is initialised through ls_port_init, so it gets a dump file when dumping is on.
-    explicit ScriptedPort(bool packet_reads);
+    // packet_reads: the table's full_packet_read flag (1 like FTDI/USB, 0 like a COM port);
+    // whole_reports: its whole_reports flag (1 like USB). The port is initialised through
+    // ls_port_init, so it gets a dump file when dumping is on.
+    explicit ScriptedPort(bool packet_reads, bool whole_reports = false);
     ~ScriptedPort();
     ScriptedPort(const ScriptedPort&) = delete;
     ScriptedPort& operator=(const ScriptedPort&) = delete;

@@ -192,6 +192,7 @@ ls_port_ops g_ftdi_ops = {
     op_product_id,
     op_get_active_serno,
     1,  // whole packets
+    0,  // as many bytes as asked
 };
 
 ftdi_port* new_record(FT_HANDLE handle) {

@@ -140,7 +140,8 @@ ls_port_ops g_usb_ops = {
     op_data_available,
     op_product_id,
     op_get_active_serno,
-    1,  // whole reports
+    1,  // whole packets
+    1,  // one 64-byte report per read
 };
 
 bool is_candidate(const libusb_device_descriptor& d, uint32_t vendor, uint32_t product) {

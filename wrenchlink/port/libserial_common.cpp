@@ -149,6 +149,8 @@ void trace_bytes(const char* what, const uint8_t* bytes, int count) {
 
 // A length byte that asks for more than this cannot be read through one chunk.
 constexpr int kPacketChunk = 80;
+// The most one exact read asks for: the rest of the longest telegram.
+constexpr int kLongestRest = 255 + 1;
 // First request on a COM port in packet mode: start and length byte.
 constexpr int kSerialHeaderChunk = 2;
 
@@ -172,6 +174,28 @@ private:
     uint32_t start_;
     int used_ = 0;
 };
+
+// Reads what the parser takes next, and no more: a telegram is complete with the last byte of a
+// read (so nothing waits out the read time-out for bytes no telegram carries), and the bytes after
+// it stay on the port for the next read.
+int read_tgm_exactly(ls_port* port, tgm_buffer* rx) {
+    uint8_t chunk[kLongestRest];
+    ReadBudget budget;
+    for (;;) {
+        const int n = ls_read(port, chunk, tgm_bytes_wanted(rx));
+        if (n == 0)
+            return tgm_parse_end(rx);
+        if (n < 0)
+            return LS_PORT_ERROR;
+        for (int i = 0; i < n; ++i) {
+            const int result = tgm_parse_byte(rx, chunk[i]);
+            if (result > 0)
+                return result;
+        }
+        if (!budget.spend(n))
+            return LS_READ_OVERRUN;
+    }
+}
 
 [[noreturn]] void fail_packet_port_assertion() {
     std::fprintf(stderr, "libserial_common: Assertion `%s' failed.\n",
@@ -280,6 +304,8 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
 
     // A COM port in packet mode is read as header first, then exactly the rest of the telegram.
     const bool serial = channel_port_is_serial();
+    if (!serial && !port->functions->whole_reports)
+        return read_tgm_exactly(port, rx);
     int request = serial ? kSerialHeaderChunk : kPacketChunk;
     uint8_t chunk[kPacketChunk];
     ReadBudget budget;

@@ -33,6 +33,11 @@ struct ls_port_ops {
     const char* (*get_active_serno)(ls_port* port);  // may be null
     // 1: a read delivers whole packets (FTDI, USB); 0: a byte stream (COM).
     uint8_t full_packet_read;
+    // 1: a read returns one whole report of the device whatever count is asked (USB HID); the
+    // bytes behind a telegram in it are padding. 0: a read returns at most the count asked, as
+    // soon as that many bytes are there, so a telegram is read as its header and then exactly
+    // its rest, and what follows it stays for the next read.
+    uint8_t whole_reports;
 };
 
 // A back end's port record begins with these fields.
