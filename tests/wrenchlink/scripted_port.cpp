@@ -127,6 +127,7 @@ CurrentChannel::~CurrentChannel() {
 UsbContext::UsbContext() : init_result_(usb_ops_current().init(&context_)) {
     if (init_result_ == 0)
         ls_usb_set_context(context_, true);
+    ls_forget_search_reports();  // nothing has been said about this bus yet
 }
 
 UsbContext::~UsbContext() {

@@ -120,6 +120,7 @@ public:
 
     // What libusb_init returned; the back end gets the context only when it is 0.
     int init_result() const { return init_result_; }
+    libusb_context* get() const { return context_; }
 
 private:
     libusb_context* context_ = nullptr;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -206,6 +207,52 @@ int read_tgm_exactly(ls_port* port, tgm_buffer* rx) {
 
 }  // namespace
 
+// --- search diagnostics --------------------------------------------------------------------------
+
+namespace {
+
+// What the last search of each kind printed; empty after one that found a port.
+struct LastSearchReports {
+    std::mutex mutex;
+    std::string text[HW_SERIAL + 1];
+};
+
+LastSearchReports& last_search_reports() {
+    static LastSearchReports reports;
+    return reports;
+}
+
+}  // namespace
+
+void SearchReport::line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char buffer[256];
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n > 0)
+        text_.append(buffer, static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
+}
+
+SearchReport::~SearchReport() {
+    LastSearchReports& last = last_search_reports();
+    const size_t kind = kind_ >= 0 && kind_ <= HW_SERIAL ? static_cast<size_t>(kind_) : 0;
+    {
+        std::lock_guard<std::mutex> lock(last.mutex);
+        const bool repeated = !found_ && text_ == last.text[kind];
+        last.text[kind] = found_ ? std::string() : text_;
+        if (repeated)
+            return;
+    }
+    std::fputs(text_.c_str(), stderr);
+}
+
+void ls_forget_search_reports() {
+    LastSearchReports& last = last_search_reports();
+    std::lock_guard<std::mutex> lock(last.mutex);
+    for (std::string& text : last.text) text.clear();
+}
+
 // --- clock ---------------------------------------------------------------------------------------
 
 uint32_t ls_millis() {
@@ -375,6 +422,7 @@ const char* ls_get_serno(ls_port* port) {
 // --- traces --------------------------------------------------------------------------------------
 
 void ls_init_debug() {
+    ls_forget_search_reports();
     {
         std::lock_guard<std::mutex> lock(g_trace_mutex);
         make_stamp_locked();
