@@ -116,6 +116,23 @@ void SimWrench::set_baud_rate(unsigned bits_per_second) {
     baud_rate_ = bits_per_second;
 }
 
+void SimWrench::set_request_pacing(bool on) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    pace_requests_ = on;
+}
+
+namespace {
+
+// Ten bits a byte: start bit, eight data bits, stop bit.
+void wait_for_the_line(std::size_t bytes, unsigned baud_rate) {
+    if (baud_rate == 0)
+        return;
+    auto us = static_cast<long long>(bytes) * 10 * 1000000 / baud_rate;
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
+
+}  // namespace
+
 Bytes SimWrench::answer(std::uint8_t command, const Bytes& payload) {
     return encode(kWrenchStart, command, payload);
 }
@@ -156,6 +173,11 @@ void SimWrench::set_observer(std::function<void(const Telegram&)> observer) {
     observer_ = std::move(observer);
 }
 
+void SimWrench::set_answer_observer(std::function<void(std::uint8_t, std::size_t)> observer) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    answer_observer_ = std::move(observer);
+}
+
 Bytes SimWrench::handle(const Telegram& request) {
     // Only intact telegrams from the program are answered.
     if (request.start != kProgramStart || !request.checksum_ok)
@@ -177,6 +199,8 @@ void SimWrench::on_bytes(Line& line, const std::uint8_t* data, std::size_t n) {
     if (echo_)
         line.send(Bytes(data, data + n));
     for (auto& telegram : decoder_.feed(data, n)) {
+        if (pace_requests_)
+            wait_for_the_line(telegram.payload.size() + 4, baud_rate_);  // start, length, command, sum
         received_.push_back(telegram);
         received_changed_.notify_all();
         if (observer_)
@@ -210,11 +234,9 @@ void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
         line.hang_up();
         return;
     }
-    if (baud_rate_ > 0) {
-        // Ten bits a byte: start bit, eight data bits, stop bit.
-        auto us = static_cast<long long>(reply.size()) * 10 * 1000000 / baud_rate_;
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
-    }
+    wait_for_the_line(reply.size(), baud_rate_);
+    if (answer_observer_)
+        answer_observer_(command, reply.size());
     line.send(reply);
     if (stale)
         line.send(reply);
