@@ -219,23 +219,29 @@ const std::vector<bench::SqlStatement>& recordedStatements(StoreFolder& folder, 
     return recorded[n] = recorder.statements();
 }
 
-void StoreOneReadBare(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    StoreFolder folder;
-    const std::string empty = emptyDatabase(folder);
-    const auto& statements = recordedStatements(folder, empty, n);
-    const std::string database = folder.file("bare.db");
+// Runs the statements bare on a fresh copy of the database for every iteration; each run must
+// leave n rows in joint_data.
+void runBareEachIteration(benchmark::State& state, const std::string& from, const std::string& database,
+                          const std::vector<bench::SqlStatement>& statements, int n) {
     double total = 0;
     for (auto _ : state) {
-        std::filesystem::copy_file(empty, database, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(from, database, std::filesystem::copy_options::overwrite_existing);
         const double seconds = bench::runBare(database, statements);
         total += seconds;
         state.SetIterationTime(seconds);
         if (bench::queryInt(database, "select count(*) from joint_data") != n)
             bench::fail("the bare run did not insert every result");
     }
-    state.counters["statements_per_result"] = static_cast<double>(statements.size()) / n;
     state.counters["us_per_result"] = total / static_cast<double>(state.iterations()) / n * 1e6;
+}
+
+void StoreOneReadBare(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    const auto& statements = recordedStatements(folder, empty, n);
+    runBareEachIteration(state, empty, folder.file("bare.db"), statements, n);
+    state.counters["statements_per_result"] = static_cast<double>(statements.size()) / n;
 }
 
 // The floor under storing a read: the rows the store inserted into joint_data, each by one
@@ -256,17 +262,7 @@ void StoreOneReadBareInserts(benchmark::State& state) {
     const std::string withoutResults = folder.file("without_results.db");
     storeOnce(folder, empty, withoutResults, n, nullptr);
     bench::execSql(withoutResults, "delete from joint_data");
-    const std::string database = folder.file("bare_inserts.db");
-    double total = 0;
-    for (auto _ : state) {
-        std::filesystem::copy_file(withoutResults, database, std::filesystem::copy_options::overwrite_existing);
-        const double seconds = bench::runBare(database, inserts);
-        total += seconds;
-        state.SetIterationTime(seconds);
-        if (bench::queryInt(database, "select count(*) from joint_data") != n)
-            bench::fail("the bare inserts did not insert every result");
-    }
-    state.counters["us_per_result"] = total / static_cast<double>(state.iterations()) / n * 1e6;
+    runBareEachIteration(state, withoutResults, folder.file("bare_inserts.db"), inserts, n);
 }
 
 // A database of the first schema with n results over a handful of joint settings and

@@ -176,28 +176,6 @@ private:
     int used_ = 0;
 };
 
-// Reads what the parser takes next, and no more: a telegram is complete with the last byte of a
-// read (so nothing waits out the read time-out for bytes no telegram carries), and the bytes after
-// it stay on the port for the next read.
-int read_tgm_exactly(ls_port* port, tgm_buffer* rx) {
-    uint8_t chunk[kLongestRest];
-    ReadBudget budget;
-    for (;;) {
-        const int n = ls_read(port, chunk, tgm_bytes_wanted(rx));
-        if (n == 0)
-            return tgm_parse_end(rx);
-        if (n < 0)
-            return LS_PORT_ERROR;
-        for (int i = 0; i < n; ++i) {
-            const int result = tgm_parse_byte(rx, chunk[i]);
-            if (result > 0)
-                return result;
-        }
-        if (!budget.spend(n))
-            return LS_READ_OVERRUN;
-    }
-}
-
 [[noreturn]] void fail_packet_port_assertion() {
     std::fprintf(stderr, "libserial_common: Assertion `%s' failed.\n",
                  "!serdev->functions->full_packet_read");
@@ -350,13 +328,18 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
         return ls_read_tgm(port, rx);
 
     // A COM port in packet mode is read as header first, then exactly the rest of the telegram.
+    // Any other port that gives as many bytes as asked is asked for what the parser takes next,
+    // and no more: a telegram is complete with the last byte of a read (nothing waits out the
+    // read time-out for bytes no telegram carries), and the bytes after it stay on the port for
+    // the next read. A port of whole reports is read report by report.
     const bool serial = channel_port_is_serial();
-    if (!serial && !port->functions->whole_reports)
-        return read_tgm_exactly(port, rx);
+    const bool exact = !serial && !port->functions->whole_reports;
     int request = serial ? kSerialHeaderChunk : kPacketChunk;
-    uint8_t chunk[kPacketChunk];
+    uint8_t chunk[kLongestRest];
     ReadBudget budget;
     for (;;) {
+        if (exact)
+            request = tgm_bytes_wanted(rx);
         const int n = ls_read(port, chunk, request);
         if (n == 0)
             return tgm_parse_end(rx);
@@ -365,7 +348,7 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
         for (int i = 0; i < n; ++i) {
             const int result = tgm_parse_byte(rx, chunk[i]);
             if (result > 0)
-                return result;  // whatever follows in this chunk is dropped
+                return result;  // whatever follows in a report is dropped
             if (result == TGM_LENGTH_ACCEPTED && serial) {
                 request = chunk[i] + 1;  // command, payload and checksum
                 if (request > kPacketChunk)
