@@ -23,7 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char kColumns[] = "id, serno, max_torque, max_angle, settings_id, sequence_id, result, torque, time, ident";
+constexpr char kColumns[] =
+    "id, serno, max_torque, max_angle, settings_id, sequence_id, result, torque, time, ident";
 constexpr int kIntegerColumns = 7;  // then the real, then two texts (the second one may be NULL)
 
 // One row as a caller reads it.
@@ -57,18 +58,20 @@ class Table {
 public:
     explicit Table(int rows) {
         path_ = dir_.file("results.db");
-        bench::execSql(path_,
-                       "create table r (id integer primary key, serno integer, time text, max_torque integer, "
-                       "max_angle integer, settings_id integer, sequence_id integer, result integer, torque real, "
-                       "ident text)");
+        bench::execSql(
+            path_,
+            "create table r (id integer primary key, serno integer, time text, max_torque integer, "
+            "max_angle integer, settings_id integer, sequence_id integer, result integer, torque real, "
+            "ident text)");
         std::string fill = "begin;";
         for (int i = 1; i <= rows; ++i) {
             // A float torque as the wrench gives it; every tenth row without an assembly object.
             const double torque = static_cast<double>(static_cast<float>(10.0 + (i % 997) * 0.01));
-            fill += "insert into r values (" + std::to_string(i) + ",12345,'2026-12-15 10:" +
-                    std::to_string(i % 60) + ":00'," + std::to_string(25000 + i % 500) + "," +
-                    std::to_string(900 + i % 50) + "," + std::to_string(1 + i % 8) + "," + std::to_string(1 + i % 4) +
-                    "," + std::to_string(i % 3) + "," + std::to_string(torque) + "," +
+            fill += "insert into r values (" + std::to_string(i) +
+                    ",12345,'2026-12-15 10:" + std::to_string(i % 60) + ":00'," +
+                    std::to_string(25000 + i % 500) + "," + std::to_string(900 + i % 50) + "," +
+                    std::to_string(1 + i % 8) + "," + std::to_string(1 + i % 4) + "," +
+                    std::to_string(i % 3) + "," + std::to_string(torque) + "," +
                     (i % 10 == 0 ? std::string("NULL") : "'A" + std::to_string(i % 100) + "'") + ");";
             if (i % 10000 == 0) {
                 fill += "commit;";

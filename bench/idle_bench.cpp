@@ -249,8 +249,8 @@ int main(int argc, char** argv) {
     const bool small = bench::takeSmokeFlag(argc, argv);
     QApplication app(argc, argv);
     const int seconds = small ? 1 : 60;
-    for (auto [name, function] : {std::make_pair("IdleNoWrench", &IdleNoWrench),
-                                  std::make_pair("IdleConnected", &IdleConnected)}) {
+    for (auto [name, function] :
+         {std::make_pair("IdleNoWrench", &IdleNoWrench), std::make_pair("IdleConnected", &IdleConnected)}) {
         benchmark::RegisterBenchmark(name, function)
             ->Arg(seconds)
             ->UseManualTime()

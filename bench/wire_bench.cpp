@@ -65,7 +65,8 @@ public:
         wrench->wrench.set_observer([this](const sim::Telegram& t) {
             const size_t address = t.payload.size() >= 6 ? (t.payload[4] | t.payload[5] << 8) : 0;
             std::lock_guard<std::mutex> lock(mutex_);
-            arrivals_.push_back({t.command, t.payload.size(), address, t.payload.size() + 4, 0, Clock::now()});
+            arrivals_.push_back(
+                {t.command, t.payload.size(), address, t.payload.size() + 4, 0, Clock::now()});
         });
         wrench->wrench.set_answer_observer([this](uint8_t, size_t bytes) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -172,7 +173,8 @@ std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedRe
         QObject::connect(&controller, &app::ConnectionsController::qxlibErrorOccured, &context,
                          [&errors](QXlib_error error) {
                              ++errors;
-                             std::fprintf(stderr, "error %d: %s\n", error.get_Code(), error.get_Message().c_str());
+                             std::fprintf(stderr, "error %d: %s\n", error.get_Code(),
+                                          error.get_Message().c_str());
                          });
         controller.start();
         if (!serveUntil([&] { return completes >= completesWanted || errors > 0; }, 900000) ||
@@ -284,8 +286,8 @@ void report(benchmark::State& state, const Rate& rate) {
 }
 
 // Reads the wrench once and reports the rate of its read requests.
-void measureRead(benchmark::State& state, PacedWrench& wrench, unsigned baud, uint8_t readCommand, int keepAlive,
-                 int results) {
+void measureRead(benchmark::State& state, PacedWrench& wrench, unsigned baud, uint8_t readCommand,
+                 int keepAlive, int results) {
     int stored = 0;
     const auto begin = Clock::now();
     const std::vector<Arrival> chunks = firstRun(run(wrench, 1, &stored), readCommand, keepAlive);
@@ -343,7 +345,8 @@ void WriteBack847(benchmark::State& state) {
         wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withSettings847(settings));
         int stored = 0;
         const auto begin = Clock::now();
-        const std::vector<Arrival> blocks = firstRun(run(wrench, 3, &stored), sim::Family847::kSetMemory, 0xC3);
+        const std::vector<Arrival> blocks =
+            firstRun(run(wrench, 3, &stored), sim::Family847::kSetMemory, 0xC3);
         const Rate rate = rateOf(blocks, baud);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         report(state, rate);
@@ -364,7 +367,8 @@ int main(int argc, char** argv) {
     auto read846 = benchmark::RegisterBenchmark("Read846", Read846);
     auto read874 = benchmark::RegisterBenchmark("Read874", Read874);
     auto write = benchmark::RegisterBenchmark("WriteBack847", WriteBack847);
-    for (auto* b : {read847, read846, read874, write}) b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    for (auto* b : {read847, read846, read874, write})
+        b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     if (small) {
         read847->Args({20, 115200, 1});
         read846->Args({20, 115200, 0});

@@ -462,7 +462,8 @@ public:
                 return Kalmora::NumericCell::Integer;
             case SQLITE_FLOAT:
                 real = sqlite3_column_double(stmt, column);
-                return real_reads_back_exactly(real) ? Kalmora::NumericCell::Real : Kalmora::NumericCell::Text;
+                return real_reads_back_exactly(real) ? Kalmora::NumericCell::Real
+                                                     : Kalmora::NumericCell::Text;
             default:
                 return Kalmora::NumericCell::Text;
         }

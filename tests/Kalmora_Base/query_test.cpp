@@ -63,16 +63,16 @@ TEST(Placeholders, CountsQuestionMarksOutsideSingleQuotes) {
         {"select \"?\" from t where a=?", 2},  // double quotes are not special
         {"", 0},
         {"?", 1},
-        {"select 1 \\", 0},  // a trailing backslash ends the scan
-        {"?, ?", 2},                          // at the start
-        {"insert into t values (1, ?)", 1},   // at the end
-        {"select '?'", 0},                    // inside a literal at the end
-        {"'?' ?", 1},                         // a literal at the start
-        {"select 'a\\'?' where x = ?", 1},    // the literal goes on after \'
-        {"select \\'?' where x = ?", 1},      // \' outside a literal opens none; '?' is one
-        {"select '', ?, '''', ?", 2},         // empty literals and a doubled quote
-        {"select ?\\", 1},                    // a trailing backslash after one
-        {"select 'open ? and ?", 0},          // a literal that never ends
+        {"select 1 \\", 0},                  // a trailing backslash ends the scan
+        {"?, ?", 2},                         // at the start
+        {"insert into t values (1, ?)", 1},  // at the end
+        {"select '?'", 0},                   // inside a literal at the end
+        {"'?' ?", 1},                        // a literal at the start
+        {"select 'a\\'?' where x = ?", 1},   // the literal goes on after \'
+        {"select \\'?' where x = ?", 1},     // \' outside a literal opens none; '?' is one
+        {"select '', ?, '''', ?", 2},        // empty literals and a doubled quote
+        {"select ?\\", 1},                   // a trailing backslash after one
+        {"select 'open ? and ?", 0},         // a literal that never ends
         {"???", 3},
     };
     for (const Case& c : cases) {

@@ -31,13 +31,15 @@ protected:
     // The statements compiled on the connection whose text is this one.
     int compiled(const std::string& sql) const {
         int n = 0;
-        for (sqlite3_stmt* s = sqlite3_next_stmt(native(), nullptr); s != nullptr; s = sqlite3_next_stmt(native(), s))
+        for (sqlite3_stmt* s = sqlite3_next_stmt(native(), nullptr); s != nullptr;
+             s = sqlite3_next_stmt(native(), s))
             n += sql == sqlite3_sql(s);
         return n;
     }
     int compiledAll() const {
         int n = 0;
-        for (sqlite3_stmt* s = sqlite3_next_stmt(native(), nullptr); s != nullptr; s = sqlite3_next_stmt(native(), s))
+        for (sqlite3_stmt* s = sqlite3_next_stmt(native(), nullptr); s != nullptr;
+             s = sqlite3_next_stmt(native(), s))
             ++n;
         return n;
     }
@@ -62,11 +64,11 @@ std::string extract(Query_Row row) {
 
 // Every target a reader can want, read from the column the row stands at.
 std::vector<std::string> everyTarget(const Query_Row& row) {
-    return {extract<std::string>(row),   extract<int>(row),  extract<long>(row),   extract<unsigned int>(row),
-            extract<unsigned long>(row), extract<bool>(row), extract<double>(row), extract<float>(row),
-            extract<char>(row)};
+    return {extract<std::string>(row),  extract<int>(row),           extract<long>(row),
+            extract<unsigned int>(row), extract<unsigned long>(row), extract<bool>(row),
+            extract<double>(row),       extract<float>(row),         extract<char>(row)};
 }
-const char* const kTargets[] = {"text", "int", "long", "unsigned", "unsigned long",
+const char* const kTargets[] = {"text", "int",    "long",  "unsigned", "unsigned long",
                                 "bool", "double", "float", "char"};
 
 // Stored values of every kind: reals with more digits than SQLite's text keeps, whole reals,
@@ -99,8 +101,9 @@ TEST_F(SQLiteReads, NumbersReadAsTheirTextsReadOnEveryPath) {
     {
         char** table = nullptr;
         int rows = 0, columns = 0;
-        ASSERT_EQ(sqlite3_get_table(native(), "select x, r from v order by id", &table, &rows, &columns, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_get_table(native(), "select x, r from v order by id", &table, &rows, &columns, nullptr),
+            SQLITE_OK);
         for (int r = 1; r <= rows; ++r) {
             for (int c = 0; c < columns; ++c) {
                 const char* text = table[r * columns + c];
@@ -127,7 +130,8 @@ TEST_F(SQLiteReads, NumbersReadAsTheirTextsReadOnEveryPath) {
     }
     for (size_t cell = 0; cell < byText.size(); ++cell) {
         for (size_t t = 0; t < byText[cell].size(); ++t) {
-            SCOPED_TRACE(::testing::Message() << "row " << cell / 2 << ", column " << cell % 2 << ", " << kTargets[t]);
+            SCOPED_TRACE(::testing::Message()
+                         << "row " << cell / 2 << ", column " << cell % 2 << ", " << kTargets[t]);
             EXPECT_EQ(fromPlain[cell][t], byText[cell][t]);
             EXPECT_EQ(fromBound[cell][t], byText[cell][t]);
         }

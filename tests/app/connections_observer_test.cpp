@@ -504,7 +504,8 @@ TEST(Watchdog, ATickWhileAnExchangeHoldsTheSendLockSendsNothing) {
         sm.sendNextTelegram();
     }
     ASSERT_EQ(sm.sends, sendsBefore + 1);
-    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 1; })) << "the exchange's own request";
+    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 1; }))
+        << "the exchange's own request";
     wrench.wrench->wrench.clear_received();
 
     WatchdogOnThread watchdog(sm);

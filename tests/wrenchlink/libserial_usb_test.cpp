@@ -38,8 +38,7 @@ struct UsbBackEnd : ::testing::Test {
     static Report report(uint8_t id, std::vector<uint8_t> data) {
         Report r(64, 0);
         r[0] = id;
-        for (std::size_t i = 0; i < data.size() && i + 1 < r.size(); ++i)
-            r[i + 1] = data[i];
+        for (std::size_t i = 0; i < data.size() && i + 1 < r.size(); ++i) r[i + 1] = data[i];
         return r;
     }
 };

@@ -248,15 +248,15 @@ ls_port* ls_open_FTDI(uint32_t* first, uint32_t* second, uint32_t* third) {
         const unsigned short device_product = static_cast<unsigned short>(id & 0xFFFF);
         if (vendor == LS_FTDI_VENDOR && (device_product == a || device_product == b || device_product == c)) {
             report.line("device found %ld VID %hx PID %hx %p\n", static_cast<long>(i),
-                         static_cast<unsigned short>(LS_FTDI_VENDOR), device_product, handle);
+                        static_cast<unsigned short>(LS_FTDI_VENDOR), device_product, handle);
             taken = handle;
             product = device_product;
             report.found();
             break;
         }
         FT_Close(handle);
-        report.line("VID %hx PID %hx vs %hx %hx\n", vendor, device_product,
-                     static_cast<unsigned short>(a), static_cast<unsigned short>(b));
+        report.line("VID %hx PID %hx vs %hx %hx\n", vendor, device_product, static_cast<unsigned short>(a),
+                    static_cast<unsigned short>(b));
     }
     if (taken == nullptr) {
         report.line("%s failed %d\n", "Kein Device mit korrekter Pid", 0);
