@@ -267,10 +267,8 @@ TEST_F(FtdiBackEnd, TelegramsAreReadWholeAndInOrderHoweverTheyArrive) {
     ls_set_read_timeout(port, 5000);  // the pieces below may come slowly on a loaded machine
     tgm_buffer rx;
 
-    const Bytes one = {0xAE, 0x02, 0x10, 0x05, 0xC5};
-    const Bytes two = {0xAE, 0x03, 0x11, 0x01, 0x02, 0xC5};
-    Bytes both = one;
-    both.insert(both.end(), two.begin(), two.end());
+    // Two telegrams: command 0x10 with payload 05, command 0x11 with payload 01 02.
+    const Bytes both = {0xAE, 0x02, 0x10, 0x05, 0xC5, 0xAE, 0x03, 0x11, 0x01, 0x02, 0xC5};
     ASSERT_TRUE(first.write(both));
     ASSERT_TRUE(first.wait_until_slave_has(both.size()));
     ASSERT_EQ(ls_read_tgm_packet(port, &rx), 2);
@@ -278,7 +276,7 @@ TEST_F(FtdiBackEnd, TelegramsAreReadWholeAndInOrderHoweverTheyArrive) {
     EXPECT_EQ(tgm_payload(&rx)[0], 0x05);
     uint32_t waiting = 0, sending = 0, events = 0;
     ASSERT_EQ(FT_GetStatus(ls_ftdi_handle(port), &waiting, &sending, &events), FT_OK);
-    EXPECT_EQ(waiting, two.size()) << "the second telegram is still on the line";
+    EXPECT_EQ(waiting, 6u) << "the second telegram is still on the line";
     ASSERT_EQ(ls_read_tgm_packet(port, &rx), 3);
     EXPECT_EQ(tgm_command(&rx), 0x11);
     EXPECT_EQ(Bytes(tgm_payload(&rx), tgm_payload(&rx) + 2), (Bytes{0x01, 0x02}));
