@@ -3,6 +3,10 @@
 // into the types a caller wants (integers as int, the real as double, texts as text), once by a
 // statement without arguments and once by one with a bound argument.
 //
+// The real holds either whole numbers (as the stored torques in hundredths do), which the layer
+// reads as SQLite holds them, or the double of a float (a wrench's torque), which the layer reads
+// through SQLite's text of it (fifteen digits), as it always did. Raw SQLite reads the double.
+//
 //   db_read_bench               100,000 rows, each way read five times in turns
 //   db_read_bench --smoke       200 rows, checks that both ways read the same values
 
@@ -56,7 +60,7 @@ struct Digest {
 // The database file, filled once.
 class Table {
 public:
-    explicit Table(int rows) {
+    Table(int rows, bool floatReals) {
         path_ = dir_.file("results.db");
         bench::execSql(
             path_,
@@ -65,8 +69,11 @@ public:
             "ident text)");
         std::string fill = "begin;";
         for (int i = 1; i <= rows; ++i) {
-            // A float torque as the wrench gives it; every tenth row without an assembly object.
-            const double torque = static_cast<double>(static_cast<float>(10.0 + (i % 997) * 0.01));
+            // A torque in hundredths, or a float torque as the wrench gives it; every tenth row
+            // without an assembly object.
+            const double torque = floatReals
+                                      ? static_cast<double>(static_cast<float>(10.0 + (i % 997) * 0.01))
+                                      : 2000.0 + (i % 997);
             fill += "insert into r values (" + std::to_string(i) +
                     ",12345,'2026-12-15 10:" + std::to_string(i % 60) + ":00'," +
                     std::to_string(25000 + i % 500) + "," + std::to_string(900 + i % 50) + "," +
@@ -151,7 +158,7 @@ void ReadAllRows(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const bool bound = state.range(1) != 0;
     const int rounds = bench::smoke() ? 1 : 5;
-    Table table(rows);
+    Table table(rows, state.range(2) != 0);
     const std::string sql =
         std::string("select ") + kColumns + " from r" + (bound ? " where id > ?" : "") + " order by id";
 
@@ -189,9 +196,8 @@ int main(int argc, char** argv) {
     const bool small = bench::takeSmokeFlag(argc, argv);
     const int64_t rows = small ? 200 : 100000;
     benchmark::RegisterBenchmark("ReadAllRows", ReadAllRows)
-        ->ArgNames({"rows", "bound"})
-        ->Args({rows, 0})
-        ->Args({rows, 1})
+        ->ArgNames({"rows", "bound", "float_reals"})
+        ->ArgsProduct({{rows}, {0, 1}, {0, 1}})
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

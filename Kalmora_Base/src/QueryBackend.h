@@ -50,8 +50,11 @@ public:
 class Query_result_base {
 public:
     virtual ~Query_result_base() = default;
-    // Rows returned, or rows changed by a statement that is not a select.
+    // Rows returned, or rows changed by a statement that is not a select. A back end may count
+    // the rows only when asked.
     virtual int lines() const = 0;
+    // Whether lines() is other than 0, without counting.
+    virtual bool has_lines() const { return lines() != 0; }
     // The next row, or null at the end (the connection's SQL code then becomes 100).
     virtual Query_result_row* next_row() = 0;
     virtual void bind(const ArgumentEntry& argument) = 0;

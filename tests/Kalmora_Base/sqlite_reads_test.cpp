@@ -308,6 +308,84 @@ TEST_F(SQLiteReads, TextsMadeForOneUseDoNotPileUp) {
     EXPECT_GE(compiledAll(), 50) << "the recent ones are kept";
 }
 
+// ---- plain selects ------------------------------------------------------------------------------
+
+class LongTable : public SQLiteReads {
+protected:
+    void SetUp() override {
+        SQLiteReads::SetUp();
+        Query::Execute_statement("create table t (a integer, b text, c real)");
+        std::string fill = "insert into t values ";
+        for (int i = 1; i <= 200; ++i)
+            fill += (i > 1 ? ",(" : "(") + std::to_string(i) + ",'row " + std::to_string(i) + "'," +
+                    std::to_string(i) + ".25)";
+        Query::Execute_statement(fill);
+    }
+};
+
+// A long result is handed out as its statement steps; asking for its lines on the way counts the
+// rest without losing the row in hand or any row still to come.
+TEST_F(LongTable, ALongSelectCountsItsLinesWhenAskedWithoutLosingARow) {
+    for (int askAt : {0, 30, 100, 200}) {
+        SCOPED_TRACE(askAt);
+        Query q("select a, b, c from t order by a");
+        Query_Row inHand;
+        int a = 0;
+        for (int i = 1; i <= askAt; ++i) {
+            inHand = q.Fetch();
+            Query_Row read = inHand;
+            read >> a;
+            ASSERT_EQ(a, i);
+        }
+        EXPECT_EQ(q.lines(), 200);
+        if (askAt > 0) {
+            std::string b;
+            double c = 0;
+            inHand >> a >> b >> c;
+            EXPECT_EQ(a, askAt);
+            EXPECT_EQ(b, "row " + std::to_string(askAt));
+            EXPECT_EQ(c, askAt + 0.25);
+        }
+        for (int i = askAt + 1; i <= 200; ++i) {
+            q.Fetch() >> a;
+            ASSERT_EQ(a, i);
+        }
+        EXPECT_EQ(q.Fetch().row(), nullptr);
+        EXPECT_EQ(q.sqlcode(), 100);
+        EXPECT_EQ(q.lines(), 200);
+    }
+}
+
+// A select that has handed out what it returns holds no read of the database: the table can go.
+TEST_F(LongTable, ASelectReadToItsEndOrShortHoldsNoReadOfTheTable) {
+    Query count("select count(*) from t");
+    int n = 0;
+    count.FetchOne() >> n;
+    EXPECT_EQ(n, 200);
+    Query all("select a from t");
+    while (all.Fetch().row() != nullptr) {
+    }
+    Query::Execute_statement("drop table t");
+    EXPECT_EQ(select_one<int>("select count(*) from sqlite_master where name = 't'"), 0);
+}
+
+// A row that fails fails the execution when it comes among the first ones, else the fetch of it,
+// with SQLite's reason either way.
+TEST_F(LongTable, ARowThatFailsFailsWhereItIsRead) {
+    // (In the order of the rows: a sort would compute every row at the first step.)
+    const std::string early =
+        "select a, abs(case when a = 3 then -9223372036854775807 - 1 else a end) from t";
+    EXPECT_SQLERROR(Query{early}, early, SQLITE_ERROR, "integer overflow");
+    const std::string late =
+        "select a, abs(case when a = 150 then -9223372036854775807 - 1 else a end) from t";
+    Query q(late);
+    int a = 0;
+    for (int i = 1; i < 150; ++i) q.Fetch() >> a;
+    EXPECT_EQ(a, 149);
+    EXPECT_SQLERROR(q.Fetch(), late, SQLITE_ERROR, "integer overflow");
+    EXPECT_EQ(db->last_sqlcode(), SQLITE_ERROR);
+}
+
 TEST_F(SQLiteReads, PlainTextsOfSeveralStatementsRunEveryTimeAndKeepTheirRows) {
     Query::Execute_statement("create table t (a integer)");
     const std::string sql = "insert into t values (1); select a from t; insert into t values (2);";
