@@ -133,6 +133,26 @@ void wait_for_the_line(std::size_t bytes, unsigned baud_rate) {
 
 }  // namespace
 
+// The answer goes out as a line carries it: a few bytes at a time, each piece once its bytes had
+// their time on the wire since the first, so the program sees the start of a long answer early, as
+// from a real wrench. Deadlines from the start keep oversleeping from adding up.
+void SimWrench::send_at_line_speed(Line& line, const Bytes& reply) {
+    if (baud_rate_ == 0) {
+        line.send(reply);
+        return;
+    }
+    constexpr std::size_t kPiece = 16;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t sent = 0; sent < reply.size();) {
+        const std::size_t piece = std::min(kPiece, reply.size() - sent);
+        const auto us = static_cast<long long>(sent + piece) * 10 * 1000000 / baud_rate_;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(us));
+        line.send(Bytes(reply.begin() + static_cast<std::ptrdiff_t>(sent),
+                        reply.begin() + static_cast<std::ptrdiff_t>(sent + piece)));
+        sent += piece;
+    }
+}
+
 Bytes SimWrench::answer(std::uint8_t command, const Bytes& payload) {
     return encode(kWrenchStart, command, payload);
 }
@@ -234,10 +254,9 @@ void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
         line.hang_up();
         return;
     }
-    wait_for_the_line(reply.size(), baud_rate_);
     if (answer_observer_)
         answer_observer_(command, reply.size());
-    line.send(reply);
+    send_at_line_speed(line, reply);
     if (stale)
         line.send(reply);
 }

@@ -137,6 +137,7 @@ private:
 
     Bytes handle(const Telegram& request);
     void deliver(Line& line, std::uint8_t command, Bytes reply);
+    void send_at_line_speed(Line& line, const Bytes& reply);
 
     mutable std::recursive_mutex mutex_;
     mutable std::condition_variable_any received_changed_;
