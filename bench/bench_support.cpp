@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +91,19 @@ bool takeSmokeFlag(int& argc, char** argv) {
 
 bool smoke() {
     return g_smoke;
+}
+
+int takeResultsFlag(int& argc, char** argv, int fallback) {
+    static const std::string prefix = "--results=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.compare(0, prefix.size(), prefix) == 0) {
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            return std::stoi(argument.substr(prefix.size()));
+        }
+    }
+    return fallback;
 }
 
 void fail(const std::string& what) {

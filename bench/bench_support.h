@@ -19,6 +19,8 @@ namespace bench {
 // Removes "--smoke" from the arguments; true when it was there.
 bool takeSmokeFlag(int& argc, char** argv);
 bool smoke();
+// Removes "--results=N" from the arguments: N, or the fallback when it is not there.
+int takeResultsFlag(int& argc, char** argv, int fallback);
 
 // A wrong outcome: printed on standard error and counted; main returns non-zero when any was.
 void fail(const std::string& what);

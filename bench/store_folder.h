@@ -28,6 +28,7 @@ public:
     StoreFolder& operator=(const StoreFolder&) = delete;
 
     std::string file(const std::string& name) const { return dir_.file(name); }
+    std::string path() const { return dir_.path(); }
 
     bool open(QXlib::QuelvStateMachine& machine) {
         {
@@ -37,6 +38,12 @@ public:
         QXlib::ResetStoreState();
         testsupport::CapturedStream out(1);
         return QXlib::InitDatabase(&machine, false);
+    }
+
+    // Lets go of the database, so that another opener (the main window) starts afresh.
+    void close() {
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
     }
 
 private:

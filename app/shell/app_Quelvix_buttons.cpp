@@ -71,12 +71,14 @@ void app_Quelvix::disableButtons() {
         setUsable(ui->tbtn_DeleteFastenerSetting, false, iconTrash, iconTrashGrey);
     }
 
-    // Sequences: the tree selects one row at a time.
-    const bool sequence = selectedRowCount(ui->tre_SequencesDB) > 0;
-    setUsable(ui->tbtn_EditSequence, sequence, iconEdit, iconEditGrey);
-    setUsable(ui->tbtn_CopySequence, sequence, iconCopy, iconCopyGrey);
-    setUsable(ui->tbtn_DeleteSequence, sequence, iconTrash, iconTrashGrey);
-    setUsable(ui->tbtn_ShowSequenceHistory, sequence, iconHistory, iconHistoryGrey);
+    // Sequences, as joint settings: edit, copy and history need exactly one; deletion takes any
+    // number. A step row stands for its sequence.
+    const int sequences = selectedSequenceRows().size();
+    const bool oneSequence = sequences == 1;
+    setUsable(ui->tbtn_EditSequence, oneSequence, iconEdit, iconEditGrey);
+    setUsable(ui->tbtn_CopySequence, oneSequence, iconCopy, iconCopyGrey);
+    setUsable(ui->tbtn_ShowSequenceHistory, oneSequence, iconHistory, iconHistoryGrey);
+    setUsable(ui->tbtn_DeleteSequence, sequences > 0, iconTrash, iconTrashGrey);
 
     // The start tab's trees only take buttons away here; their click slots give them back.
     if (selectedRowCount(ui->tre_SequencesAndFastenersInDB) == 0) {

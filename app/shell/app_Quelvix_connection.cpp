@@ -66,8 +66,11 @@ void app_Quelvix::updateWindowTitle() {
     } else if (sourceRevision.size() != kShortRevision) {
         sourceRevision = "(not tracked)";
     }
+    const QString revision = QString::fromStdString(sourceRevision);
     setWindowTitle(QStringLiteral("Quelvix ") + QStringLiteral(QUELVIX_PRODUCT_VERSION) +
-                   QStringLiteral(" Rev. ") + QString::fromStdString(sourceRevision));
+                   QStringLiteral(" Rev. ") + revision);
+    // The settings window's info page names the program version in three parts.
+    settingsDialog.setProgramVersionInfo(QStringLiteral(QUELVIX_PRODUCT_VERSION ".0"), revision);
 }
 
 void app_Quelvix::showUnsupportedDevice() {

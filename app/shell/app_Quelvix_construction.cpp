@@ -125,8 +125,8 @@ app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainW
     // The first button states once the event loop runs and the window has settled.
     QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
 
+    // The joint table was loaded with the language; nothing has changed it since.
     constructionComplete = true;
-    fastenerSettingsModel.Reload();
 }
 
 // Every view's header opens the view's menu, and stores the layout when a column moves or is

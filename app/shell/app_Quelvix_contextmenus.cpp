@@ -173,6 +173,10 @@ void app_Quelvix::fastenerSettingsViewContextMenuHandler(QAction* action) {
         if (fileIO.selectFile(FileIO::Csv, FileIO::OpenMode)) {
             fileIO.importFastenerSettings(&fastenerSettingsModel);
             fileIO.close();
+            // The database tree placed the imported rows while the file's language was loaded,
+            // and keeps them when the reload announces them again: their texts are made anew in
+            // the user's language.
+            startTabDbModel.refresh();
         }
     }
     if (text == tr("Spaltenbreiten an Inhalt anpassen")) {

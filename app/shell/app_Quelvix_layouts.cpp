@@ -82,6 +82,47 @@ public:
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
+// True when the header shows the layout already: the same sections in the same order, with the
+// same visibility, resize modes and widths. Applying it again would change nothing a user sees,
+// yet a table that sorts re-sorts every row each time the layout sets its sort indicator, and the
+// window puts the current sorting back right after. Left out: the sort indicator, the width of a
+// stretched last section (it follows the view's width) and how Qt keeps the width of a hidden
+// section. A layout that headers refuse would change nothing either.
+bool showsLayout(const QHeaderView* header, const QByteArray& layout) {
+    QHeaderView stored(header->orientation());
+    stored.setModel(header->model());
+    if (!stored.restoreState(layout)) {
+        return true;
+    }
+    const int count = header->count();
+    if (stored.count() != count) {
+        return false;
+    }
+    int stretched = -1;
+    if (header->stretchLastSection()) {
+        for (int visual = count - 1; visual >= 0 && stretched < 0; --visual) {
+            if (!header->isSectionHidden(header->logicalIndex(visual))) {
+                stretched = header->logicalIndex(visual);
+            }
+        }
+    }
+    for (int section = 0; section < count; ++section) {
+        if (stored.visualIndex(section) != header->visualIndex(section) ||
+            stored.isSectionHidden(section) != header->isSectionHidden(section) ||
+            stored.sectionResizeMode(section) != header->sectionResizeMode(section) ||
+            (section != stretched && stored.sectionSize(section) != header->sectionSize(section))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void applyLayout(QHeaderView* header, const QByteArray& layout) {
+    if (!showsLayout(header, layout)) {
+        header->restoreState(layout);
+    }
+}
+
 // The sort column and order of a header, put back after a layout was applied so that the user's
 // current sorting of the results survives.
 class KeptSortIndicator {
@@ -197,22 +238,23 @@ void app_Quelvix::restoreTableHeaderDefaults() {
 }
 
 // A stored value that is no layout of this header (empty, foreign, another column count) is
-// refused by restoreState and leaves the header as it was.
+// refused by restoreState and leaves the header as it was; a header that shows its layout already
+// is left alone.
 void app_Quelvix::applyStoredLayouts(const char* suffix) {
-    ui->tbl_FastenerDataView->horizontalHeader()->restoreState(decode(load(key(kDataTable, suffix))));
+    applyLayout(ui->tbl_FastenerDataView->horizontalHeader(), decode(load(key(kDataTable, suffix))));
 
     const QByteArray joints = decode(load(key(kJointTable, suffix)));
-    ui->tbl_FastenerSettings->horizontalHeader()->restoreState(joints);
+    applyLayout(ui->tbl_FastenerSettings->horizontalHeader(), joints);
     fastenerSettingHistoryDialog.setHeaderState(joints);
     sequenceDialog.setFastenerSettingsHeaderState(joints);
 
     const QByteArray sequences = decode(load(key(kSequenceTree, suffix)));
-    ui->tre_SequencesDB->header()->restoreState(sequences);
+    applyLayout(ui->tre_SequencesDB->header(), sequences);
     sequenceHistoryDialog.setHeaderState(sequences);
 
-    ui->tre_SequencesAndFastenersInDB->header()->restoreState(decode(load(key(kStartTabDbTree, suffix))));
-    ui->tre_WrenchSequencesAndFasteners->header()->restoreState(
-        decode(load(key(kStartTabWrenchTree, suffix))));
+    applyLayout(ui->tre_SequencesAndFastenersInDB->header(), decode(load(key(kStartTabDbTree, suffix))));
+    applyLayout(ui->tre_WrenchSequencesAndFasteners->header(),
+                decode(load(key(kStartTabWrenchTree, suffix))));
     sequenceDialog.setFastenersInSeqHeaderState(decode(load(key(kJointsInSequence, suffix))));
 }
 

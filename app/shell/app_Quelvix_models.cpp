@@ -23,6 +23,9 @@ void app_Quelvix::connectModels() {
 
     // A model that changes its contents rebuilds its header; the stored layouts go back on.
     connect(&fastenerDataModel, &mdl_FastenerData::contentsChanged, this, &app_Quelvix::readTableHeaderData);
+    // Clearing the results rebuilds the model's columns and takes the layout off the header: it
+    // goes back on while the table is empty, so that the rows that follow are sorted once.
+    connect(&fastenerDataModel, &mdl_FastenerData::contentsReset, this, &app_Quelvix::readTableHeaderData);
 
     // Joint-settings table; columns 21 to 23 are never shown.
     fastenerSettingsProxy.setSourceModel(&fastenerSettingsModel);

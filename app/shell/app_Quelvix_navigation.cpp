@@ -72,7 +72,10 @@ void app_Quelvix::on_btn_StartTab_clicked() {
     }
     enableSideMenu(ui->btn_StartTab);
     styleSideMenu(ui->btn_StartTab, !supported);
-    fastenerSettingsModel.Reload();
+    // The window's construction loads the joint table once, with its language.
+    if (constructionComplete) {
+        fastenerSettingsModel.Reload();
+    }
     emit startTabSelected();
 }
 

@@ -83,12 +83,12 @@ void app_Quelvix::markWrenchSettingChangedAlways() {
 
 void app_Quelvix::resetWrenchToFactoryDefaults() {
     QMessageBox box(this);
-    box.setWindowTitle(QStringLiteral("Werkseinstellungen"));
+    box.setWindowTitle(tr("Werkseinstellungen"));
     box.setIcon(QMessageBox::Warning);
     box.setText(
-        QStringLiteral("Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? "
-                       "Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im "
-                       "Schlüssel."));
+        tr("Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht "
+           "alle Daten und benutzerdefinierten Einstellungen im Schlüssel."));
+    // The two answers keep their German words in every language.
     QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -135,10 +135,8 @@ void app_Quelvix::checkPasswordLength(QLineEdit* edited, QLineEdit* sibling) {
     }
     QMessageBox box(this);
     box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(QStringLiteral("Passwort zu kurz"));
-    box.setText(
-        QStringLiteral("Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen "
-                       "bestehen."));
+    box.setWindowTitle(tr("Passwort zu kurz"));
+    box.setText(tr("Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen."));
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     edited->setFocus();

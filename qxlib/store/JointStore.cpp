@@ -1,7 +1,8 @@
 #include "store/JointStore.h"
 
+#include <map>
 #include <string>
-
+#include <utility>
 #include <vector>
 
 #include "ArgumentList.h"
@@ -145,6 +146,12 @@ QXlib_Joint load_row(int32_t id) {
         }
     }
     ReadJointVersionInfo(store);
+    return joint;
+}
+
+// How many results and sequence steps use the row. The counts are those of the row joined with
+// both lists at once, so each is multiplied by the length of the other list (at least 1).
+void read_usage(QXlib_JointStoreAdapter& store) {
     Query usage(
         "select count(jd.settings_id),count(sj.sequence) from joint_setting j  left join sequence_joints sj "
         "on "
@@ -154,15 +161,69 @@ QXlib_Joint load_row(int32_t id) {
     if (counts.good()) {
         counts >> store.result_references >> store.sequence_references;
     }
-    return joint;
+}
+
+struct Usage {
+    int32_t results = 0;
+    int32_t sequences = 0;
+};
+
+// The counts of read_usage for every row at once: one pass over the results and one over the
+// sequence steps, grouped by row, instead of a join over every result per row. Rows that nothing
+// uses are missing and count 0, as read_usage gives them.
+std::map<int32_t, Usage> read_all_usage() {
+    Query usage(
+        "select j.id, coalesce(r.n,0)*max(coalesce(s.n,0),1), coalesce(s.used,0)*max(coalesce(r.n,0),1) "
+        "from joint_setting j "
+        "left join (select settings_id, count(*) as n from joint_data group by settings_id) r "
+        "on (r.settings_id=j.id) "
+        "left join (select joint, count(*) as n, count(sequence) as used from sequence_joints group by "
+        "joint) s "
+        "on (s.joint=j.id) "
+        "where r.n is not null or s.n is not null");
+    std::map<int32_t, Usage> all;
+    for (Query_Row* row = &usage.Fetch(); row->good(); row = &usage.Fetch()) {
+        int id = 0;
+        Usage counts;
+        *row >> id >> counts.results >> counts.sequences;
+        all[id] = counts;
+    }
+    return all;
 }
 
 }  // namespace
 
 QXlib_Joint LoadJoint(const QXlib_StoreAdapter& store) {
     QXlib_Joint joint;
-    RunGuarded("Error at loading a join", [&] { joint = load_row(store.id); });
+    RunGuarded("Error at loading a join", [&] {
+        joint = load_row(store.id);
+        read_usage(joint.get_StoreAdapter());
+    });
     return joint;
+}
+
+void LoadJoints(const std::vector<QXlib_StoreAdapter>& stores, std::vector<QXlib_Joint>& joints) {
+    std::map<int32_t, Usage> usage;
+    if (!RunGuarded("Error at loading a join", [&] { usage = read_all_usage(); })) {
+        // The slot took the error: each joint setting is loaded on its own, as LoadJoint does.
+        for (const QXlib_StoreAdapter& store : stores) {
+            joints.push_back(LoadJoint(store));
+        }
+        return;
+    }
+    for (const QXlib_StoreAdapter& store : stores) {
+        QXlib_Joint joint;
+        RunGuarded("Error at loading a join", [&] {
+            joint = load_row(store.id);
+            QXlib_JointStoreAdapter& loaded = joint.get_StoreAdapter();
+            const auto found = usage.find(loaded.id);
+            if (found != usage.end()) {
+                loaded.result_references = found->second.results;
+                loaded.sequence_references = found->second.sequences;
+            }
+        });
+        joints.push_back(std::move(joint));
+    }
 }
 
 void ReadJointVersionInfo(QXlib_JointStoreAdapter& store) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "records/QXlib_Joint.h"
 #include "store/QXlib_StoreAdapter.h"
@@ -17,6 +18,11 @@ namespace QXlib {
 // The joint_setting row of the store part's id as a joint setting, with its version
 // information and usage figures; an id without row gives a default joint with id 0.
 QXlib_Joint LoadJoint(const QXlib_StoreAdapter& store);
+
+// Appends the joint settings of the store parts, in their order, each as LoadJoint loads it; the
+// usage figures of all of them come from one grouped query instead of one query each. An error
+// leaves the joint settings loaded before it in the list.
+void LoadJoints(const std::vector<QXlib_StoreAdapter>& stores, std::vector<QXlib_Joint>& joints);
 
 // Current id and version count of the joint setting's version group.
 void ReadJointVersionInfo(QXlib_JointStoreAdapter& store);

@@ -1933,6 +1933,22 @@ Programme</source>
         <source>Geführte Korrektur</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

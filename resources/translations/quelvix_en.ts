@@ -1934,6 +1934,22 @@ programs</translation>
         <source>Geführte Korrektur</source>
         <translation>Guided correction</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Do you really want to reset the wrench to factory settings? This action deletes all data and user-defined settings in the wrench.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Password too short</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>The password entered is too short. A password must consist of exactly 4 characters.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

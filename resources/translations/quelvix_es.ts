@@ -1934,6 +1934,22 @@ atornillado</translation>
         <source>Geführte Korrektur</source>
         <translation>Corrección guiada</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Ajustes de fábrica</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>¿Desea realmente restablecer la llave a los ajustes de fábrica? Esta acción borra todos los datos y ajustes personalizados de la llave.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Contraseña demasiado corta</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>La contraseña introducida es demasiado corta. Una contraseña debe tener exactamente 4 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

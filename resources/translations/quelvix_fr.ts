@@ -1934,6 +1934,22 @@ de vissage</translation>
         <source>Geführte Korrektur</source>
         <translation>Correction guidée</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Voulez-vous vraiment réinitialiser la clé aux réglages d&apos;usine ? Cette action efface toutes les données et tous les réglages personnalisés de la clé.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Mot de passe trop court</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>Le mot de passe saisi est trop court. Un mot de passe doit comporter exactement 4 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1934,6 +1934,22 @@ avvitatura</translation>
         <source>Geführte Korrektur</source>
         <translation>Correzione guidata</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Ripristinare davvero le impostazioni di fabbrica della chiave? Questa azione cancella tutti i dati e le impostazioni personalizzate della chiave.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Password troppo corta</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>La password inserita è troppo corta. Una password deve essere composta da esattamente 4 caratteri.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1934,6 +1934,22 @@ programma&apos;s</translation>
         <source>Geführte Korrektur</source>
         <translation>Begeleide correctie</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Fabrieksinstellingen</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Wilt u de sleutel echt terugzetten naar de fabrieksinstellingen? Deze actie wist alle gegevens en gebruikersinstellingen in de sleutel.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Wachtwoord te kort</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>Het ingevoerde wachtwoord is te kort. Een wachtwoord moet uit precies 4 tekens bestaan.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1934,6 +1934,22 @@ dokręcania</translation>
         <source>Geführte Korrektur</source>
         <translation>Korekta prowadzona</translation>
     </message>
+    <message>
+        <source>Werkseinstellungen</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>Möchten Sie den Schlüssel wirklich auf Werkseinstellungen zurücksetzen? Diese Aktion löscht alle Daten und benutzerdefinierten Einstellungen im Schlüssel.</source>
+        <translation>Czy na pewno przywrócić ustawienia fabryczne klucza? Ta operacja usuwa wszystkie dane i ustawienia użytkownika zapisane w kluczu.</translation>
+    </message>
+    <message>
+        <source>Passwort zu kurz</source>
+        <translation>Hasło za krótkie</translation>
+    </message>
+    <message>
+        <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
+        <translation>Wprowadzone hasło jest za krótkie. Hasło musi składać się dokładnie z 4 znaków.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

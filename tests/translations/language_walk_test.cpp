@@ -6,12 +6,15 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTreeView>
 
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -38,7 +41,7 @@ const char* const kParts[] = {
     "window",        "settings",         "export selection",   "joint editor",     "sequence editor",
     "joint history", "sequence history", "statistics",         "assembly object",  "results menu",
     "joints menu",   "sequences menu",   "database tree menu", "wrench tree menu", "delete question",
-    "error box",
+    "error box",     "factory question", "password box",
 };
 
 class LanguageWalk : public LanguageWindow {
@@ -180,6 +183,29 @@ private:
             window->qxlibErrorHandling(QXlib_error(QXLIB_DB_NAME_NOT_UNIQUE, "name"));
             for (const auto& box : boxes.boxes()) {
                 addBox(walk, QStringLiteral("error box"), box);
+            }
+        }
+        // The wrench pages' factory-default question and password-length box. The question's
+        // answers keep the German words "Ja" and "Nein" in every language: its buttons are not read.
+        {
+            testsupport::ModalDialogResponder boxes;
+            boxes.setButtonText(QStringLiteral("Nein"));
+            window->on_tbtn_FactoryDefaults_clicked();
+            auto* password = widget<QLineEdit>("lne_Password");
+            {
+                const QSignalBlocker quiet(password);
+                password->setText(QStringLiteral("123"));
+            }
+            window->on_lne_Password_editingFinished();
+            {
+                const QSignalBlocker quiet(password);
+                password->clear();
+            }
+            const char* const names[] = {"factory question", "password box"};
+            ASSERT_EQ(boxes.boxes().size(), std::size(names));
+            for (std::size_t i = 0; i < std::size(names); ++i) {
+                walk.add(QString::fromLatin1(names[i]) + QStringLiteral(" title"), boxes.boxes()[i].title);
+                walk.add(QString::fromLatin1(names[i]) + QStringLiteral(" text"), boxes.boxes()[i].text);
             }
         }
     }

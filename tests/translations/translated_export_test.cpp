@@ -128,6 +128,24 @@ protected:
         EXPECT_TRUE(boxes[0].text.contains(QString::number(rows))) << qPrintable(boxes[0].text);
     }
 
+    // The method that the start tab's database tree shows for the joint setting of that name.
+    QString startTabMethodText(const char* name) {
+        const QAbstractItemModel& tree = Access::startTabDb(*window);
+        int methodColumn = -1;
+        for (int column = 0; column < tree.columnCount(); ++column) {
+            if (tree.headerData(column, Qt::Horizontal).toString() == "Messmethode") {
+                methodColumn = column;
+            }
+        }
+        const QModelIndex joints = tree.index(1, 0);
+        for (int row = 0; row < tree.rowCount(joints); ++row) {
+            if (tree.index(row, 1, joints).data().toString() == QString::fromUtf8(name)) {
+                return tree.index(row, methodColumn, joints).data().toString();
+            }
+        }
+        return "(no row)";
+    }
+
     // The joint settings the window's model holds, by name.
     std::map<std::string, QXlib_Joint> storedJoints() {
         std::map<std::string, QXlib_Joint> joints;
@@ -209,6 +227,13 @@ TEST_P(ExportUnderLanguage, TheJointTableComesBackIntoAFreshDatabase) {
             const auto found = imported.find(name);
             ASSERT_NE(found, imported.end()) << name;
             expectSameSetting(found->second, joint);
+        }
+        if (!importer.picksLanguage) {
+            // The start tab's database tree shows the imported rows in the user's language, not
+            // in the file's, which the import had loaded while it placed them.
+            for (const JointCase& c : kJoints) {
+                EXPECT_EQ(startTabMethodText(c.name), kGermanMethods.value(c.method - 1)) << c.name;
+            }
         }
     }
 }

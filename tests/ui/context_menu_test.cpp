@@ -117,8 +117,9 @@ TEST(ContextMenuEntries, ViewWithoutModelAddsNothingAndSaysSo) {
         const int lineNumber = line.indexOf(QStringLiteral(" Line: "));
         EXPECT_GT(signature, 0) << line;
         EXPECT_GT(file, signature) << line;
-        EXPECT_TRUE(line.contains(QStringLiteral("hlp_contextmenu"))) << line;
         EXPECT_GT(lineNumber, file) << line;
+        // The source file by its name alone; no build folder reaches the line.
+        EXPECT_EQ(line.mid(file + 7, lineNumber - file - 7), QStringLiteral("hlp_contextmenu.cpp")) << line;
         bool isNumber = false;
         line.mid(lineNumber + 7).toInt(&isNumber);
         EXPECT_TRUE(isNumber) << line;
@@ -189,6 +190,35 @@ TEST_F(OpenMenu, ClickOnADisabledColumnEntryDoesNotKeepItOpenLater) {
     ASSERT_TRUE(menu.isVisible());
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// The release of the right button that opened the menu arrives over an entry without a press on
+// the menu: QMenu takes it for no click. It must not keep the menu open against the next close.
+TEST_F(OpenMenu, AReleaseThatClicksNothingLeavesTheNextCloseWorking) {
+    int triggered = 0;
+    QObject::connect(plain, &QAction::triggered, [&] { ++triggered; });
+    const struct {
+        const char* label;
+        std::function<void()> close;
+        int triggeredAfter;
+    } cases[] = {
+        {"Escape", [this] { QTest::keyClick(&menu, Qt::Key_Escape); }, 0},
+        {"command entry", [this] { click(plain); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        triggered = 0;
+        if (!menu.isVisible()) {
+            menu.popup(QPoint(40, 40));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        }
+        QTest::mouseRelease(&menu, Qt::RightButton, Qt::NoModifier, menu.actionGeometry(column1).center());
+        EXPECT_FALSE(column1->isChecked()) << "the release clicked the entry";
+        ASSERT_TRUE(menu.isVisible());
+        c.close();
+        EXPECT_EQ(triggered, c.triggeredAfter);
+        EXPECT_FALSE(menu.isVisible());
+    }
 }
 
 TEST_F(OpenMenu, ReturnOnAColumnEntryClosesIt) {

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QMap>
 #include <QStandardItem>
 #include <QVariant>
+#include <QVector>
 #include <QtGlobal>
 
 #include <functional>
@@ -306,6 +308,68 @@ TEST_F(ResultModelRows, CellItemsAndNumbers) {
     const QVariant background = model->item(0, 3)->data(Qt::BackgroundRole);
     EXPECT_EQ(background.type(), QVariant::Color);
     EXPECT_EQ(QColor(background.value<QColor>().name()), QColor(Qt::white));
+}
+
+// The cells keep only their values; what they share is answered under the same roles, as the
+// item data of the model, from a copy and after a change as well.
+TEST_F(ResultModelRows, CellsAnswerAsCellsWithEveryRoleStored) {
+    model->setResultColourMode(2);
+    QXlib_Fastenerdata data = torqueResult();
+    data.result = 2;
+    model->appendFastenerDataRow(data);
+    const QMap<int, QVariant> expected = {
+        {Qt::DisplayRole, QStringLiteral("S")},
+        {Qt::TextAlignmentRole, 0x84},
+        {Qt::BackgroundRole, QColor(227, 30, 36)},
+        {Qt::ForegroundRole, QColor(Qt::white)},
+    };
+    EXPECT_EQ(model->itemData(model->index(0, 5)), expected);
+    EXPECT_EQ(model->item(0, 5)->flags(),
+              Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+
+    std::unique_ptr<QStandardItem> copy(model->item(0, 8)->clone());
+    EXPECT_EQ(copy->text(), local("12.61"));
+    EXPECT_EQ(copy->data(NumericSortRole).toFloat(), 12.61f);
+    EXPECT_EQ(copy->background().color(), QColor(227, 30, 36));
+
+    // A value set later replaces the number the cell sorts by; a colour set later wins.
+    std::vector<QVector<int>> changes;
+    QObject::connect(model.get(), &QAbstractItemModel::dataChanged,
+                     [&changes](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                         changes.push_back(roles);
+                     });
+    model->item(0, 8)->setText(QStringLiteral("7"));
+    model->item(0, 8)->setText(QStringLiteral("7"));
+    model->item(0, 8)->setBackground(QColor(Qt::blue));
+    EXPECT_EQ(changes.size(), 2u) << "an equal value changes nothing";
+    EXPECT_EQ(model->item(0, 8)->text(), "7");
+    EXPECT_FALSE(model->item(0, 8)->data(NumericSortRole).isValid());
+    EXPECT_EQ(model->item(0, 8)->data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(model->item(0, 7)->data(Qt::BackgroundRole).value<QColor>(), QColor(227, 30, 36));
+}
+
+// Central European time: summer time from 31 March 2024 01:00 UTC to 27 October 2024 01:00 UTC;
+// before 1970 without summer time.
+TEST_F(ResultModelRows, TimesInLocalTimeAcrossTheSummerTimeChanges) {
+    const struct {
+        qint64 seconds;
+        const char* shown;
+    } cases[] = {
+        {1711846799, "31.03.2024 01:59:59"},  // 00:59:59 UTC
+        {1711846800, "31.03.2024 03:00:00"},  // 01:00:00 UTC
+        {1729989000, "27.10.2024 02:30:00"},  // 00:30 UTC, summer time
+        {1729992600, "27.10.2024 02:30:00"},  // 01:30 UTC, winter time
+        {2145916799, "01.01.2038 00:59:59"}, {2215987200, "22.03.2040 01:00:00"},
+        {-3600, "01.01.1970 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        model->Reset();
+        QXlib_Fastenerdata data = torqueResult();
+        data.time = c.seconds;
+        model->AddFastenerDataToTable(data);
+        ASSERT_EQ(model->rowCount(), 1);
+        EXPECT_EQ(model->item(0, 16)->text(), QString::fromLatin1(c.shown)) << c.seconds;
+    }
 }
 
 TEST_F(ResultModelRows, ToleranceLimitRoundsHalvesUpwards) {

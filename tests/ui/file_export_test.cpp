@@ -169,6 +169,40 @@ TEST_F(FileExport, CsvReaderGoesOnLineByLineAndReadingLeavesTheFileAlone) {
     EXPECT_EQ(fileBytes(path), bytes);
 }
 
+// Whole files and every row read from them. A '"' opens a quoted cell only when a closing '"'
+// follows directly before a ';' or the line end, possibly on a later line (the export's own cell
+// with a line break); otherwise the line is read as it stands and the next line is the next row.
+TEST_F(FileExport, CsvReaderTakesAQuoteThatClosesNoCellAsText) {
+    const struct {
+        const char* label;
+        QByteArray bytes;
+        std::vector<QStringList> rows;
+    } cases[] = {
+        {"cell with a line break", "h;\n\"two\nlines\";x;\nM10;y;\n",
+         {{"h"}, {"two\nlines", "x"}, {"M10", "y"}}},
+        {"quote never closed", "h;\n\"M8;a;\nM10;b;\nM12;c;\n",
+         {{"h"}, {"\"M8", "a"}, {"M10", "b"}, {"M12", "c"}}},
+        {"closing quote followed by text", "\"Big\" M8;a;\nM10;b;\n", {{"\"Big\" M8", "a"}, {"M10", "b"}}},
+        {"quote closed by text on a later line", "\"M8;a;\nx\" y;b;\nM10;c;\n",
+         {{"\"M8", "a"}, {"x\" y", "b"}, {"M10", "c"}}},
+        {"quote never closed on the last line", "M10;b;\n\"M8;a;", {{"M10", "b"}, {"\"M8", "a", "", " "}}},
+        {"quote inside a plain cell", "M\"8;a;\n", {{"M\"8", "a"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = file("in.csv");
+        writeFile(path, c.bytes);
+        CsvFileAccess access(path, CsvFileAccess::Mode::Read);
+        ASSERT_TRUE(access.ready);
+        std::vector<QStringList> rows;
+        QStringList fields;
+        while (access.readLine(0, fields)) {
+            rows.push_back(fields);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 TEST_F(FileExport, SpreadsheetAccessesAreNeverReadyAndTouchNoFile) {
     const QString path = file("sheet.xls");
     XlsFileAccess xls(path);

@@ -161,9 +161,12 @@ TEST_F(JointEditorPages, RavenquillStepsFollowSizeAndUnit) {
         double step;
         int decimals;
     };
+    // The wrench's 0.005 N·m and ft·lb of the smallest size are finer than the hundredths a joint
+    // keeps of its target: the field steps by a hundredth there.
     const Case cases[] = {
-        {"12-120cNm", kNm, 0.005, 3}, {"12-120cNm", kCNm, 0.5, 1},    {"60-600cNm", kNm, 0.02, 2},
-        {"60-600cNm", kInOz, 1, 0},   {"100-1000cNm", kInLb, 0.5, 1}, {"30-300cNm", kNm, 0.01, 2},
+        {"12-120cNm", kNm, 0.01, 2},  {"12-120cNm", kFtLb, 0.01, 2},  {"12-120cNm", kCNm, 0.5, 1},
+        {"12-120cNm", kInLb, 0.05, 2}, {"60-600cNm", kNm, 0.02, 2},   {"60-600cNm", kInOz, 1, 0},
+        {"100-1000cNm", kInLb, 0.5, 1}, {"30-300cNm", kNm, 0.01, 2},
     };
     chooseDevice("RAVENQUILL");
     QDoubleSpinBox* target = dspn("dspn_TargetTorqueRavenquill");
@@ -187,18 +190,19 @@ TEST_F(JointEditorPages, RavenquillLimits) {
     QDoubleSpinBox* upper = dspn("dspn_TorqueEvalUpperLimitRavenquill");
     QComboBox* mode = combo("cmb_TorqueEvalModeRavenquill");
     mode->setCurrentText("Absolut");
+    // A tolerance is kept in tenths: the limits step by a tenth, shown with the target's decimals.
     for (QDoubleSpinBox* box : {lower, upper}) {
-        EXPECT_DOUBLE_EQ(box->singleStep(), 0.005);
-        EXPECT_EQ(box->decimals(), 3);
+        EXPECT_DOUBLE_EQ(box->singleStep(), 0.1);
+        EXPECT_EQ(box->decimals(), 2);
     }
-    finishEditing(lower, 0.233);
-    EXPECT_DOUBLE_EQ(lower->value(), 0.235);
-    finishEditing(lower, 0.232);
-    EXPECT_DOUBLE_EQ(lower->value(), 0.230);
+    finishEditing(lower, 0.26);
+    EXPECT_DOUBLE_EQ(lower->value(), 0.3);
+    finishEditing(lower, 0.24);
+    EXPECT_DOUBLE_EQ(lower->value(), 0.2);
     finishEditing(target, 1.2);
-    upper->setValue(0.05);
+    finishEditing(upper, 0.05);
     EXPECT_EQ(text("lbl_UpperTorqueLimitResultRavenquill"),
-              QString::fromUtf8("1.200N·m + 0.050N·m = 1.250N·m"));
+              QString::fromUtf8("1.20N·m + 0.10N·m = 1.30N·m"));
 
     mode->setCurrentText("Relativ");
     finishEditing(upper, 7);
@@ -206,14 +210,25 @@ TEST_F(JointEditorPages, RavenquillLimits) {
 
     mode->setCurrentText("Absolut");
     mode->setCurrentText("Fenster");
+    // A window limit is the target plus or minus whole tenths: the target's decimals.
     for (QDoubleSpinBox* box : {lower, upper}) {
         EXPECT_DOUBLE_EQ(box->singleStep(), 0.1);
-        EXPECT_EQ(box->decimals(), 1);
+        EXPECT_EQ(box->decimals(), 2);
     }
     target->setValue(1.0);
     EXPECT_DOUBLE_EQ(lower->maximum(), 1.0);
     EXPECT_DOUBLE_EQ(upper->minimum(), 1.0);
-    EXPECT_DOUBLE_EQ(upper->maximum(), 1.4);  // 1.44 at the field's one decimal
+    EXPECT_DOUBLE_EQ(upper->maximum(), 1.44);
+
+    // The window's limits keep whole tenths from the target, also when the target moves.
+    finishEditing(target, 1.05);
+    finishEditing(lower, 0.93);
+    EXPECT_DOUBLE_EQ(lower->value(), 0.95);
+    finishEditing(upper, 1.11);
+    EXPECT_DOUBLE_EQ(upper->value(), 1.15);
+    finishEditing(target, 1.08);
+    EXPECT_DOUBLE_EQ(lower->value(), 0.98);
+    EXPECT_DOUBLE_EQ(upper->value(), 1.18);
 }
 
 TEST_F(JointEditorPages, ARavenquillJointThroughTheStore) {

@@ -687,6 +687,19 @@ std::vector<QXlib_Joint> roundTripJoints() {
     g.torque = static_cast<int>(std::lround(g.get_TorqueRange().second * 100));
     g.angle = 600;
     g.joining_torque = 500;
+    // The table shows the target as "-" but the torque window's limits around it.
+    QXlib_Joint& h = add("Sized angle window", 2, 0, 2.0f);
+    h.set_DeviceType(6);
+    h.set_TypeCode(20);
+    h.torque = static_cast<int>(std::lround(h.get_TorqueRange().second * 100));
+    h.angle = 450;
+    h.joining_torque = 500;
+    h.tolerance_fun = 3;
+    h.tol_lower = 15;
+    h.tol_upper = 25;
+    h.tolerance_fun_angle = 2;
+    h.tol_lower_angle = 30;
+    h.tol_upper_angle = 40;
     return joints;
 }
 

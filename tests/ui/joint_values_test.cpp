@@ -152,6 +152,14 @@ TEST(DecimalsOf, StepValues) {
     }
 }
 
+// The box with that many decimals and that single step, holding the value (range 0 to 1000).
+void holding(QDoubleSpinBox& box, int decimals, double step, double value) {
+    box.setDecimals(decimals);
+    box.setRange(0, 1000);
+    box.setSingleStep(step);
+    box.setValue(value);
+}
+
 TEST(SnapToSingleStep, NearestMultipleHalfRoundsUp) {
     struct Case {
         int decimals;
@@ -166,10 +174,7 @@ TEST(SnapToSingleStep, NearestMultipleHalfRoundsUp) {
     };
     for (const Case& c : cases) {
         QDoubleSpinBox box;
-        box.setDecimals(c.decimals);
-        box.setRange(0, 1000);
-        box.setSingleStep(c.step);
-        box.setValue(c.value);
+        holding(box, c.decimals, c.step, c.value);
         EXPECT_DOUBLE_EQ(snapToSingleStep(&box), c.expected)
             << c.value << " step " << c.step << " decimals " << c.decimals;
     }
@@ -186,6 +191,47 @@ TEST(SnapToSingleStep, StepFinerThanTheLastDecimalLeavesTheValue) {
     box.setValue(7);
     EXPECT_DOUBLE_EQ(snapToSingleStep(&box), 7.0);
     EXPECT_DOUBLE_EQ(snapToSingleStep(nullptr), 0.0);
+}
+
+TEST(StepAtResolution, NoFinerThanTheResolutionAndAWholeMultipleOfIt) {
+    struct Case {
+        double step;
+        double resolution;
+        double expected;
+    };
+    const Case cases[] = {
+        {0.005, 0.01, 0.01}, {0.01, 0.01, 0.01}, {0.02, 0.01, 0.02}, {0.05, 0.01, 0.05}, {0.5, 0.01, 0.5},
+        {0.005, 0.1, 0.1},   {0.02, 0.1, 0.1},   {0.05, 0.1, 0.1},   {0.2, 0.1, 0.2},    {0.5, 0.1, 0.5},
+        {2, 0.1, 2},         {0.15, 0.1, 0.2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(stepAtResolution(c.step, c.resolution), c.expected)
+            << c.step << " at " << c.resolution;
+    }
+}
+
+// Window limits: the distance from the target becomes a whole number of steps, half a step away
+// from the target.
+TEST(SnapDistanceToSingleStep, WholeStepsFromTheReferenceHalfAwayFromIt) {
+    struct Case {
+        int decimals;
+        double step;
+        double reference;
+        double value;
+        double expected;
+    };
+    const Case cases[] = {
+        {2, 0.1, 1.05, 0.97, 0.95}, {2, 0.1, 1.05, 1.01, 1.05}, {2, 0.1, 1.05, 1.00, 0.95},
+        {2, 0.1, 1.05, 1.10, 1.15}, {2, 0.1, 1.05, 1.09, 1.05}, {2, 0.1, 1.05, 1.25, 1.25},
+        {1, 0.5, 100.0, 97.8, 98.0}, {1, 0.5, 100.0, 102.2, 102.0}, {0, 2, 51, 54, 55},
+    };
+    for (const Case& c : cases) {
+        QDoubleSpinBox box;
+        holding(box, c.decimals, c.step, c.value);
+        EXPECT_DOUBLE_EQ(snapDistanceToSingleStep(&box, c.reference), c.expected)
+            << c.value << " from " << c.reference << " step " << c.step;
+    }
+    EXPECT_DOUBLE_EQ(snapDistanceToSingleStep(nullptr, 1.0), 0.0);
 }
 
 TEST(TorqueStepForDevice, TableByWrenchSizeAndUnit) {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <iterator>
@@ -473,6 +474,8 @@ void dlg_QuelvixSettings::retranslate() {
     ui->retranslateUi(this);
     exportSelection.retranslate();
     setToolTips();
+    // The time placeholder's word is the language's.
+    showPreview();
 }
 
 void dlg_QuelvixSettings::hideExtendedSettings() {
@@ -648,13 +651,10 @@ void dlg_QuelvixSettings::setAutomaticExportSettings(const QStringList& items) {
         ui->lne_AutoExportPath->setText(items.at(5));
     }
     if (count > 6) {
-        const QString& pattern = items.at(6);
-        if (ui->lne_AutoExportFileName->text() == pattern) {
-            // The field shows the text already, so no change runs the rule that takes it.
-            on_lne_AutoExportFileName_textChanged(pattern);
-        } else {
-            ui->lne_AutoExportFileName->setText(pattern);
-        }
+        // The stored pattern as it is: read back from its preview, a user text such as "1"
+        // would take the "1" of "%1" for itself.
+        fileNameTemplate.pattern = items.at(6);
+        showPreview();
     }
     if (count > kAutomaticExportItems) {
         exportSelection.setExportedColumns(items.mid(kAutomaticExportItems));
@@ -686,11 +686,11 @@ void dlg_QuelvixSettings::on_chk_AutoExport_toggled(bool checked) {
 }
 
 void dlg_QuelvixSettings::formatToggled(bool checked, const QString& extension) {
-    const QString text = ui->lne_AutoExportFileName->text();
-    if (!checked || text.isEmpty()) {
+    if (!checked || ui->lne_AutoExportFileName->text().isEmpty()) {
         return;
     }
-    ui->lne_AutoExportFileName->setText(withExtension(text, extension));
+    fileNameTemplate.pattern = withExtension(fileNameTemplate.pattern, extension);
+    showPreview();
 }
 
 void dlg_QuelvixSettings::on_rad_CreateCsv_toggled(bool checked) {
@@ -719,6 +719,10 @@ QString dlg_QuelvixSettings::chosenExtension() const {
 }
 
 void dlg_QuelvixSettings::on_lne_AutoExportFileName_textChanged(const QString& text) {
+    if (showingPreview) {
+        // The field shows the pattern; only what the user types is read back into one.
+        return;
+    }
     QString cleaned = text;
     for (const QChar character : kForbiddenFileNameCharacters) {
         cleaned.remove(character);
@@ -729,20 +733,23 @@ void dlg_QuelvixSettings::on_lne_AutoExportFileName_textChanged(const QString& t
     fileNameTemplate.setPatternFromPreview(cleaned);
 }
 
+// The extension goes onto the pattern, which what the user typed has become already; the field
+// then shows its preview.
 void dlg_QuelvixSettings::on_lne_AutoExportFileName_editingFinished() {
-    QLineEdit* field = ui->lne_AutoExportFileName;
+    QString& pattern = fileNameTemplate.pattern;
     const QString extension = chosenExtension();
     if (!extension.isEmpty()) {
-        field->setText(withExtension(field->text(), extension));
+        pattern = withExtension(pattern, extension);
     }
-    if (field->text().startsWith(QLatin1Char('.'))) {
+    if (pattern.startsWith(QLatin1Char('.'))) {
         // A bare extension is no file name: field and pattern are emptied together.
-        field->setText(QString());
+        clearFileNamePattern(pattern);
     }
-    fileNameTemplate.setPatternFromPreview(field->text());
+    showPreview();
 }
 
 void dlg_QuelvixSettings::showPreview() {
+    const QScopedValueRollback<bool> showing(showingPreview, true);
     ui->lne_AutoExportFileName->setText(fileNameTemplate.preview());
 }
 
@@ -780,8 +787,8 @@ void dlg_QuelvixSettings::on_tbtn_SetUserInput4_clicked() {
 }
 
 void dlg_QuelvixSettings::on_tbtn_FlexibleClearFileName_clicked() {
-    ui->lne_AutoExportFileName->setText(QString());
     clearFileNamePattern(fileNameTemplate.pattern);
+    showPreview();
 }
 
 void dlg_QuelvixSettings::on_tbtn_FlexibleOpenExportPath_clicked() {

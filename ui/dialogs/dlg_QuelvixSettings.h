@@ -223,7 +223,8 @@ private:
     void setUserInputClicked(int row);
     void userTextChanged(int row, const QString& text);
     void formatToggled(bool checked, const QString& extension);
-    // The preview of the pattern in the file-name field (its text-change rule then runs).
+    // The preview of the pattern in the file-name field; the field's text-change rule, which
+    // reads typed text back into a pattern, leaves it alone.
     void showPreview();
     // The extension of the checked format; empty when none is checked.
     QString chosenExtension() const;
@@ -240,6 +241,8 @@ private:
     dlg_ExportSelection exportSelection;
     int programLanguage = 1;
     ExportFileNameTemplate fileNameTemplate;
+    // Set while the field is given the pattern's preview.
+    bool showingPreview = false;
 
     std::optional<StoredSettings> settingsAtExec;
     bool closingByButton = false;

@@ -1,7 +1,9 @@
 // Field rules of the joint editor's 874 page (device "874D") and Ravenquill page. On both the
 // torque fields step and end on values the chosen wrench size takes in the chosen unit: the
 // 874 re-rounds a finished entry to the unit's step, the Ravenquill snaps it to the field's
-// single step.
+// single step. The Ravenquill's finest wrench steps (0.005 N·m) lie below what a joint keeps
+// (hundredths of the target, tenths of a tolerance): its fields step at the coarser of the two,
+// so what they show once finished is what is stored.
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -256,13 +258,16 @@ int dlg_FastenerSettingCreation::unitStepIndexRavenquill() const {
 }
 
 void dlg_FastenerSettingCreation::applyTargetStepRavenquill() {
-    const double step = torqueStepForDevice(Device_Type, unitStepIndexRavenquill());
+    const double step =
+        stepAtResolution(torqueStepForDevice(Device_Type, unitStepIndexRavenquill()), kTorqueResolution);
     ui->dspn_TargetTorqueRavenquill->setSingleStep(step);
     ui->dspn_TargetTorqueRavenquill->setDecimals(decimalsOf(step));
 }
 
 void dlg_FastenerSettingCreation::applyLimitStepRavenquill() {
-    const double step = torqueStepForDevice(Device_Type, unitStepIndexRavenquill());
+    const double step =
+        stepAtResolution(torqueStepForDevice(Device_Type, unitStepIndexRavenquill()), kToleranceResolution);
+    // The target's decimals: a window limit is the target plus or minus whole tolerance steps.
     const int decimals = decimalsOf(ui->dspn_TargetTorqueRavenquill->singleStep());
     for (QDoubleSpinBox* box :
          {ui->dspn_TorqueEvalUpperLimitRavenquill, ui->dspn_TorqueEvalLowerLimitRavenquill}) {
@@ -393,6 +398,8 @@ void dlg_FastenerSettingCreation::on_cmb_TorqueEvalModeRavenquill_currentIndexCh
             workingJoint.tolerance_fun = 1;
             break;
         case kEvalEntryWindow:
+            // Steps and decimals first: a change of decimals rounds the ranges set after it.
+            applyLimitStepRavenquill();
             lower->setRange(0.8 * target->minimum(), target->value());
             upper->setRange(target->value(), windowUpperBound(target->value(), target->maximum()));
             ui->lbl_TorqueEvalUpperLimitUnitRavenquill->setText(unit);
@@ -403,17 +410,43 @@ void dlg_FastenerSettingCreation::on_cmb_TorqueEvalModeRavenquill_currentIndexCh
             break;
     }
     on_dspn_TargetTorqueRavenquill_valueChanged(target->value());
+    // Values the fields kept from the mode before are brought to the new mode's steps.
+    snapLimitRavenquill(lower);
+    snapLimitRavenquill(upper);
 }
 
 void dlg_FastenerSettingCreation::on_dspn_TargetTorqueRavenquill_editingFinished() {
     ui->dspn_TargetTorqueRavenquill->setValue(snapToSingleStep(ui->dspn_TargetTorqueRavenquill));
+    // The window's limits stay where they were shown; their distances from the moved target
+    // are brought back to whole tolerance steps, which is what the joint keeps of them.
+    if (ui->cmb_TorqueEvalModeRavenquill->currentIndex() == kEvalEntryWindow) {
+        snapLimitRavenquill(ui->dspn_TorqueEvalLowerLimitRavenquill);
+        snapLimitRavenquill(ui->dspn_TorqueEvalUpperLimitRavenquill);
+    }
 }
 
 void dlg_FastenerSettingCreation::snapLimitRavenquill(QDoubleSpinBox* box) {
-    // Percentages are whole numbers as typed; only limits in the unit take the unit's step.
-    const int evalIndex = ui->cmb_TorqueEvalModeRavenquill->currentIndex();
-    if (evalIndex == kEvalEntryAbsolute || evalIndex == kEvalEntryWindow)
-        box->setValue(snapToSingleStep(box));
+    // Percentages are whole numbers as typed; only limits in the unit take the unit's step. An
+    // absolute limit is the tolerance itself; a window limit keeps its distance from the target.
+    double value = 0.0;
+    switch (ui->cmb_TorqueEvalModeRavenquill->currentIndex()) {
+        case kEvalEntryAbsolute:
+            value = snapToSingleStep(box);
+            break;
+        case kEvalEntryWindow:
+            value = snapDistanceToSingleStep(box, ui->dspn_TargetTorqueRavenquill->value());
+            break;
+        default:
+            return;
+    }
+    // A step that leaves the field's range is taken back, so the field does not clamp the value
+    // to a bound between two steps, which the joint would store rounded.
+    if (value > box->maximum()) {
+        value -= box->singleStep();
+    } else if (value < box->minimum()) {
+        value += box->singleStep();
+    }
+    box->setValue(value);
 }
 
 void dlg_FastenerSettingCreation::on_dspn_TorqueEvalUpperLimitRavenquill_editingFinished() {

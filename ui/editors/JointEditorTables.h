@@ -15,6 +15,11 @@ enum EvalEntry { kEvalEntryNone = 0, kEvalEntryAbsolute = 1, kEvalEntryRelative 
 // Tolerance mode code of the window evaluation.
 constexpr int kToleranceWindow = 3;
 
+// What the joint's fixed-point fields can hold, in the joint's unit: target torques in
+// hundredths, tolerances and angles in tenths. No field shows a finer value.
+constexpr double kTorqueResolution = 0.01;
+constexpr double kToleranceResolution = 0.1;
+
 // x × factor rounded half away from zero, as the joint's fixed-point fields hold it.
 inline int scaledHalfAway(double x, double factor) {
     const double v = x * factor;

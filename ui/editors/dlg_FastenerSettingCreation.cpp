@@ -1191,7 +1191,8 @@ void dlg_FastenerSettingCreation::loadFastenerSetting(const QXlib::QXlib_Joint& 
     for (QDoubleSpinBox* box : {ui->dspn_TargetTorque846, ui->dspn_TargetTorque874, ui->dspn_TargetTorque847,
                                 ui->dspn_TargetTorque35QK2, ui->dspn_TargetTorqueRavenquill})
         box->setValue(target);
-    ui->spn_TargetAngle846->setValue(wholeDegrees(joint.angle));
+    // The 846 field shows tenths of a degree, as the joint keeps them; the 874 one whole degrees.
+    ui->spn_TargetAngle846->setValue(fromTenths(joint.angle));
     ui->spn_TargetAngle874->setValue(wholeDegrees(joint.angle));
     const double snug = fromHundredths(joint.joining_torque);
     for (QDoubleSpinBox* box : {ui->dspn_SnugPoint847, ui->dspn_SnugPoint846, ui->dspn_SnugPoint874})

@@ -323,12 +323,6 @@ bool mdl_FastenerSettings::readFastenerSetting(const QStringList& row, bool oldV
 
     const double targetTorque = number(cell(kTorque));
     const double targetAngle = number(cell(kAngle));
-    Tolerance torqueTolerance;
-    Tolerance angleTolerance;
-    if (!readTolerance(cell(kTorqueTolerance), true, targetTorque, torqueTolerance) ||
-        !readTolerance(cell(kAngleTolerance), false, targetAngle, angleTolerance)) {
-        return false;
-    }
 
     joint = QXlib::QXlib_Joint();
     const QString name = cell(kName);
@@ -359,6 +353,14 @@ bool mdl_FastenerSettings::readFastenerSetting(const QStringList& row, bool oldV
         }
     }
 
+    // Window limits are read against the targets as stored, which the table shows as "-" where
+    // the method does not use them; the file's torques carry the multiplier.
+    Tolerance torqueTolerance;
+    Tolerance angleTolerance;
+    if (!readTolerance(cell(kTorqueTolerance), true, joint.torque / 100.0 * multiplier, torqueTolerance) ||
+        !readTolerance(cell(kAngleTolerance), false, joint.angle / 10.0, angleTolerance)) {
+        return false;
+    }
     joint.tolerance_fun = torqueTolerance.mode;
     joint.tolerance_fun_angle = angleTolerance.mode;
     joint.set_TolLower(scaled(torqueTolerance.lower / multiplier, 10));

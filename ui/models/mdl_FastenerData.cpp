@@ -5,9 +5,12 @@
 #include <QStandardItem>
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <utility>
 
 #include "models/ColumnRoles.h"
+#include "models/ResultCell.h"
 #include "presentation/EnumTranslator.h"
 #include "presentation/LocaleDecimal.h"
 #include "records/QXlib_Joint.h"
@@ -29,6 +32,33 @@ const QColor kNotOkBackground(227, 30, 36);
 
 QString twoDecimals(double value) {
     return QString::number(value, 'f', 2);
+}
+
+// Seconds from which Qt no longer asks the C library for local times (2038-01-01 00:00 UTC).
+constexpr qint64 kQtOwnLocalTimeFrom = 2145916800;
+
+// The local time of a result as "dd.MM.yyyy HH:mm:ss". Qt has the C library look at the time zone
+// again for every conversion, a file check per result; the rows of one batch look at it once
+// (readLocalZone) and convert each time with the C library, as Qt does for these times. Times Qt
+// converts by rules of its own (before 1970, from 2038 on) still go through Qt.
+QString localTimeText(qint64 seconds) {
+    if (seconds >= 0 && seconds < kQtOwnLocalTimeFrom) {
+        const time_t time = static_cast<time_t>(seconds);
+        struct tm local {};
+        if (localtime_r(&time, &local) != nullptr) {
+            char text[80];  // room for any int, so nothing is cut
+            std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1,
+                          local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
+            return QString::fromLatin1(text);
+        }
+    }
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(
+        QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}
+
+// The time zone as it is now, for the conversions that follow.
+void readLocalZone() {
+    tzset();
 }
 
 uint storeIdOf(const QXlib::QXlib_Fastenerdata& data) {
@@ -146,8 +176,12 @@ void mdl_FastenerData::Refresh() {
         records_.clear();
     }
     firstNewRecord_ = static_cast<int>(records_.size());
-    records_.insert(records_.end(), std::make_move_iterator(loaded.begin()),
-                    std::make_move_iterator(loaded.end()));
+    if (records_.empty()) {
+        records_.swap(loaded);  // a first load of many results takes the list without copying it
+    } else {
+        records_.insert(records_.end(), std::make_move_iterator(loaded.begin()),
+                        std::make_move_iterator(loaded.end()));
+    }
     const int unshown = static_cast<int>(records_.size()) - shownCount_;
     if (unshown != 0) {
         emit newDataAddedFromWrench(static_cast<uint>(unshown));
@@ -164,6 +198,7 @@ void mdl_FastenerData::ReadFromDatabase() {
 template <typename Build>
 void mdl_FastenerData::buildRowsInReset(Build&& build) {
     beginResetModel();
+    readLocalZone();
     {
         const QSignalBlocker blocker(this);
         std::forward<Build>(build)();
@@ -172,6 +207,11 @@ void mdl_FastenerData::buildRowsInReset(Build&& build) {
 }
 
 void mdl_FastenerData::DisplayFastenerData() {
+    // Nothing new: no reset, so the views keep their rows and nothing is sorted again.
+    if (shownCount_ >= static_cast<int>(records_.size())) {
+        emit contentsChanged();
+        return;
+    }
     buildRowsInReset([this] {
         while (shownCount_ < static_cast<int>(records_.size())) {
             appendFastenerDataRow(records_[static_cast<size_t>(shownCount_)]);
@@ -209,6 +249,7 @@ void mdl_FastenerData::AddFastenerDataToTable(QXlib::QXlib_Fastenerdata Entry) {
     // The copy lets the duplicate check and fastenerDataById see the entry later.
     records_.push_back(Entry);
     ++shownCount_;
+    readLocalZone();
     appendFastenerDataRow(records_.back());
     emit contentsChanged();
 }
@@ -283,13 +324,15 @@ void mdl_FastenerData::Reset() {
 
 QStandardItem* mdl_FastenerData::createTableItem(const QVariant& value, const QColor& background,
                                                  const QColor& foreground) {
-    auto* cell = new QStandardItem();
-    cell->setEditable(false);
-    cell->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    cell->setData(value, Qt::DisplayRole);
-    cell->setData(background, Qt::BackgroundRole);
-    cell->setData(foreground, Qt::ForegroundRole);
-    return cell;
+    return new ResultCell(value, ResultCell::styleOf(background, foreground));
+}
+
+QMap<int, QVariant> mdl_FastenerData::itemData(const QModelIndex& index) const {
+    const auto* cell = dynamic_cast<const ResultCell*>(itemFromIndex(index));
+    if (cell == nullptr) {
+        return QStandardItemModel::itemData(index);
+    }
+    return cell->storedRoles(QStandardItemModel::itemData(index));
 }
 
 float mdl_FastenerData::toleranceLimit(bool window, float target, float tolerance) {
@@ -324,9 +367,15 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
         default:
             break;
     }
+    const ResultCell::Style* style = ResultCell::styleOf(background, foreground);
     int column = 0;
-    auto put = [&](const QVariant& value) {
-        setItem(row, column++, createTableItem(value, background, foreground));
+    auto put = [&](const QVariant& value) { setItem(row, column++, new ResultCell(value, style)); };
+    // A numeric cell also holds the number it sorts by: its text with "." (before the locale's
+    // point goes in) read as a number, 0 for "-", so the order is the one the shown texts give.
+    auto putNumber = [&](const QVariant& value, float number) {
+        auto* cell = new ResultCell(value, style);
+        cell->setSortNumber(number);
+        setItem(row, column++, cell);
     };
 
     try {
@@ -405,6 +454,11 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
             default:
                 break;
         }
+        const float targetNumber = target.toFloat();
+        const float actualNumber = actual.toFloat();
+        const float targetAngleNumber = targetAngle.toFloat();
+        const float actualAngleNumber = actualAngle.toFloat();
+        const float joiningNumber = joining.toFloat();
         for (QString* text : {&target, &actual, &torqueTolerance, &targetAngle, &actualAngle, &angleTolerance,
                               &joining, &targets, &tolerances}) {
             toLocaleDecimal(*text);
@@ -414,28 +468,28 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
         const QString resultText = tolerances.contains(QStringLiteral("-/-"))
                                        ? dash
                                        : EnumTranslator::resultText(static_cast<unsigned int>(data.result));
-        put(id);
+        putNumber(id, QString::number(id).toFloat());
         put(static_cast<uint>(data.serno));
         put(QString::fromStdString(data.assembly_object));
         put(resultText);
         put(EnumTranslator::yesNoText(direct));
         put(direct ? QString() : QString::fromStdString(data.sequence_name));
         put(direct ? QString() : QString::fromStdString(joint.name));
-        put(target);
-        put(actual);
+        putNumber(target, targetNumber);
+        putNumber(actual, actualNumber);
         put(torqueTolerance);
-        put(targetAngle);
-        put(actualAngle);
+        putNumber(targetAngle, targetAngleNumber);
+        putNumber(actualAngle, actualAngleNumber);
         put(angleTolerance);
-        put(joining);
+        putNumber(joining, joiningNumber);
         put(unit);
         put(EnumTranslator::funcModeText(static_cast<unsigned int>(joint.mode)));
-        put(QDateTime::fromSecsSinceEpoch(data.time).toLocalTime().toString(
-            QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        put(localTimeText(data.time));
         put(EnumTranslator::wrenchSizeText(static_cast<unsigned int>(data.get_DeviceType())));
         put(targets);
         put(tolerances);
-        put(multiplier > 1.0f ? twoDecimals(multiplier) : dash);
+        const QString multiplierText = multiplier > 1.0f ? twoDecimals(multiplier) : dash;
+        putNumber(multiplierText, multiplierText.toFloat());
         put(joint.fixing_detection ? twoDecimals(joint.fix_detection_torque * 0.01f) + " / " +
                                          twoDecimals(joint.fix_detection_angle * 0.1f)
                                    : dash);

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QMap>
 #include <QModelIndexList>
 #include <QStandardItemModel>
 #include <QStringList>
@@ -48,6 +49,9 @@ public:
     // A whole-number limit of a tolerance: target + tolerance for a window, else the size of the
     // tolerance; halves upwards.
     static float toleranceLimit(bool window, float target, float tolerance);
+
+    // The roles of a cell as stored values: its cells answer the looks they share from a style.
+    QMap<int, QVariant> itemData(const QModelIndex& index) const override;
 
 signals:
     void fastenerDataRemoved();

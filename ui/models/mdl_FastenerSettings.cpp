@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "models/ColumnRoles.h"
 #include "presentation/EnumTranslator.h"
@@ -423,18 +424,27 @@ void mdl_FastenerSettings::Refresh() {
 void mdl_FastenerSettings::ReadFromDatabase() {
     identities_.clear();
     joints_.clear();
+    // Appended to as each joint setting loads, so an error keeps those loaded before it.
+    std::vector<QXlib::QXlib_Joint> loaded;
+    const auto keepLoaded = [this, &loaded] {
+        for (const QXlib::QXlib_Joint& joint : loaded) {
+            joints_.append(joint);
+        }
+    };
     try {
         QXlib::QXlib_Joint().get_StoreAdapter();  // code 19 while the store is not opened
         for (const QXlib::QXlib_StoreAdapter& identity : QXlib::SelectAllJoints()) {
             identities_.append(identity);
         }
-        for (const QXlib::QXlib_StoreAdapter& identity : identities_) {
-            joints_.append(QXlib::LoadJoint(identity));
-        }
+        // One query counts the uses of all of them.
+        QXlib::LoadJoints(std::vector<QXlib::QXlib_StoreAdapter>(identities_.cbegin(), identities_.cend()),
+                          loaded);
     } catch (const QXlib_error& error) {
+        keepLoaded();
         emit qxlibErrorOccured(error);
         return;
     }
+    keepLoaded();
     emit readingFromDatabaseFinished();
 }
 

@@ -59,46 +59,77 @@ bool CsvFileAccess::readLine(int, QStringList& fields) {
     if (!device || !device->isOpen() || device->atEnd()) {
         return false;
     }
-    QString line = QString::fromLatin1(device->readLine());
-    line.truncate(line.indexOf(QChar(0)) < 0 ? line.size() : line.indexOf(QChar(0)));
+    const QString line = latin1Line(device->readLine());
+    const qint64 afterLine = device->pos();
+    if (!splitQuoted(line, fields)) {
+        // A quote that closes no cell is text: the line is read as it stands, and what the
+        // search read ahead is read again as the next rows.
+        device->seek(afterLine);
+        fields = line.split(kSeparator);
+    }
+    // What follows the last ';' (normally the line feed) is a last field.
+    if (fields.last() == QLatin1String("\n")) {
+        fields.removeLast();
+    } else {
+        fields.append(QStringLiteral(" "));
+    }
+    return !fields.isEmpty();
+}
 
-    // Cells end at every ';'; what follows the last ';' (normally the line feed) is a last field.
+QString CsvFileAccess::latin1Line(const QByteArray& bytes) {
+    QString line = QString::fromLatin1(bytes);
+    const int nul = line.indexOf(QChar(0));
+    if (nul >= 0) {
+        line.truncate(nul);
+    }
+    return line;
+}
+
+// Cells end at every ';'. A cell that begins with '"' is a quoted cell only when a closing '"'
+// (one not doubled) follows, directly before a ';' or the line end, possibly on a later line of
+// the file, which is then read into the cell (a cell with a line break, as the export writes
+// it). False when a quoted cell does not close so: the caller reads the line plainly.
+bool CsvFileAccess::splitQuoted(QString line, QStringList& fields) {
     QString field;
     int i = 0;
     while (true) {
         if (i == line.size()) {
             fields.append(field);
-            break;
+            return true;
         }
         if (field.isEmpty() && line.at(i) == kQuote) {
-            // A quoted cell, which may go on over following lines.
             ++i;
             while (true) {
                 if (i == line.size()) {
                     if (device->atEnd()) {
-                        break;
+                        return false;
                     }
-                    line += QString::fromLatin1(device->readLine());
+                    line += latin1Line(device->readLine());
                     continue;
                 }
-                if (line.at(i) == kQuote) {
-                    if (i + 1 < line.size() && line.at(i + 1) == kQuote) {
-                        field += kQuote;
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
+                if (line.at(i) != kQuote) {
+                    field += line.at(i++);
+                    continue;
                 }
-                field += line.at(i++);
-            }
-            // Anything between the closing quote and the next ';' stays with the cell.
-            while (i < line.size() && line.at(i) != kSeparator) {
-                field += line.at(i++);
+                if (i + 1 < line.size() && line.at(i + 1) == kQuote) {
+                    field += kQuote;
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                break;
             }
             if (i == line.size()) {
                 fields.append(field);
-                break;
+                return true;
+            }
+            if (line.at(i) == QLatin1Char('\n')) {
+                // The line end stays with the last cell, as it does after a plain one.
+                fields.append(field + line.mid(i));
+                return true;
+            }
+            if (line.at(i) != kSeparator) {
+                return false;
             }
         } else if (line.at(i) != kSeparator) {
             field += line.at(i++);
@@ -108,13 +139,6 @@ bool CsvFileAccess::readLine(int, QStringList& fields) {
         field.clear();
         ++i;
     }
-
-    if (fields.last() == QLatin1String("\n")) {
-        fields.removeLast();
-    } else {
-        fields.append(QStringLiteral(" "));
-    }
-    return !fields.isEmpty();
 }
 
 bool CsvFileAccess::commit() {

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The file named in the diagnostic line: its name only, not where it was built.
+const char* const kSourceFileName = "hlp_contextmenu.cpp";
+
 // Header texts break long words with "-\n" and put words on two lines with "\n"; a menu entry
 // shows them on one line.
 QString oneLine(QString headerText) {
@@ -60,7 +63,7 @@ void hlp_ContextMenu::createActionsFromView(QTreeView* view) {
 void hlp_ContextMenu::addColumnActions(const QAbstractItemModel* model, const QHeaderView* header,
                                        const char* caller, int line) {
     if (model == nullptr) {
-        qDebug() << "The provided view has no model in function:" << caller << "File:" << __FILE__
+        qDebug() << "The provided view has no model in function:" << caller << "File:" << kSourceFileName
                  << "Line:" << line;
         return;
     }
@@ -92,11 +95,14 @@ void hlp_ContextMenu::setVisible(bool visible) {
 }
 
 void hlp_ContextMenu::mouseReleaseEvent(QMouseEvent* event) {
-    // Only an entry that the release triggers asks the menu to hide; a disabled one does not,
-    // and the flag would then swallow the next close (Escape, a click elsewhere).
+    // Only an entry that the release triggers asks the menu to hide; a disabled one does not.
     QAction* action = actionAt(event->localPos().toPoint());
     if (action != nullptr && action->isEnabled() && stayOpenActions.contains(action)) {
         keepOpen = true;
     }
     QMenu::mouseReleaseEvent(event);
+    // The hide request of a triggered entry came within the call. A release that QMenu took for
+    // no click (the release of the button that opened the menu) asked for none: the flag must
+    // not outlive it and swallow the next close (Escape, a command entry).
+    keepOpen = false;
 }

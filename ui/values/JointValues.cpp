@@ -140,6 +140,35 @@ double torqueStepForDevice(int deviceType, int unitIndex) {
     return row->steps[static_cast<std::size_t>(unit)];
 }
 
+double stepAtResolution(double step, double resolution) {
+    // The tolerance absorbs the binary error of the quotient (0.2 / 0.1 is a hair above 2).
+    constexpr double kSlack = 1e-9;
+    const double multiples = std::max(1.0, std::ceil(step / resolution - kSlack));
+    const double coarse = multiples * resolution;
+    return std::fabs(coarse - step) < kSlack ? step : coarse;
+}
+
+double snapDistanceToSingleStep(QDoubleSpinBox* box, double reference) {
+    if (box == nullptr) {
+        return 0.0;
+    }
+    const double value = box->value();
+    const double scale = std::pow(10.0, box->decimals());
+    const long long wholeStep = std::llround(box->singleStep() * scale);
+    if (wholeStep < 1) {
+        return value;
+    }
+    const long long origin = std::llround(reference * scale);
+    const long long distance = std::llround(value * scale) - origin;
+    const long long magnitude = distance < 0 ? -distance : distance;
+    long long steps = magnitude / wholeStep;
+    if (2 * (magnitude % wholeStep) >= wholeStep) {
+        ++steps;
+    }
+    const long long snapped = origin + (distance < 0 ? -steps : steps) * wholeStep;
+    return static_cast<double>(snapped) / scale;
+}
+
 float truncateToHalfStep(float value) {
     // Tenths cut toward zero, then down to a multiple of five tenths.
     const double tenths = std::trunc(static_cast<double>(value) * 10);

@@ -50,5 +50,18 @@ double snapToSingleStep(QDoubleSpinBox* box);
 // answers the size's N·m step.
 double torqueStepForDevice(int deviceType, int unitIndex);
 
+// A joint keeps its target torque in hundredths and its tolerances in tenths of its unit, so a
+// field that edits one steps no finer: the step given where it is a whole multiple of the
+// resolution, otherwise the smallest multiple above it (0.005 at hundredths gives 0.01, 0.02 at
+// tenths 0.1, 0.2 at tenths stays 0.2).
+double stepAtResolution(double step, double resolution);
+
+// The box's value moved to `reference` plus or minus a whole number of single steps, the
+// distance rounded half away from zero as the joint rounds it, worked out in the box's decimal
+// resolution. For the limits of a window, whose distances from the target are what the joint
+// keeps. A step finer than the last decimal place, or no box, leaves the value as it is (0
+// without a box).
+double snapDistanceToSingleStep(QDoubleSpinBox* box, double reference);
+
 // The value cut toward zero to a multiple of 0.5: 17.74 gives 17.5, -2.26 gives -2.
 float truncateToHalfStep(float value);

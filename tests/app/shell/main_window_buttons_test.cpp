@@ -283,19 +283,34 @@ TEST_F(ButtonsTest, JointTableEnablesByTheNumberOfSelectedRows) {
     }
 }
 
-TEST_F(ButtonsTest, SequenceTreeEnablesItsFourButtonsForASelectedSequence) {
-    for (const int rows : {0, 1}) {
-        const bool on = rows == 1;
-        selectRows("tre_SequencesDB", rows);
+// As the joint table: edit, copy and history for exactly one sequence, deletion for any number. A
+// step row selected beside its sequence row stands for the same sequence.
+TEST_F(ButtonsTest, SequenceTreeEnablesByTheNumberOfSelectedSequences) {
+    struct Case {
+        const char* label;
+        int rows;
+        bool withStepRow;  // the first step row of sequence 0 selected as well
+        bool single;
+        bool any;
+    };
+    for (const Case& c : {Case{"none", 0, false, false, false}, Case{"one", 1, false, true, true},
+                          Case{"two", 2, false, false, true}, Case{"one with its step", 1, true, true, true}}) {
+        selectRows("tre_SequencesDB", c.rows);
+        if (c.withStepRow) {
+            QAbstractItemView* tree = view("tre_SequencesDB");
+            const QModelIndex step = tree->model()->index(0, 0, tree->model()->index(0, 0));
+            ASSERT_TRUE(step.isValid());
+            tree->selectionModel()->select(step, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
         const auto expected = {
-            Expected{"tbtn_EditSequence", on, on ? "Edit.svg" : "Edit-Hellgrau.svg"},
-            Expected{"tbtn_CopySequence", on, on ? "Copy.svg" : "Copy-Hellgrau.svg"},
-            Expected{"tbtn_DeleteSequence", on, on ? "Muelleimer.svg" : "Muelleimer-Hellgrau.svg"},
-            Expected{"tbtn_ShowSequenceHistory", on, on ? "Historie.svg" : "Historie-Hellgrau.svg"},
+            Expected{"tbtn_EditSequence", c.single, c.single ? "Edit.svg" : "Edit-Hellgrau.svg"},
+            Expected{"tbtn_CopySequence", c.single, c.single ? "Copy.svg" : "Copy-Hellgrau.svg"},
+            Expected{"tbtn_ShowSequenceHistory", c.single, c.single ? "Historie.svg" : "Historie-Hellgrau.svg"},
+            Expected{"tbtn_DeleteSequence", c.any, c.any ? "Muelleimer.svg" : "Muelleimer-Hellgrau.svg"},
         };
         scramble(expected);
         window->disableButtons();
-        check(expected, std::to_string(rows) + " rows");
+        check(expected, c.label);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/temp_dir.h"
+#include "window_database.h"
 
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -60,9 +61,14 @@ protected:
         if (!window) {
             return {};
         }
-        testsupport::CapturedStream out(1);
-        window.reset();
-        return out.text();
+        std::string written;
+        {
+            testsupport::CapturedStream out(1);
+            window.reset();
+            written = out.text();
+        }
+        WindowDatabase::windowClosed();
+        return written;
     }
 
     // The window's widget of that object name; a missing one fails the test.
@@ -105,6 +111,7 @@ protected:
     }
 
     testsupport::TempDir dir;
+    WindowDatabase database{dir.file("registry.ini")};
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
 };

@@ -166,7 +166,27 @@ TEST_F(LanguageSwitch, TheSwitchLoadsTheStoredSettingsAgain) {
 }
 
 TEST_F(LanguageSwitch, FillingANullComboDoesNothing) {
+    // The two header-row lists as the start filled them, one moved off its first entry.
+    auto* headerRow = widget<QComboBox>("cmb_SwitchHeaderRow");
+    auto* headerRowRavenquill = widget<QComboBox>("cmb_SwitchHeaderRowRavenquill");
+    headerRow->setCurrentIndex(1);
+    const auto entries = [](const QComboBox* combo) {
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) {
+            shown << combo->itemText(i) + "=" + combo->itemData(i).toString();
+        }
+        return shown;
+    };
+    const QStringList expected = {"Parameter des Schraubfalls=1", "Name des Schraubfalls=0"};
+    ASSERT_EQ(entries(headerRow), expected);
+    ASSERT_EQ(entries(headerRowRavenquill), expected);
+
     window->fillHeaderRowCombo(nullptr);
+
+    EXPECT_EQ(entries(headerRow), expected);
+    EXPECT_EQ(entries(headerRowRavenquill), expected);
+    EXPECT_EQ(headerRow->currentIndex(), 1);
+    EXPECT_EQ(headerRowRavenquill->currentIndex(), 0);
 }
 
 TEST(Catalogues, TheUnitTextsOfEveryLanguage) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -12,6 +13,9 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <sqlite3.h>
+
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +67,30 @@ const std::set<std::string> kEighteenKeys = {
 
 void storeSetting(const std::string& key, const std::string& value) {
     QXlib::SetSetting(key, value, "QXlib", 0);
+}
+
+// Appends results of one torque joint setting and sequence, every second one OK, to the database
+// of the working folder, beside the window's own connection.
+void storeResults(int count) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open("quelvix4.db", &db), SQLITE_OK);
+    std::string sql =
+        "insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, tol_upper, "
+        "attention, "
+        "extension, name, memid, mode, is_direct) values (0, 1, 1, 50, 0, 5, 5, 0, 0, 'J', 0, 0, 0);"
+        "insert into sequence (name) values ('S');";
+    for (int i = 0; i < count; ++i) {
+        sql +=
+            "insert into joint_data (serno, time, max_torque, max_angle, sequence_id, settings_id, result) "
+            "values (12, " +
+            std::to_string(1712138400 + i) + ", " + std::to_string(48000 + 500 * i) +
+            ", 0, (select max(id) from sequence), (select max(id) from joint_setting), " +
+            std::to_string(1 + i % 2) + ");";
+    }
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
 }
 
 class LayoutTest : public MainWindowFixture {
@@ -255,6 +283,99 @@ TEST_F(LayoutTest, ResultsRefreshPutsTheStoredLayoutBackAndKeepsTheSorting) {
     EXPECT_EQ(results->visualIndex(2), 5);
     EXPECT_EQ(results->sortIndicatorSection(), 6);
     EXPECT_EQ(results->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+// What a user sees of a header: per section its place, visibility and width (the stretched
+// last section's width follows the view), and the sort indicator.
+std::string shownLayout(const QHeaderView* header, bool withSorting) {
+    std::string shown;
+    for (int section = 0; section < header->count(); ++section) {
+        shown += std::to_string(section) + "@" + std::to_string(header->visualIndex(section));
+        if (header->isSectionHidden(section)) {
+            shown += " hidden";
+        } else if (header->visualIndex(section) != header->count() - 1) {
+            shown += " " + std::to_string(header->sectionSize(section));
+        }
+        shown += "; ";
+    }
+    if (withSorting) {
+        shown += "sorted by " + std::to_string(header->sortIndicatorSection()) +
+                 (header->sortIndicatorOrder() == Qt::AscendingOrder ? " ascending" : " descending");
+    }
+    return shown;
+}
+
+TEST_F(LayoutTest, TheResultsHeaderKeepsItsStateThroughARefreshAndARestart) {
+    storeResults(3);
+    window->on_btn_DataTab_clicked();
+    QHeaderView* results = header("tbl_FastenerDataView");
+    results->resizeSection(4, 171);
+    results->moveSection(2, 6);
+    results->hideSection(5);
+    widget<QTableView>("tbl_FastenerDataView")->sortByColumn(8, Qt::DescendingOrder);
+    const std::string before = shownLayout(results, true);
+    ASSERT_NE(before.find("4@3 171; 5@4 hidden; 6@5 "), std::string::npos) << before;
+    ASSERT_NE(before.find("2@6 "), std::string::npos) << before;
+    ASSERT_NE(before.find("sorted by 8 descending"), std::string::npos) << before;
+    const std::string columns = shownLayout(results, false);
+
+    storeResults(2);
+    Access::results(*window).Refresh();
+    ASSERT_EQ(widget<QTableView>("tbl_FastenerDataView")->model()->rowCount(), 5);
+    EXPECT_EQ(shownLayout(results, true), before);
+
+    // A new window shows the columns as they were; the sorting is the new window's own, since
+    // putting a layout on never changes the current sorting.
+    closeWindow();
+    openWindow();
+    EXPECT_EQ(shownLayout(header("tbl_FastenerDataView"), false), columns);
+}
+
+// A reset of the results proxy rebuilds its rows and sorts them once; a layout change is a sort
+// or a new filtering of the rows it has.
+TEST_F(LayoutTest, TheResultsAreSortedOncePerRefreshAndNotWhenNothingChanged) {
+    storeResults(4);
+    window->on_btn_DataTab_clicked();
+    widget<QTableView>("tbl_FastenerDataView")->sortByColumn(8, Qt::AscendingOrder);
+    QAbstractItemModel* shown = widget<QTableView>("tbl_FastenerDataView")->model();
+    int resets = 0;
+    int layoutChanges = 0;
+    QObject::connect(shown, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(shown, &QAbstractItemModel::layoutChanged, [&layoutChanges] { ++layoutChanges; });
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int resets;
+        int layoutChanges;
+        int rows;
+    };
+    const Step steps[] = {
+        {"data tab, no new results", [&] { window->on_btn_DataTab_clicked(); }, 0, 0, 4},
+        {"refresh, no new results", [&] { Access::results(*window).Refresh(); }, 0, 0, 4},
+        {"refresh, two new results",
+         [&] {
+             storeResults(2);
+             Access::results(*window).Refresh();
+         },
+         1, 0, 6},
+        {"OK filter on", [&] { widget<QCheckBox>("chk_ShowOnlyIO")->setChecked(true); }, 0, 1, 3},
+        {"OK filter off", [&] { widget<QCheckBox>("chk_ShowOnlyIO")->setChecked(false); }, 0, 1, 6},
+    };
+    for (const Step& step : steps) {
+        resets = 0;
+        layoutChanges = 0;
+        step.act();
+        EXPECT_EQ(resets, step.resets) << step.what;
+        EXPECT_EQ(layoutChanges, step.layoutChanges) << step.what;
+        EXPECT_EQ(shown->rowCount(), step.rows) << step.what;
+    }
+    // Still sorted by the torque.
+    EXPECT_EQ(header("tbl_FastenerDataView")->sortIndicatorSection(), 8);
+    QStringList torques;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        torques << shown->index(row, 8).data().toString();
+    }
+    EXPECT_EQ(torques, QStringList({"48,00", "48,00", "48,50", "48,50", "49,00", "49,50"}));
 }
 
 TEST_F(LayoutTest, NothingChangesWhileChangeTrackingIsSuppressed) {

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "../../qxlib/store/store_fixture.h"
+#include "window_database.h"
 #include "QuelvixResources.h"
 #include "ToolbarIcons.h"
 #include "app/shell/editor_script.h"
@@ -333,6 +334,7 @@ protected:
     }
 
     testsupport::TempDir dir;
+    WindowDatabase database{dir.file("registry.ini")};
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
     std::unique_ptr<storetest::RawDatabase> raw;

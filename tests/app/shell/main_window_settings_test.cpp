@@ -2,6 +2,7 @@
 // and when it opens, what Übernehmen applies and stores, and what Abbrechen leaves alone.
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -253,6 +254,54 @@ TEST_F(ProgramSettings, StoredTextsOfAnyLengthOrBytesLoadWithinTheFieldsRanges) 
         EXPECT_LE(d.getProgramLanguage(), 6);
         EXPECT_EQ(d.getImportDialogSettings().split(';').size(), 17);
     }
+}
+
+// The automatic export's file-name pattern, stored with the import dialog's first user text: the
+// load shows the pattern's preview and keeps the pattern as stored, and Übernehmen stores it so,
+// whatever the user text shares with the pattern or its preview. With the import dialog off its
+// placeholders go, as they do when it is switched off.
+TEST_F(ProgramSettings, AStoredExportPatternIsUsedAsStored) {
+    struct Case {
+        const char* showImportDialog;
+        const char* userText;
+        const char* stored;
+        const char* shown;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"1", "1", "Export_%1.csv", "Export_SN.csv", "Export_%1.csv"},
+        {"1", "1", "Export_%1_%3.csv", "Export_SN_1.csv", "Export_%1_%3.csv"},
+        {"1", "S", "Export_%1_%3.csv", "Export_SN_S.csv", "Export_%1_%3.csv"},
+        {"1", "SN", "%3_%1.csv", "SN_SN.csv", "%3_%1.csv"},
+        {"1", "Zeit", "%2_%3.csv", "Zeitstempel_Zeit.csv", "%2_%3.csv"},
+        {"1", "", "Export_%1_%2_%3.csv", "Export_SN_Zeitstempel_%3.csv", "Export_%1_%2_%3.csv"},
+        {"0", "1", "Export_%1_%3.csv", "Export_SN.csv", "Export_%1.csv"},
+    };
+    const std::string folder = dir.path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.userText) + " with " + c.stored);
+        store("import_dialog_settings", std::string(c.showImportDialog) + ";1;Label 1;1;" + c.userText +
+                                            ";1;Label 2;0;;1;Label 3;0;;1;Label 4;0;");
+        store("automatic_export_settings", "1;1;0;0;0;" + folder + ";" + c.stored);
+        window->loadProgramSettings();
+        EXPECT_EQ(settingsWidget<QLineEdit>("lne_AutoExportFileName")->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(settings().getExportFileNameTemplate(), QString::fromUtf8(c.kept));
+
+        testsupport::ModalDialogResponder boxes;
+        runSettings([](dlg_QuelvixSettings&) {});
+        EXPECT_TRUE(boxes.boxes().empty());
+        const QStringList stored = QString::fromStdString(rows().at("automatic_export_settings")).split(';');
+        EXPECT_EQ(stored.value(6), QString::fromUtf8(c.kept));
+        EXPECT_EQ(settings().getExportFileNameTemplate(), QString::fromUtf8(c.kept));
+    }
+
+    // A changed user text is shown from the pattern as kept.
+    store("import_dialog_settings", "1;1;Label 1;1;1;1;Label 2;0;;1;Label 3;0;;1;Label 4;0;");
+    store("automatic_export_settings", "1;1;0;0;0;" + folder + ";Export_%1_%3.csv");
+    window->loadProgramSettings();
+    settingsWidget<QLineEdit>("lne_UserText1")->setText("S");
+    EXPECT_EQ(settingsWidget<QLineEdit>("lne_AutoExportFileName")->text(), "Export_SN_S.csv");
+    EXPECT_EQ(settings().getExportFileNameTemplate(), "Export_%1_%3.csv");
 }
 
 // ---- the settings window ------------------------------------------------------------------------

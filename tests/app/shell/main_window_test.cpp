@@ -310,12 +310,28 @@ protected:
     std::string saved;
 };
 
-TEST_P(WindowTitleTest, ShortensTheRevisionOnceAndForAll) {
+// The program settings window, a window of its own beside the main window.
+QLabel* settingsLabel(const char* name) {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<dlg_QuelvixSettings*>(top) != nullptr) {
+            return top->findChild<QLabel*>(QString::fromLatin1(name));
+        }
+    }
+    return nullptr;
+}
+
+TEST_P(WindowTitleTest, ShortensTheRevisionOnceAndForAllInTheTitleAndTheSettingsInfo) {
     sourceRevision = GetParam().revision;
-    window->updateWindowTitle();
-    EXPECT_EQ(window->windowTitle(), "Quelvix 4.0 Rev. " + GetParam().shown);
-    window->updateWindowTitle();
-    EXPECT_EQ(window->windowTitle(), "Quelvix 4.0 Rev. " + GetParam().shown);
+    for (int call = 0; call < 2; ++call) {
+        window->updateWindowTitle();
+        EXPECT_EQ(window->windowTitle(), "Quelvix 4.0 Rev. " + GetParam().shown);
+        QLabel* version = settingsLabel("lbl_ProgramVersion");
+        QLabel* revision = settingsLabel("lbl_ProgramRevision");
+        ASSERT_NE(version, nullptr);
+        ASSERT_NE(revision, nullptr);
+        EXPECT_EQ(version->text(), "4.0.0");
+        EXPECT_EQ(revision->text(), GetParam().shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

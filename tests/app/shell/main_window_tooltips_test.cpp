@@ -1,5 +1,5 @@
 // The main window's own tool tips: the texts, how they render, and that they come back in the
-// current language after the form was re-translated.
+// new language after a language switch.
 
 #include <gtest/gtest.h>
 
@@ -15,18 +15,9 @@
 #include "main_window_fixture.h"
 #include "support/qt_print.h"
 #include "support/recording_translator.h"
-#include "ui_MainWindow.h"
-
-// What the tests reach of the window beyond its widgets.
-struct app_QuelvixTestAccess {
-    static void setToolTips(app_Quelvix& w) { w.setToolTips(); }
-    // The form's own re-translation, as a language switch runs it.
-    static void retranslateForm(app_Quelvix& w) { w.ui->retranslateUi(&w); }
-};
+#include "translations/language_choice.h"
 
 namespace {
-
-using Access = app_QuelvixTestAccess;
 
 const QString kPrefix = QStringLiteral("<b><span style=\"color:green;\">");
 const QString kSuffix = QStringLiteral("</span></b>");
@@ -280,33 +271,42 @@ TEST_F(ToolTips, AWidgetOutsideTheListKeepsTheFormsTip) {
     EXPECT_EQ(widget("tbtn_virtualKeyboard")->toolTip(), "Virtual Keyboard");
 }
 
-TEST_F(ToolTips, AfterTheFormsReTranslationTheTipsComeBackInTheNewLanguage) {
+// The language switch as a user makes it, through the program settings: the form's
+// re-translation puts the form's own tips back (none for most of these widgets), then the
+// window's own tips come back in the new language, translated in the window's context.
+TEST_F(ToolTips, AfterALanguageSwitchTheTipsComeBackInTheNewLanguage) {
+    window->show();
+    ASSERT_FALSE(chooseProgramLanguage(*window, 1).isEmpty());
+    const std::pair<const char*, const char*> english[] = {
+        {"tbtn_Save", "Write the settings to the torque wrench"},
+        {"btn_ProgramsTab", "Manage joint settings and sequences"},
+        {"tbtn_DeleteFromWrench", "Delete the selected item"},
+        {"grp_WrenchInfo874", "Details of the installed firmware"},
+    };
+    for (const auto& [name, text] : english) {
+        EXPECT_EQ(widget(name)->toolTip(), kPrefix + text + kSuffix) << name;
+    }
+
+    // Back to German, every lookup answered by a translator that marks it.
     testsupport::RecordingTranslator translator;
-    translator.setPrefix("[en] ");
-    Access::retranslateForm(*window);
-    // The form's re-translation puts its own tips back (an empty one here) ...
-    ASSERT_EQ(widget("tbtn_DeleteFastenerSetting")->toolTip(), "");
-    ASSERT_EQ(widget("tbtn_virtualKeyboard")->toolTip(), "[en] Virtual Keyboard");
-    translator.clear();
-
-    Access::setToolTips(*window);
-
-    // ... and the window's tips follow, translated in its own context.
+    translator.setPrefix("[tr] ");
+    ASSERT_FALSE(chooseProgramLanguage(*window, 0).isEmpty());
     for (const TipCase& c : namedTexts()) {
         for (const QString& name : c.widgets) {
-            EXPECT_EQ(widget(name)->toolTip(), kPrefix + "[en] " + QString::fromUtf8(c.text) + kSuffix)
+            EXPECT_EQ(widget(name)->toolTip(), kPrefix + "[tr] " + QString::fromUtf8(c.text) + kSuffix)
                 << name.toStdString();
         }
+        bool lookedUp = false;
+        for (const testsupport::TranslationLookup& lookup : translator.lookups()) {
+            lookedUp = lookedUp ||
+                       (lookup.context == "app_Quelvix" && lookup.sourceText == QString::fromUtf8(c.text));
+        }
+        EXPECT_TRUE(lookedUp) << c.text;
     }
     for (const QString& name : kOwnTextWidgets) {
-        EXPECT_TRUE(innerText(widget(name)->toolTip(), name).startsWith("[en] ")) << name.toStdString();
+        EXPECT_TRUE(innerText(widget(name)->toolTip(), name).startsWith("[tr] ")) << name.toStdString();
     }
-    QSet<QString> contexts;
-    for (const testsupport::TranslationLookup& lookup : translator.lookups()) {
-        contexts << lookup.context;
-    }
-    EXPECT_EQ(contexts, QSet<QString>{"app_Quelvix"});
-    EXPECT_EQ(widget("tbtn_virtualKeyboard")->toolTip(), "[en] Virtual Keyboard");
+    EXPECT_EQ(widget("tbtn_virtualKeyboard")->toolTip(), "[tr] Virtual Keyboard");
 }
 
 }  // namespace

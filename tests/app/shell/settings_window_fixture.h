@@ -21,6 +21,7 @@
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/temp_dir.h"
+#include "window_database.h"
 
 class appConnectManager;
 
@@ -68,8 +69,11 @@ protected:
         ASSERT_TRUE(startBoxes.boxes().empty());
     }
     void destroy() {
-        testsupport::CapturedStream quiet(1);
-        window.reset();
+        {
+            testsupport::CapturedStream quiet(1);
+            window.reset();
+        }
+        WindowDatabase::windowClosed();
     }
     void restart() {
         destroy();
@@ -161,6 +165,7 @@ protected:
     }
 
     testsupport::TempDir dir;
+    WindowDatabase database{dir.file("registry.ini")};
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,49 @@ TEST_F(JointStore, ReferenceCountsAreInUseMarksOverTheJoinedRows) {
     const QXlib_JointStoreAdapter free = LoadJoint(QXlib_StoreAdapter(2)).get_StoreAdapter();
     EXPECT_EQ(free.result_references, 0);
     EXPECT_EQ(free.sequence_references, 0);
+}
+
+TEST_F(JointStore, LoadingManyJointSettingsCountsTheirUsesAsLoadingOneDoes) {
+    raw->exec(
+        "insert into joint_setting (id, name, memid) values (1, 'both', 139), (2, 'results', 139), "
+        "(3, 'steps', 139), (4, 'free', 139), (5, 'one each', 139)");
+    raw->exec(
+        "insert into sequence_joints values (7, 0, 1), (8, 0, 1), (7, 1, 3), (8, 1, 3), (9, 0, 3), (9, 1, "
+        "5)");
+    raw->exec(
+        "insert into joint_data (id, settings_id) values (1, 1), (2, 1), (3, 1), (4, 2), (5, 2), (6, 5), "
+        "(7, null)");
+    struct Expected {
+        int asked;
+        int id;  // 0: no such row, a default joint setting
+        const char* name;
+        int results;
+        int sequences;
+    };
+    // In the order asked; each count is multiplied by the length of the other list.
+    const Expected expected[] = {
+        {5, 5, "one each", 1, 1}, {1, 1, "both", 6, 6},  {4, 4, "free", 0, 0},
+        {99, 0, "", 0, 0},        {3, 3, "steps", 0, 3}, {2, 2, "results", 2, 0},
+    };
+    std::vector<QXlib_StoreAdapter> stores;
+    for (const Expected& e : expected) {
+        stores.emplace_back(e.asked);
+    }
+    std::vector<QXlib_Joint> loaded = {QXlib_Joint()};  // appended to
+    LoadJoints(stores, loaded);
+    ASSERT_EQ(loaded.size(), std::size(expected) + 1);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        SCOPED_TRACE("joint setting " + std::to_string(e.asked));
+        const QXlib_Joint& joint = loaded[i + 1];
+        EXPECT_EQ(joint.get_StoreAdapter().id, e.id);
+        EXPECT_EQ(joint.name, e.name);
+        EXPECT_EQ(joint.get_StoreAdapter().result_references, e.results);
+        EXPECT_EQ(joint.get_StoreAdapter().sequence_references, e.sequences);
+        const QXlib_JointStoreAdapter one = LoadJoint(QXlib_StoreAdapter(e.asked)).get_StoreAdapter();
+        EXPECT_EQ(one.result_references, e.results);
+        EXPECT_EQ(one.sequence_references, e.sequences);
+    }
 }
 
 TEST_F(JointStore, FirstVersionSelfFlag) {

@@ -185,9 +185,10 @@ const Field kFields[] = {
     {"dspn_ExtensionUser846", 1, 0.0, 999.0, 0.5, 17.5, false},
     {"dspn_TargetTorque846", 2, 0.0, 99.99, 0.01, 0.0, true},
     {"dspn_SnugPoint846", 2, 0.0, 99.99, 0.01, 0.0, true},
-    {"spn_TargetAngle846", 2, 0.0, 100000.0, 0.01, 0.0, true},
-    {"dspn_TorqueEval846", 2, 0.0, 100.0, 0.01, 0.0, true},
-    {"dspn_AngleEval846", 2, 0.0, 100.0, 0.01, 0.0, true},
+    // Tenths, as the joint keeps the target angle and the tolerances.
+    {"spn_TargetAngle846", 1, 0.0, 100000.0, 0.1, 0.0, true},
+    {"dspn_TorqueEval846", 1, 0.0, 100.0, 0.1, 0.0, true},
+    {"dspn_AngleEval846", 1, 0.0, 100.0, 0.1, 0.0, true},
     {"spn_Prewarning846", 0, 0, 100, 1, 80, true},
     {"dspn_ExtensionUser874", 1, 0.0, 999.0, 0.5, 0.0, false},
     {"dspn_TargetTorque874", 1, 0.0, 100.0, 0.1, 0.0, true},
