@@ -11,7 +11,7 @@ QUELVIX_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   locales tzdata xvfb xauth libx11-dev libxtst-dev clang
   openbox libxres-dev
-  poppler-utils fonts-dejavu-core
+  poppler-utils fonts-dejavu-core desktop-file-utils
 )
 
 as_root() {

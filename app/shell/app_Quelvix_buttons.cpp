@@ -6,7 +6,6 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -18,6 +17,7 @@
 
 #include <utility>
 
+#include "ManualLocation.h"
 #include "ProcessWide.h"
 #include "app_Quelvix.h"
 #include "presentation/hlp_contextmenu.h"
@@ -198,9 +198,9 @@ void app_Quelvix::on_tbtn_EditMessages_clicked() {
 void app_Quelvix::on_tbtn_Help_clicked() {
     const bool known = languageIndex >= 0 && languageIndex < static_cast<int>(std::size(kManualSuffixes));
     manualFileName += QString::fromLatin1(known ? kManualSuffixes[languageIndex] : kManualSuffixes[0]);
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/") + manualFileName;
+    const QString path = QuelvixManual::locate(QCoreApplication::applicationDirPath(), manualFileName);
     // The desktop opener would start for a missing file and fail where the user cannot see it.
-    const bool opened = QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    const bool opened = !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     manualFileName.chop(kManualSuffixLength);
     if (!opened) {
         QMessageBox::critical(this, tr("Fehler"), tr("Die Bedienungsanleitung konnte nicht geöffnet werden"),

@@ -123,6 +123,11 @@ void app_Quelvix::resetWrenchToFactoryDefaults() {
 }
 
 void app_Quelvix::checkPasswordLength(QLineEdit* edited, QLineEdit* sibling) {
+    // A field is also finished when it only loses the focus, e.g. to the progress dialog of a
+    // read: only what the user typed is checked and counts as an edit.
+    if (!edited->isModified()) {
+        return;
+    }
     const QSignalBlocker blockEdited(edited);
     const QSignalBlocker blockSibling(sibling);
     const int length = edited->text().length();
@@ -130,6 +135,7 @@ void app_Quelvix::checkPasswordLength(QLineEdit* edited, QLineEdit* sibling) {
         return;
     }
     if (length == kPasswordLength) {
+        edited->setModified(false);
         onWrenchSettingChanged();
         return;
     }

@@ -15,12 +15,31 @@ namespace {
 // Frames of a window manager sit between the root and the client; a few levels are enough.
 constexpr int kMaxDepth = 4;
 
+// Other programs' windows come and go while we look at them (a splash closes, a program ends):
+// a window that vanished between two requests answers BadWindow, which Xlib's default handler
+// turns into the end of the test program. Such a window counts as gone; the calls that met it
+// report failure as they do for any window they cannot read. Other errors stay fatal.
+XErrorHandler previous_error_handler = nullptr;
+
+int tolerate_vanished_windows(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow) {
+        return 0;
+    }
+    return previous_error_handler ? previous_error_handler(display, error) : 0;
+}
+
 }  // namespace
 
 XWindows::XWindows() : display_(XOpenDisplay(nullptr)) {
     if (!display_) {
         throw std::runtime_error("cannot open the X display");
     }
+    // Process-wide in Xlib; installed once, keeping whatever handler was there before.
+    static const bool installed = [] {
+        previous_error_handler = XSetErrorHandler(tolerate_vanished_windows);
+        return true;
+    }();
+    (void)installed;
 }
 
 XWindows::~XWindows() {

@@ -195,4 +195,23 @@ TEST_F(PresetsWrench, SaveWithoutEditsKeepsThePresets) {
     }
 }
 
+// A password field is finished also when it only loses the focus (to the progress dialog of a
+// read, say): that is no edit, so Save stays off. A password typed in full is one.
+TEST_F(PresetsWrench, APasswordFieldLeftWithoutTypingIsNoEdit) {
+    ASSERT_TRUE(waitForReads(1));
+    auto* password = find<QLineEdit>("lne_Password");
+    auto* save = find<QToolButton>("tbtn_Save");
+    for (const char* name : {"lne_Password", "lne_Password_Adj"}) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(find<QLineEdit>(name), "editingFinished"));
+    }
+    window->disableButtons();
+    EXPECT_FALSE(save->isEnabled());
+
+    password->setText(QStringLiteral("4321"));
+    password->setModified(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(password, "editingFinished"));
+    window->disableButtons();
+    EXPECT_TRUE(save->isEnabled());
+}
+
 }  // namespace

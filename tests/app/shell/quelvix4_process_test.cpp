@@ -20,6 +20,7 @@
 
 #include "namedevent/named_event.h"
 #include "store/Schema.h"
+#include "support/elapsed.h"
 #include "support/program_run.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -29,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::eventually;
 using Clock = std::chrono::steady_clock;
 using testsupport::ProgramRun;
 using testsupport::XWindow;
@@ -39,17 +41,6 @@ constexpr int kEndMs = 60000;
 constexpr auto kLauncherPause = std::chrono::seconds(3);
 
 const std::regex kMainTitle(R"(^Quelvix 4\.0 Rev\. ([0-9a-f]{8}|\(not tracked\))$)");
-
-bool eventually(const std::function<bool()>& condition, int timeout_ms) {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (!condition()) {
-        if (Clock::now() > deadline) {
-            return condition();
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 // The digests the program printed while it recognised the schema, in order.
 std::vector<std::string> schema_digests(const std::string& out) {
