@@ -12,6 +12,7 @@ void registerConnectionMetaTypes() {
         // waits for the user interface while it is inside the link.
         qRegisterMetaType<QXlib::QXlib_LastResult>("QXlib::QXlib_LastResult");
         qRegisterMetaType<QXlib_error>("QXlib_error");
+        qRegisterMetaType<QXlib::OperationEnd>("QXlib::OperationEnd");
         qRegisterMetaType<QXlib::DeviceType>("QXlib::DeviceType");
         qRegisterMetaType<app::DevConnProcessingMode>("app::DevConnProcessingMode");
     });

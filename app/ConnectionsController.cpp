@@ -24,6 +24,9 @@ ConnectionsController::ConnectionsController(QXlib::QuelvStateMachine* stateMach
     if (panel != nullptr) {
         connect(observer, &ConnectionsObserver::stateMachineIterationDone, panel,
                 &appConnectManager::idleStep);
+        // The observer reports every iteration only while the panel's idle step has work.
+        observer->onIdleStepNeeded(panel->needsIdleStep());
+        connect(panel, &appConnectManager::idleStepNeeded, observer, &ConnectionsObserver::onIdleStepNeeded);
         connect(observer, &ConnectionsObserver::deviceLost, panel, &appConnectManager::onDeviceLost);
         connect(panel, &appConnectManager::holdStateMachine, observer,
                 &ConnectionsObserver::onHoldStateMachine);
@@ -43,6 +46,7 @@ ConnectionsController::ConnectionsController(QXlib::QuelvStateMachine* stateMach
             &ConnectionsController::dataReadingProgress);
     connect(observer, &ConnectionsObserver::dataTransferAboutToStart, this,
             &ConnectionsController::dataTransferAboutToStart);
+    connect(observer, &ConnectionsObserver::operationEnded, this, &ConnectionsController::operationEnded);
     // Queued both ways: the user interface never waits for the observer, and the observer
     // never waits for the user interface while it is inside the link.
     connect(this, &ConnectionsController::activateResultPolling, observer,

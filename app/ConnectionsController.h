@@ -46,6 +46,7 @@ signals:
     void activateResultPolling(bool on);
     void pollingActivationStatus(bool result);
     void wrenchDataReceived(QXlib::QXlib_LastResult data);
+    void operationEnded(QXlib::OperationEnd end, QXlib_error detail);
 
 private:
     // Quits the thread and waits for it, delivering meanwhile the calls it queues to this

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "SQLerror.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 
 namespace app {
 
@@ -20,6 +21,7 @@ std::function<void()> g_deviceLost;
 std::function<void()> g_readingProgress;
 std::function<void()> g_transferAboutToStart;
 std::function<void(const QXlib::QXlib_LastResult&)> g_lastResult;
+std::function<void(QXlib::OperationEnd, const QXlib_error&)> g_operationEnded;
 
 // The plain functions installed in the slots.
 void call_connection_state() {
@@ -43,6 +45,9 @@ void call_transfer_about_to_start() {
 void call_last_result(const QXlib::QXlib_LastResult& result) {
     g_lastResult(result);
 }
+void call_operation_ended(QXlib::OperationEnd end, const QXlib_error& detail) {
+    g_operationEnded(end, detail);
+}
 
 int64_t steady_ms() {
     using namespace std::chrono;
@@ -57,9 +62,11 @@ ConnectionsObserver::ConnectionsObserver(QXlib::QuelvStateMachine* stateMachine,
     : QObject(parent), stateMachine(stateMachine), timer(this), clock(steady_ms) {
     connect(&timer, &QTimer::timeout, this, &ConnectionsObserver::onTimerTick);
     installHandlers();
+    channel_set_search_pause(kPortSearchPauseMs);
 }
 
 ConnectionsObserver::~ConnectionsObserver() {
+    channel_set_search_pause(0);
     removeHandlers();
 }
 
@@ -79,6 +86,10 @@ void ConnectionsObserver::installHandlers() {
     stateMachine->cb_TransferAboutToStart = call_transfer_about_to_start;
     g_lastResult = [this](const QXlib::QXlib_LastResult& result) { emit wrenchDataReceived(result); };
     stateMachine->cb_LastResult = call_last_result;
+    g_operationEnded = [this](QXlib::OperationEnd end, const QXlib_error& detail) {
+        emit operationEnded(end, detail);
+    };
+    stateMachine->cb_OperationEnded = call_operation_ended;
 }
 
 void ConnectionsObserver::removeHandlers() {
@@ -91,6 +102,7 @@ void ConnectionsObserver::removeHandlers() {
     stateMachine->cb_ReadingProgress = nullptr;
     stateMachine->cb_TransferAboutToStart = nullptr;
     stateMachine->cb_LastResult = nullptr;
+    stateMachine->cb_OperationEnded = nullptr;
     g_connectionState = nullptr;
     g_deviceDataComplete = nullptr;
     g_error = nullptr;
@@ -98,6 +110,7 @@ void ConnectionsObserver::removeHandlers() {
     g_readingProgress = nullptr;
     g_transferAboutToStart = nullptr;
     g_lastResult = nullptr;
+    g_operationEnded = nullptr;
 }
 
 void ConnectionsObserver::setClock(Clock newClock) {
@@ -129,14 +142,7 @@ void ConnectionsObserver::onTimerTick() {
             }
         }
         if (mode == RUN) {
-            QXlib::ConnectionT before;
-            {
-                QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
-                before = stateMachine->get_ConnectionState();
-                stateMachine->step();
-            }
-            emit stateMachineIterationDone();
-            emit stateMachineStatusUpdate(before);
+            iterate();
             rearm();
         }
         return;
@@ -152,6 +158,50 @@ void ConnectionsObserver::onTimerTick() {
     if (mode == RUN) {
         rearm();
     }
+}
+
+bool ConnectionsObserver::LinkView::operator==(const LinkView& other) const {
+    return connection.kind == other.connection.kind && connection.substate == other.connection.substate &&
+           state == other.state && substate == other.substate && targetState == other.targetState &&
+           targetSubstate == other.targetSubstate;
+}
+
+ConnectionsObserver::LinkView ConnectionsObserver::viewLink() const {
+    QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
+    const lsm_machine* core = stateMachine->machine();
+    LinkView view;
+    view.connection = stateMachine->get_ConnectionState();
+    view.state = core->state;
+    view.substate = core->substate;
+    view.targetState = core->target_state;
+    view.targetSubstate = core->target_substate;
+    return view;
+}
+
+void ConnectionsObserver::iterate() {
+    ++iterationCount;
+    LinkView before;
+    LinkView after;
+    {
+        QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
+        before = viewLink();
+        stateMachine->step();
+        after = viewLink();
+    }
+    if (idleStepNeeded || !(after == before)) {
+        emit stateMachineIterationDone();
+    }
+    // The status as it stood before the step, when it differs from the one sent last.
+    const QXlib::ConnectionT status = before.connection;
+    if (!statusSent || status.kind != sentStatus.kind || status.substate != sentStatus.substate) {
+        statusSent = true;
+        sentStatus = status;
+        emit stateMachineStatusUpdate(status);
+    }
+}
+
+void ConnectionsObserver::onIdleStepNeeded(bool needed) {
+    idleStepNeeded = needed;
 }
 
 void ConnectionsObserver::onProcModeSwitch(DevConnProcessingMode newMode) {

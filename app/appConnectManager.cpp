@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QGridLayout>
+#include <QLayout>
 #include <QMainWindow>
 #include <QSpacerItem>
 #include <QTimer>
@@ -54,6 +55,7 @@ void appConnectManager::setupDock() {
     dock->setFeatures(dock->features() & ~QDockWidget::DockWidgetFloatable);
     dock->setFixedWidth(kDockWidth);
     dock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    connect(dock, &QDockWidget::visibilityChanged, this, &appConnectManager::fitWindowToPanel);
 
     auto* container = new QWidget(window);
     container->setStyleSheet(kContainerStyle);
@@ -102,6 +104,32 @@ void appConnectManager::setupDock() {
     connect(mainWindow, SIGNAL(readingFromWrenchComplete()), this, SLOT(onReadingCompleted()));
 }
 
+void appConnectManager::fitWindowToPanel(bool shown) {
+    auto* window = qobject_cast<QMainWindow*>(mainWindow);
+    if (window == nullptr || window->isMaximized() || window->isFullScreen()) {
+        return;
+    }
+    if (shown) {
+        // The panel takes its width from the window. The window's least size is fixed by its
+        // form, so neither Qt nor a window manager widens it; a window at that size would push
+        // the pages past its right edge.
+        window->layout()->invalidate();
+        const int needed = window->minimumSizeHint().width();
+        if (window->width() < needed && widthBeforePanel < 0) {
+            widthBeforePanel = window->width();
+            widthWithPanel = needed;
+            window->resize(needed, window->height());
+        }
+    } else if (widthBeforePanel >= 0) {
+        // A width the user chose meanwhile stays.
+        if (window->width() == widthWithPanel) {
+            window->resize(widthBeforePanel, window->height());
+        }
+        widthBeforePanel = -1;
+        widthWithPanel = -1;
+    }
+}
+
 void appConnectManager::connectIdleStep() {
     // A connection that stands already is kept: the unique connect answers an empty one then.
     QMetaObject::Connection made = connect(this, &appConnectManager::idleStep, this,
@@ -113,6 +141,18 @@ void appConnectManager::connectIdleStep() {
 
 bool appConnectManager::isIdleStepConnected() const {
     return receivers(SIGNAL(idleStep())) > 0;
+}
+
+bool appConnectManager::needsIdleStep() const {
+    return panelState != StateOff && isIdleStepConnected();
+}
+
+void appConnectManager::announceIdleStepNeed() {
+    const bool needed = needsIdleStep();
+    if (needed != announcedIdleStepNeed) {
+        announcedIdleStepNeed = needed;
+        emit idleStepNeeded(needed);
+    }
 }
 
 void appConnectManager::requestShow() {
@@ -159,6 +199,7 @@ void appConnectManager::onMachineSyncModeChanged(bool running) {
         const int action = pendingAction;
         pendingAction = ActionNone;
         performAction(action);
+        announceIdleStepNeed();
     }
     // The observer runs again after every stop report, except when the window closes.
     if (!shuttingDown) {
@@ -266,6 +307,7 @@ void appConnectManager::doIdleStep() {
         default:
             break;
     }
+    announceIdleStepNeed();
     std::fflush(stdout);
 }
 

@@ -67,11 +67,17 @@ public:
     QString getSelectedSn() const { return selectedSn; }
     // Whether the idle step follows the observer's iterations.
     bool isIdleStepConnected() const;
+    // Whether the idle step has work to follow: the panel is shown and not yet connected (or
+    // connected, and its idle step not yet rested).
+    bool needsIdleStep() const;
 
 signals:
     void idleStep();
     void holdStateMachine(bool deferUntilDisconnected);
     void resumeStateMachine();
+    // The answer of needsIdleStep changed: the observer reports every iteration only while it
+    // is true.
+    void idleStepNeeded(bool needed);
 
 public slots:
     void onComPortValueChanged(int comPort);
@@ -88,11 +94,15 @@ private slots:
     void onDeviceConnected(QXlib::DeviceType Type);
     void onDeviceDisconnected();
     void onReadingCompleted();
+    // Makes room for the panel in the window while it is shown, and gives the room back after.
+    void fitWindowToPanel(bool shown);
 
 private:
     void requestHold(int action);
     void performAction(int action);
     void connectIdleStep();
+    // Tells the observer when needsIdleStep changed.
+    void announceIdleStepNeed();
     void scan();
     void showScanResult();
     void connectSelected();
@@ -115,6 +125,12 @@ private:
     // The observer's last report: it stands still after a stop report until it runs again.
     bool observerStopped = false;
     bool shuttingDown = false;
+    // What idleStepNeeded last said.
+    bool announcedIdleStepNeed = false;
     // The loop in which shutdown waits for the stop report.
     QEventLoop* shutdownLoop = nullptr;
+    // The window's width before the panel widened it, and the width it was given then; -1 while
+    // the panel has not widened it.
+    int widthBeforePanel = -1;
+    int widthWithPanel = -1;
 };

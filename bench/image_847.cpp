@@ -21,7 +21,7 @@ namespace {
 QXlib_Joint joint(QuelvStateMachine& machine, int id, bool direct = false) {
     QXlib_Joint j;
     j.AssignBaseDevice(machine.get_Device());
-    j.device_joint_id = static_cast<unsigned char>(id);
+    j.device_joint_id = id;
     j.name = direct ? "" : "J" + std::to_string(id);
     j.torque = 2000 + 100 * id;
     j.tolerance_fun = 1;

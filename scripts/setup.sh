@@ -12,6 +12,8 @@ QUELVIX_PACKAGES=(
   locales tzdata xvfb xauth libx11-dev libxtst-dev clang
   openbox libxres-dev
   poppler-utils fonts-dejavu-core desktop-file-utils
+  # Liberation Sans Narrow, the font the program's windows are drawn in.
+  fonts-liberation
 )
 
 as_root() {

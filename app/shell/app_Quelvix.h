@@ -232,6 +232,12 @@ public slots:
     // One message box per error: title and text by code, then the code's name and the error's
     // message; code 22 is a notice without those two lines.
     void qxlibErrorHandling(QXlib_error error);
+    // The one place where an operation on the wrench that ended without its complete result
+    // reaches the user: the progress dialog goes, and one box in the user's language says why
+    // (followed by the detail's code and message, when it has one). Nothing modal stays.
+    void reportOperationEnd(QXlib::OperationEnd end, const QXlib_error& detail);
+    // A read the state machine stopped, as the connection control reports it.
+    void handleOperationEnded(QXlib::OperationEnd end, QXlib_error detail);
 
     // Notices of the file access: rows exported, a file that holds nothing to import, an
     // export that wrote no file. File names are shown as they are, never as markup.
@@ -657,8 +663,12 @@ private:
     // The family page of the type code with its settings (255: no wrench), then the models
     // refreshed from the database.
     void displayDeviceData(int typeCode);
+    // The results, joint settings and sequences read from the database again (after a read).
+    void refreshDatabaseModels();
     // The unsupported-device box.
     void showUnsupportedDevice();
+    // The two lines that name an error internally (its code's name, its message).
+    static QString internalErrorLines(const QXlib_error& error);
     void createProgressDialog();
     // The parameter page's widgets into the presets, by the page the stack shows.
     void writeWrenchParams();
@@ -765,6 +775,9 @@ private:
     bool wrenchSettingsModified = false;
     bool headerSavePending = false;
     bool readCompleteShown = false;
+    // The box that the window does not support the connected wrench was shown for this
+    // connection (a wrench written back after its read completes a second read).
+    bool unsupportedDeviceReported = false;
     bool factoryResetPending = false;
     bool constructionComplete = false;
     bool languageSwitchInProgress = false;
@@ -785,7 +798,8 @@ private:
     // The other dialogs, windows of their own (no parent).
     dlg_Statistik statisticsDialog;
     dlg_AssemblyObject assemblyObjectDialog;
-    // The reading and writing progress; a child of the window, made by the first set-up.
+    // The reading and writing progress; a child of the window, made by the first set-up. While
+    // it is up the window takes no input, yet can be closed.
     QProgressDialog* progressDialog = nullptr;
     // Reading-progress reports since the last Reload, Save or connection.
     int readProgressCount = 0;

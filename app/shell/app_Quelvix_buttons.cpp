@@ -169,7 +169,8 @@ void app_Quelvix::onWrenchSettingChanged() {
 
 void app_Quelvix::showWrenchTab(int wrenchTab) {
     try {
-        if (connectedDevice().deviceType == -1) {
+        const ConnectedDevice device = connectedDevice();
+        if (device.deviceType == -1 || !isSupportedDeviceType(device.typeCode)) {
             return;
         }
         ui->tbw_Wrench->setCurrentIndex(wrenchTab);

@@ -13,6 +13,7 @@
 
 #include <iostream>
 
+#include "ProgressInputBlock.h"
 #include "ToolbarIcons.h"
 #include "app_Quelvix.h"
 #include "quelvix_version.h"
@@ -100,12 +101,15 @@ void app_Quelvix::handleConnectionState(bool isConnected, app::ConnectionState s
     const QList<QToolButton*> editButtons{ui->tbtn_EditCalibration, ui->tbtn_EditDirectSettings,
                                           ui->tbtn_EditMessages, ui->tbtn_EditWrenchParams};
     if (isConnected) {
-        for (QToolButton* edit : editButtons) {
-            edit->setEnabled(true);
-            edit->setIcon(iconSettings);
+        // A wrench the window has no pages for is read, but its wrench tab stays closed.
+        if (isSupportedDeviceType(typeCode)) {
+            for (QToolButton* edit : editButtons) {
+                edit->setEnabled(true);
+                edit->setIcon(iconSettings);
+            }
+            ui->btn_WrenchTab->setEnabled(true);
+            ui->btn_WrenchTab->setStyleSheet(QString::fromLatin1(kWrenchTabAvailableStyle));
         }
-        ui->btn_WrenchTab->setEnabled(true);
-        ui->btn_WrenchTab->setStyleSheet(QString::fromLatin1(kWrenchTabAvailableStyle));
         if (!readCompleteShown) {
             readProgressCount = 0;
             progressDialog->show();
@@ -135,6 +139,7 @@ void app_Quelvix::handleConnectionState(bool isConnected, app::ConnectionState s
         ui->tbtn_UpdateOldVersionsInWrench->setEnabled(false);
         ui->tbtn_UpdateOldVersionsInWrench->setIcon(iconUpdateGrey);
         readCompleteShown = false;
+        unsupportedDeviceReported = false;
         for (QComboBox* evaluation : {ui->cmb_TorqueEvalMode, ui->cmb_AngleEvalMode,
                                       ui->cmb_TorqueEvalModeRavenquill, ui->cmb_AngleEvalModeRavenquill}) {
             const int index = evaluation->findData(kWindowEntryData);
@@ -188,6 +193,17 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part) {
         storedResults = stateMachine.storedResultCount;
     }
     if (!isSupportedDeviceType(typeCode)) {
+        // A wrench of a family the store knows, but without pages here: its read has ended all
+        // the same, and the user is told once per connection why the wrench tab stays closed.
+        if (typeCode != kNoWrench && part == QXlib::WholeData) {
+            refreshDatabaseModels();
+            if (unsupportedDeviceReported) {
+                closeProgressDialog();
+            } else {
+                unsupportedDeviceReported = true;
+                reportOperationEnd(QXlib::OperationEnd::UnsupportedDevice, QXlib_error());
+            }
+        }
         return;
     }
     std::cout << "handleDeviceDataComplete"
@@ -262,7 +278,10 @@ void app_Quelvix::closeProgressDialog() {
 
 void app_Quelvix::createProgressDialog() {
     progressDialog = new QProgressDialog(this);
-    progressDialog->setWindowModality(Qt::ApplicationModal);
+    // Not modal: a modal dialog would make the window system's close of the window be ignored.
+    // The window takes no input while it is up all the same.
+    progressDialog->setWindowModality(Qt::NonModal);
+    new ProgressInputBlock(progressDialog, this);
     progressDialog->setWindowTitle(QStringLiteral("Quelvix ") + QStringLiteral(QUELVIX_PRODUCT_VERSION));
     progressDialog->setLabelText(tr("Lese Schlüsseldaten..."));
     progressDialog->setCancelButtonText(QString());
@@ -300,6 +319,10 @@ void app_Quelvix::on_tbtn_Reload_clicked() {
 }
 
 void app_Quelvix::on_tbtn_Save_clicked() {
+    // No pages of this wrench were shown, so there is nothing of them to write.
+    if (!isSupportedDeviceType(connectedDevice().typeCode)) {
+        return;
+    }
     readCompleteShown = false;
     readProgressCount = 0;
     progressDialog->show();

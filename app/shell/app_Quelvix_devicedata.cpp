@@ -150,7 +150,10 @@ void app_Quelvix::displayDeviceData(int typeCode) {
     std::cout << "Displaying Messages..." << std::endl;
     displayWrenchMessages(true);
     wrenchSettingsModified = false;
+    refreshDatabaseModels();
+}
 
+void app_Quelvix::refreshDatabaseModels() {
     // The refreshed results keep the order the user chose.
     QHeaderView* header = ui->tbl_FastenerDataView->horizontalHeader();
     const int sortSection = header->sortIndicatorSection();

@@ -24,6 +24,14 @@ void app_Quelvix::connectDeviceController() {
             &app_Quelvix::handleDataReadingProgress);
     connect(connectionsController, &app::ConnectionsController::dataTransferAboutToStart, this,
             &app_Quelvix::displayDeviceInfo);
+    // A stopped read: the wrench, still there, shows its identity before the box says why, and
+    // the read has ended for the panel as a complete one has.
+    connect(connectionsController, &app::ConnectionsController::operationEnded, this,
+            [this] { displayDeviceInfo(true); });
+    connect(connectionsController, &app::ConnectionsController::operationEnded, this,
+            &app_Quelvix::handleOperationEnded);
+    connect(connectionsController, &app::ConnectionsController::operationEnded, connectManager,
+            [this] { connectManager->onDeviceDataComplete(QXlib::WholeData); });
     // A completed read only updates the panel's status line; a pending panel action waits for
     // the observer's own stop report, so the observer is never driven from two sides.
     connect(connectionsController, &app::ConnectionsController::deviceDataComplete, connectManager,

@@ -107,7 +107,73 @@ const ErrorBoxText& errorBoxText(int code) {
     return kErrorBoxTexts.back();
 }
 
+struct OperationEndText {
+    QXlib::OperationEnd end;
+    QMessageBox::Icon icon;
+    const char* title;
+    const char* text;
+};
+
+// What the user is told when an operation on the wrench ends without its complete result.
+const OperationEndText kOperationEndTexts[] = {
+    {QXlib::OperationEnd::ReadLimit, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Lesevorgang abgebrochen"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden "
+                       "keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.")},
+    {QXlib::OperationEnd::ReadBrokenRecord, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Lesevorgang abgebrochen"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es "
+                       "wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.")},
+    {QXlib::OperationEnd::ReadProtocolFault, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Lesevorgang abgebrochen"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine "
+                       "Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss "
+                       "der Schlüssel neu verbunden werden.")},
+    {QXlib::OperationEnd::ReadDatabaseError, QMessageBox::Critical,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Lesevorgang abgebrochen"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel "
+                       "wurde nichts gelöscht.")},
+    {QXlib::OperationEnd::UnsupportedDevice, QMessageBox::Information,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Nicht unterstützter Schlüssel"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten "
+                       "werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder "
+                       "angezeigt noch geändert werden.")},
+};
+
 }  // namespace
+
+QString app_Quelvix::internalErrorLines(const QXlib_error& error) {
+    return tr("Interne Fehlerbezeichnung:") + QLatin1Char(' ') +
+           QString::fromStdString(QXlib_error::CodeToString(error.get_Code())) + QLatin1Char('\n') +
+           tr("Interne Fehlerbeschreibung:") + QLatin1Char(' ') + QString::fromStdString(error.get_Message());
+}
+
+void app_Quelvix::reportOperationEnd(QXlib::OperationEnd end, const QXlib_error& detail) {
+    closeProgressDialog();
+    const OperationEndText* entry = &kOperationEndTexts[0];
+    for (const OperationEndText& candidate : kOperationEndTexts) {
+        if (candidate.end == end) {
+            entry = &candidate;
+        }
+    }
+    QString text = tr(entry->text);
+    if (detail.get_Code() != QXLIB_ERR_NOTSET || !detail.get_Message().empty()) {
+        text += QStringLiteral("\n\n") + internalErrorLines(detail);
+    }
+    QMessageBox box(entry->icon, tr(entry->title), text, QMessageBox::Ok, this);
+    // The detail comes from the wrench or the database: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void app_Quelvix::handleOperationEnded(QXlib::OperationEnd end, QXlib_error detail) {
+    reportOperationEnd(end, detail);
+}
 
 void app_Quelvix::qxlibErrorHandling(QXlib_error error) {
     const ErrorBoxText& entry = errorBoxText(error.get_Code());
@@ -122,10 +188,7 @@ void app_Quelvix::qxlibErrorHandling(QXlib_error error) {
         return;
     }
 
-    text += QStringLiteral("\n\n") + tr("Interne Fehlerbezeichnung:") + QLatin1Char(' ') +
-            QString::fromStdString(QXlib_error::CodeToString(error.get_Code())) + QLatin1Char('\n') +
-            tr("Interne Fehlerbeschreibung:") + QLatin1Char(' ') +
-            QString::fromStdString(error.get_Message());
+    text += QStringLiteral("\n\n") + internalErrorLines(error);
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, nullptr, flags);
     // The message comes from the wrench or the database: shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);

@@ -2,11 +2,11 @@
 // that it stands, shows it, starts the wrench connection and runs until the window is closed.
 
 #include <QApplication>
-#include <QFont>
 
 #include <cstdio>
 #include <memory>
 
+#include "ApplicationLook.h"
 #include "CloseSplashScreen.h"
 #include "ConnectionTypes.h"
 #include "ProcessWide.h"
@@ -63,9 +63,8 @@ int main(int argc, char** argv) {
     int status;
     {
         SingleInstanceGuardian application(argc, argv);
-        QFont font = QApplication::font();
-        font.setPixelSize(11);
-        QApplication::setFont(font);
+        // Style, palette and the application font of 11 pixels, before any widget exists.
+        applyApplicationLook();
         const bool byLauncher = startedByLauncher(argc, argv);
 
         if (application.isAlreadyRunning()) {

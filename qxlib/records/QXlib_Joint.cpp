@@ -289,7 +289,7 @@ bool QXlib_Joint::CanWrite(unsigned char id, std::string& why) const {
 }
 
 bool QXlib_Joint::CanWrite(std::string& why) const {
-    return CanWrite(is_direct ? kDirectId : device_joint_id, why);
+    return CanWrite(is_direct ? kDirectId : static_cast<unsigned char>(device_joint_id), why);
 }
 
 int QXlib_Joint::build_written_form(std::string& bytes, unsigned char id, std::string& why) {

@@ -75,7 +75,9 @@ public:
     mutable bool supported = false;          // its verdict
     mutable std::map<int, bool> violations;  // constraint code -> violated
     bool is_direct = false;
-    unsigned char device_joint_id = 0;
+    // The joint's number in the wrench image; a wrench record carries it as one byte (the 874
+    // numbers its joints by position, which may pass 255).
+    int device_joint_id = 0;
     int unit = 0;    // 0 N·m, 1 in·lb, 2 ft·lb, 3 ft·oz, 4 cN·m, 5 in·oz
     int mode = 0;    // 1 track, 2 peak, 3 triggering
     int method = 0;  // 1 torque, 2 angle, 3 torque with angle, 4 angle with torque

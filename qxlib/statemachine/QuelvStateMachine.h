@@ -16,9 +16,8 @@
 #include "records/QXlib_Fastenerdata.h"
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
+#include "records/QXlib_error.h"
 #include "wrenchlink/core/StateMachine.h"
-
-class QXlib_error;
 
 // The 72-byte record that an 847 wrench answers to the last-result request.
 struct KEY_LAST_RESULT {
@@ -39,6 +38,17 @@ struct ConnectionT {
 
 // The part of the wrench data whose reading is complete; the drivers announce WholeData.
 enum DeviceDataPart : int { WholeData = 0, DeviceData = 1, MessageData = 2, LoadData = 3 };
+
+// Why an operation on the wrench ended without its complete result; the user is told which.
+// A read that stops so has stored nothing and erased nothing on the wrench.
+enum class OperationEnd : int {
+    ReadLimit = 1,          // the wrench holds more than a read reaches (record index, address, image)
+    ReadBrokenRecord = 2,   // a record that cannot be built, or a chunk that cannot be interpreted
+    ReadProtocolFault = 3,  // an answer the read cannot use (wrong segment, status or length)
+    ReadDatabaseError = 4,  // the results could not be stored
+    // Not sent by the state machine: the window was read a wrench whose pages it does not have.
+    UnsupportedDevice = 5,
+};
 
 // The device type code of a connected wrench, as the main window announces it.
 enum DeviceType : int {};
@@ -108,6 +118,8 @@ public:
     using ClockSlot = void (*)(unsigned char* block, size_t size);
     using AssemblyObjectSlot = bool (*)(std::string& identifier);
     using ExtendedDataSlot = bool (*)(const std::map<int, std::string>& values);
+    // An operation ended without its complete result: why, and the error that says where.
+    using OperationEndSlot = void (*)(OperationEnd end, const QXlib_error& detail);
 
     // Operations a family driver adds.
     using SendOperation = bool (QuelvStateMachine::*)(int stepParameter, bool& keepLocked);
@@ -419,6 +431,8 @@ public:
     NotifySlot cb_SpareSlot = nullptr;
     AssemblyObjectSlot cb_AssemblyObject = nullptr;
     ExtendedDataSlot cb_ExtendedData = nullptr;
+    // A read stopped: told once per read, instead of the data-complete slot.
+    OperationEndSlot cb_OperationEnded = nullptr;
 
     // ---- switches and counters ----
     // Set by the connection panel: the next send decision drops the wrench.
@@ -514,9 +528,16 @@ private:
     // Takes the send lock for a send outside the observer's step (the machine's own outstanding
     // exchange counts as held); false when someone else kept it for the whole wait.
     bool acquireSendLockFor(int waitMs);
-    // 847: the memory is read to its end, or up to the address bound (aborted).
-    void endOfReading847();
-    void abortReadAtBound847();
+    // Ends the read under way without storing or erasing anything: the line goes back to
+    // keep-alives and the operation-ended slot hears why, once.
+    void StopRead(OperationEnd why, const QXlib_error& detail);
+    // Stops the read for a record that could not be taken (readFailure_): a database error as
+    // it is, any other as a read abort whose message says where.
+    void stopReadAtRecord(const std::string& where);
+    // The memory is read to its end: the family's store takes the results (846 and 874 check
+    // them against the image first) and the data-complete slot is told; inconsistent results
+    // are reported and not stored. A failure of the store itself stops the read.
+    void finishRead(bool (*store)(QuelvStateMachine&), bool checkConsistency);
     // 847: the capability bytes and flags derived from type code and firmware.
     void applyCapabilities847();
     // 847: the answer to the lock telegram.
@@ -529,13 +550,11 @@ private:
     bool olderHardware846() const;
     // 846: a record answer (payload; telegram = payload and checksum, as dumped).
     void memoryAnswer846(uint8_t command, ByteView payload, ByteView telegram);
-    void presets846(ByteView payload, ByteView telegram);
-    // 846/874: the memory is read to its end: results stored, or the inconsistency reported.
-    void endOfReading846();
-    void endOfReading874();
+    // Presets answers; false when they cannot be built (the read has stopped).
+    bool presets846(ByteView payload, ByteView telegram);
     // 874: one memory segment, the presets read, the answer to the presets write.
     void segmentAnswer874(ByteView payload);
-    void presets874(ByteView payload);
+    bool presets874(ByteView payload);
     void presetsWritten874(unsigned char code);
     // The log line of a result read from wrench memory: time, torque, angle.
     static std::string resultLine(const QXlib_Fastenerdata& result);
@@ -545,6 +564,8 @@ private:
     // The write state below is set by the thread that reads and writes the wrench and read
     // from the user-interface thread; it is guarded by the content lock.
     std::vector<int> joint_ids_in_use_;  // joint numbers of the write under way
+    // Why the memory reader could not take the last record (set before it answers false).
+    QXlib_error readFailure_;
     int64_t last_time_874_ = 0;
 
     int lastCoreState_ = 5;

@@ -109,7 +109,7 @@ bool QuelvStateMachine::JSettingOnDevice(unsigned id) const {
                           "bool QXlib::QuelvStateMachine::JSettingOnDevice(unsigned int) const");
     }
     return std::any_of(joints_.begin(), joints_.end(),
-                       [id](const QXlib_Joint& joint) { return joint.device_joint_id == id; });
+                       [id](const QXlib_Joint& joint) { return static_cast<unsigned>(joint.device_joint_id) == id; });
 }
 
 const QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) const {
@@ -120,7 +120,7 @@ const QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) const {
             "const QXlib::QXlib_Joint& QXlib::QuelvStateMachine::get_JSetting(unsigned int) const");
     }
     return *std::find_if(joints_.begin(), joints_.end(),
-                         [id](const QXlib_Joint& joint) { return joint.device_joint_id == id; });
+                         [id](const QXlib_Joint& joint) { return static_cast<unsigned>(joint.device_joint_id) == id; });
 }
 
 QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) {
@@ -171,7 +171,7 @@ unsigned QuelvStateMachine::get_next_js_id() const {
     }
     unsigned largest = 0;
     for (const QXlib_Joint& joint : joints_) {
-        largest = std::max<unsigned>(largest, joint.device_joint_id);
+        largest = std::max(largest, static_cast<unsigned>(joint.device_joint_id));
     }
     return largest + 1;
 }
@@ -267,7 +267,7 @@ int QuelvStateMachine::addJointEntry(const QXlib_Joint& joint) {
         }
     }
     QXlib_Joint entry = joint;
-    entry.device_joint_id = static_cast<unsigned char>(id);
+    entry.device_joint_id = static_cast<int>(id);
     joints_.push_back(entry);
     return static_cast<int>(id);
 }

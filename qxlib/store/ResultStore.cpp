@@ -1,6 +1,8 @@
 #include "store/ResultStore.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "records/QXlib_error.h"
 #include "records/Rounding.h"
 #include "statemachine/QuelvStateMachine.h"
+#include "store/DeviceStore.h"
 #include "store/Extensions.h"
 #include "store/JointStore.h"
 #include "store/RowValues.h"
@@ -84,6 +87,85 @@ Family family_of(const QuelvStateMachine& machine) {
 // The 846/874 duplicate check compares the time wherever it comes from the wrench's own clock.
 bool compares_time(Family family) {
     return family != Family::F846 || QXlib_Device::get_HardwareVersion() >= 2;
+}
+
+// ---- the stored read of a clockless wrench that was not erased ----
+// An 846 without a clock gives its results no time of their own, so equal values are equal
+// results: every record of a read is a tightening of its own, and a later tightening may
+// repeat an earlier one's values. Only one case must be told apart: a read that was stored
+// but whose erase did not complete (the link was lost, the write refused) is read again.
+// So the rows of the last stored read stay listed under the wrench's serial number until an
+// erase completes; the next read skips its leading results that equal those rows, in order.
+
+constexpr char kUnerasedReadPrefix[] = "unerased_read_";
+constexpr char kSelectSetting[] =
+    "select wert from global_settings where coalesce(userid,0)=0 and program=? and name=?";
+constexpr char kUpdateSetting[] =
+    "update global_settings set wert=? where coalesce(userid,0)=0 and program=? and name=?";
+constexpr char kInsertSetting[] = "insert into global_settings (userid,program,name,wert) values (0,?,?,?)";
+constexpr char kStoredRow[] = "select serno,max_torque,max_angle,sequence_id,settings_id from joint_data where id=?";
+
+std::string unerased_read_name(uint32_t serial) {
+    return kUnerasedReadPrefix + std::to_string(serial);
+}
+
+// The row ids, in the read's order; empty when every stored read was erased.
+std::vector<int32_t> load_unerased_read(uint32_t serial) {
+    Query select(kSelectSetting);
+    select << SettingsProgramName() << unerased_read_name(serial);
+    std::vector<int32_t> ids;
+    Query_Row& row = select.Fetch();
+    if (!row.good()) {
+        return ids;
+    }
+    std::string list;
+    row >> list;
+    // Written by this store as ids joined by ","; anything else ends the list.
+    const char* at = list.c_str();
+    while (*at != '\0') {
+        char* end = nullptr;
+        const long id = std::strtol(at, &end, 10);
+        if (end == at || id <= 0 || id > INT32_MAX || (*end != ',' && *end != '\0')) {
+            break;
+        }
+        ids.push_back(static_cast<int32_t>(id));
+        at = *end == ',' ? end + 1 : end;
+    }
+    return ids;
+}
+
+void save_unerased_read(uint32_t serial, const std::vector<int32_t>& ids) {
+    std::string list;
+    for (int32_t id : ids) {
+        list += (list.empty() ? "" : ",") + std::to_string(id);
+    }
+    // Emptied rather than deleted: the schema's p_infr_slot refers to global_settings in a way
+    // that makes SQLite refuse every delete from it.
+    Query update(kUpdateSetting);
+    update << list << SettingsProgramName() << unerased_read_name(serial);
+    if (update.lines() == 0 && !list.empty()) {
+        Query insert(kInsertSetting);
+        insert << SettingsProgramName() << unerased_read_name(serial) << list;
+    }
+}
+
+// Whether the stored row holds this result's values.
+bool row_holds(int32_t id, const QXlib_Fastenerdata& result, int torque, int32_t sequence_id,
+               int32_t settings_id) {
+    Query select(kStoredRow);
+    select << static_cast<int>(id);
+    Query_Row& row = select.Fetch();
+    if (!row.good()) {
+        return false;  // deleted since
+    }
+    int serno = 0;
+    int stored_torque = 0;
+    int angle = 0;
+    int sequence = 0;
+    int settings = 0;
+    row >> serno >> stored_torque >> angle >> sequence >> settings;
+    return serno == result.serno && stored_torque == torque && angle == result.max_angle &&
+           sequence == sequence_id && settings == settings_id;
 }
 
 // The database id of the wrench's joint setting, found or inserted; the joint takes it.
@@ -228,10 +310,16 @@ bool store_results(QuelvStateMachine& machine, Family family) {
     }
 
     std::vector<QXlib_Fastenerdata>& results = machine.get_Results();
+    const bool clockless = !compares_time(family);
+    const uint32_t serial = machine.get_Device().get_SerialNumber();
     try {
         Transaction transaction("", false);
         transaction.open_exclusive("");
         ExtendedValueSets value_sets;
+        // Clockless: the rows of the unerased read before, and those of this read.
+        const std::vector<int32_t> unerased = clockless ? load_unerased_read(serial) : std::vector<int32_t>();
+        size_t already_stored = 0;
+        std::vector<int32_t> this_read;
         for (QXlib_Fastenerdata& result : results) {
             QXlib_Joint& joint = machine.get_JSetting(static_cast<unsigned>(result.device_joint_id));
             QXlib_Seq sequence = sequence_of(machine, result, joint, family);
@@ -247,11 +335,21 @@ bool store_results(QuelvStateMachine& machine, Family family) {
                 torque = result.max_torque;
             } else {
                 result.joint = joint;
-                torque = TruncToInt(result.max_torque * 0.001 /
+                // Thousandths of N·m, to the nearest: the float quotient may fall just short.
+                torque = RoundToInt(result.max_torque * 0.001 /
                                     UnitFactor(static_cast<unsigned char>(result.joint.unit)) * 1000);
                 with_time = compares_time(family);
             }
-            if (is_duplicate(result, torque, sequence_id, settings_id, with_time)) {
+            if (clockless) {
+                // Only a run of leading results that equal the unerased read's rows is that
+                // read again; from the first difference on every result is new.
+                if (already_stored == this_read.size() && already_stored < unerased.size() &&
+                    row_holds(unerased[already_stored], result, torque, sequence_id, settings_id)) {
+                    this_read.push_back(unerased[already_stored]);
+                    ++already_stored;
+                    continue;
+                }
+            } else if (is_duplicate(result, torque, sequence_id, settings_id, with_time)) {
                 continue;
             }
 
@@ -286,10 +384,15 @@ bool store_results(QuelvStateMachine& machine, Family family) {
 
             const int32_t id = insert_result(result, torque, sequence_id, settings_id, assembly);
             result.get_StoreAdapter().id = id;
+            this_read.push_back(id);
             ++machine.storedResultCount;
             if (extended) {
                 value_sets.assign(id, sequence_id);
             }
+        }
+        if (clockless) {
+            // Until its erase completes, this read is the one a re-read would repeat.
+            save_unerased_read(serial, this_read);
         }
         transaction.commit();
     } catch (const SQLerror_base& error) {
@@ -339,6 +442,18 @@ bool StoreResultsFromDevice_847(QuelvStateMachine& machine) {
 
 bool StoreResultsFromDevice_846_874(QuelvStateMachine& machine) {
     return store_results(machine, family_of(machine) == Family::F846 ? Family::F846 : Family::F874);
+}
+
+void ForgetUnerasedRead(uint32_t serial) {
+    if (RegisteredStateMachine() == nullptr) {
+        return;  // no database
+    }
+    try {
+        save_unerased_read(serial, {});
+    } catch (const SQLerror_base& error) {
+        // The mark stays: a later read takes equal leading results for the old ones.
+        std::cerr << "ForgetUnerasedRead: " << error << std::endl;
+    }
 }
 
 int FindOrInsertAssemblyObject(const std::string& identifier) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ class QuelvStateMachine;
 bool StoreResultsFromDevice_847(QuelvStateMachine& machine);
 // The same for the 846 and 874 families.
 bool StoreResultsFromDevice_846_874(QuelvStateMachine& machine);
+
+// An erase of the wrench with this serial number completed: the results of its last stored
+// read are gone from it, so a later read holds none of them (clockless 846 wrenches; see the
+// store). Database errors are reported on standard error.
+void ForgetUnerasedRead(uint32_t serial);
 
 // The id of the assembly object with this identifier (both trimmed), inserted when new.
 // Database errors reach the caller.

@@ -426,7 +426,7 @@ programs</translation>
     </message>
     <message>
         <source>Vorwarnschwelle:</source>
-        <translation>Prewarning threshold:</translation>
+        <translation>Prewarning level:</translation>
     </message>
     <message>
         <source>%</source>
@@ -1933,6 +1933,30 @@ programs</translation>
     <message>
         <source>Geführte Korrektur</source>
         <translation>Guided correction</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>The wrench holds more data than one read can reach. No results were stored and nothing was deleted on the wrench.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>The wrench sent a record that cannot be read. No results were stored and nothing was deleted on the wrench.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>The wrench did not answer as expected while it was read. No results were stored and nothing was deleted on the wrench. The wrench may need to be reconnected.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>The results could not be stored in the database. Nothing was deleted on the wrench.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Unsupported wrench</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>This wrench is not fully supported by the program. Its results are read and stored, but its settings can neither be shown nor changed here.</translation>
     </message>
     <message>
         <source>Werkseinstellungen</source>

@@ -762,11 +762,11 @@ atornillado</translation>
     </message>
     <message>
         <source>von</source>
-        <translation>desde</translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation>hasta</translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>Nur i.O</source>
@@ -1935,6 +1935,30 @@ atornillado</translation>
         <translation>Corrección guiada</translation>
     </message>
     <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La llave contiene más datos de los que puede alcanzar una lectura. No se han guardado datos de atornillado y no se ha borrado nada en la llave.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La llave ha enviado un registro que no se puede leer. No se han guardado datos de atornillado y no se ha borrado nada en la llave.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>La llave no ha respondido como se esperaba durante la lectura. No se han guardado datos de atornillado y no se ha borrado nada en la llave. Es posible que deba volver a conectar la llave.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>No se han podido guardar los datos de atornillado en la base de datos. No se ha borrado nada en la llave.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Llave no compatible</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>El programa no es totalmente compatible con esta llave. Sus datos de atornillado se leen y se guardan, pero sus ajustes no se pueden mostrar ni modificar aquí.</translation>
+    </message>
+    <message>
         <source>Werkseinstellungen</source>
         <translation>Ajustes de fábrica</translation>
     </message>
@@ -2389,7 +2413,7 @@ seguro 2</translation>
     </message>
     <message>
         <source>Löschen von Daten bestätigen</source>
-        <translation>Confirmar la eliminación de datos</translation>
+        <translation>Confirmar eliminación de datos</translation>
     </message>
     <message>
         <source>Maximiert starten</source>
@@ -2401,7 +2425,7 @@ seguro 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Borrar datos automáticamente tras la importación</translation>
+        <translation>Borrar datos automáticamente al importar</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>

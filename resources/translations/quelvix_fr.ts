@@ -1935,6 +1935,30 @@ de vissage</translation>
         <translation>Correction guidée</translation>
     </message>
     <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La clé contient plus de données qu&apos;une lecture ne peut en atteindre. Aucune donnée de vissage n&apos;a été enregistrée et rien n&apos;a été effacé dans la clé.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La clé a envoyé un enregistrement qui ne peut pas être lu. Aucune donnée de vissage n&apos;a été enregistrée et rien n&apos;a été effacé dans la clé.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>La clé n&apos;a pas répondu comme prévu pendant la lecture. Aucune donnée de vissage n&apos;a été enregistrée et rien n&apos;a été effacé dans la clé. Il peut être nécessaire de reconnecter la clé.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Les données de vissage n&apos;ont pas pu être enregistrées dans la base de données. Rien n&apos;a été effacé dans la clé.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Clé non prise en charge</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>Cette clé n&apos;est pas entièrement prise en charge par le programme. Ses données de vissage sont lues et enregistrées, mais ses réglages ne peuvent être ni affichés ni modifiés ici.</translation>
+    </message>
+    <message>
         <source>Werkseinstellungen</source>
         <translation>Réglages d&apos;usine</translation>
     </message>
@@ -2409,7 +2433,7 @@ sécurisé 2</translation>
     </message>
     <message>
         <source>Aktiviere Montagedaten-Dialog</source>
-        <translation>Activer la boîte de dialogue des données d&apos;assemblage</translation>
+        <translation>Activer le dialogue d&apos;assemblage</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>

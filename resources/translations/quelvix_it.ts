@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Funktionsmodus:</source>
-        <translation>Modalità funzionamento:</translation>
+        <translation>Modalità funz.:</translation>
     </message>
     <message>
         <source>M-:</source>
@@ -362,7 +362,7 @@ avvitatura</translation>
     </message>
     <message>
         <source>Funktionsmodus</source>
-        <translation>Modalità funzionamento</translation>
+        <translation>Modalità funz.</translation>
     </message>
     <message>
         <source>Auslösung</source>
@@ -446,7 +446,7 @@ avvitatura</translation>
     </message>
     <message>
         <source>Sperren bei Überlast</source>
-        <translation>Bloccare in caso di sovraccarico</translation>
+        <translation>Blocco per sovraccarico</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1935,6 +1935,30 @@ avvitatura</translation>
         <translation>Correzione guidata</translation>
     </message>
     <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La chiave contiene più dati di quanti una lettura possa raggiungere. Non sono stati salvati dati di avvitatura e nella chiave non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La chiave ha inviato un record che non può essere letto. Non sono stati salvati dati di avvitatura e nella chiave non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>Durante la lettura la chiave non ha risposto come previsto. Non sono stati salvati dati di avvitatura e nella chiave non è stato cancellato nulla. Potrebbe essere necessario ricollegare la chiave.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Non è stato possibile salvare i dati di avvitatura nel database. Nella chiave non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Chiave non supportata</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>Questa chiave non è completamente supportata dal programma. I suoi dati di avvitatura vengono letti e salvati, ma le sue impostazioni non possono essere né visualizzate né modificate qui.</translation>
+    </message>
+    <message>
         <source>Werkseinstellungen</source>
         <translation>Impostazioni di fabbrica</translation>
     </message>
@@ -2005,7 +2029,7 @@ avvitatura</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation>Nome situazione di avvitatura:</translation>
+        <translation>Nome situaz. di avvitatura:</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -2401,7 +2425,7 @@ sicuro 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Eliminare automaticamente i dati dopo l&apos;importazione</translation>
+        <translation>Eliminare i dati dopo l&apos;importazione</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -3124,7 +3148,7 @@ un nome predefinito.</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation>Quantità</translation>
+        <translation>Numero</translation>
     </message>
     <message>
         <source>%</source>

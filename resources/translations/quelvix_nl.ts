@@ -446,7 +446,7 @@ programma&apos;s</translation>
     </message>
     <message>
         <source>Sperren bei Überlast</source>
-        <translation>Vergrendelen bij overbelasting</translation>
+        <translation>Blokkeren bij overbelasting</translation>
     </message>
     <message>
         <source>Aus</source>
@@ -1935,6 +1935,30 @@ programma&apos;s</translation>
         <translation>Begeleide correctie</translation>
     </message>
     <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>De sleutel bevat meer gegevens dan één leesbewerking kan bereiken. Er zijn geen schroefresultaten opgeslagen en in de sleutel is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>De sleutel heeft een record verzonden dat niet kan worden gelezen. Er zijn geen schroefresultaten opgeslagen en in de sleutel is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>De sleutel heeft tijdens het lezen niet zoals verwacht geantwoord. Er zijn geen schroefresultaten opgeslagen en in de sleutel is niets gewist. Mogelijk moet de sleutel opnieuw worden verbonden.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>De schroefresultaten konden niet in de database worden opgeslagen. In de sleutel is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Niet-ondersteunde sleutel</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>Deze sleutel wordt niet volledig door het programma ondersteund. Zijn schroefresultaten worden gelezen en opgeslagen, maar zijn instellingen kunnen hier niet worden weergegeven of gewijzigd.</translation>
+    </message>
+    <message>
         <source>Werkseinstellungen</source>
         <translation>Fabrieksinstellingen</translation>
     </message>
@@ -2401,7 +2425,7 @@ workflow 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Gegevens na import automatisch verwijderen</translation>
+        <translation>Gegevens na import autom. verwijderen</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -2409,7 +2433,7 @@ workflow 2</translation>
     </message>
     <message>
         <source>Aktiviere Montagedaten-Dialog</source>
-        <translation>Dialoogvenster montagegegevens activeren</translation>
+        <translation>Dialoog montagegegevens activeren</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>

@@ -642,7 +642,7 @@ dokręcania</translation>
     </message>
     <message>
         <source>Anzeige Spitzenwert:</source>
-        <translation>Wyświetlanie wartości szczytowej:</translation>
+        <translation>Wyśw. wart. szczytowej:</translation>
     </message>
     <message>
         <source>Vibrator</source>
@@ -1935,6 +1935,30 @@ dokręcania</translation>
         <translation>Korekta prowadzona</translation>
     </message>
     <message>
+        <source>Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Klucz zawiera więcej danych, niż może objąć jeden odczyt. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Klucz wysłał rekord, którego nie można odczytać. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Der Schlüssel hat beim Auslesen nicht wie erwartet geantwortet. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht. Eventuell muss der Schlüssel neu verbunden werden.</source>
+        <translation>Klucz nie odpowiedział podczas odczytu zgodnie z oczekiwaniami. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto. Może być konieczne ponowne połączenie klucza.</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Nie udało się zapisać danych dokręcania w bazie danych. W kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Nicht unterstützter Schlüssel</source>
+        <translation>Nieobsługiwany klucz</translation>
+    </message>
+    <message>
+        <source>Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert werden.</source>
+        <translation>Ten klucz nie jest w pełni obsługiwany przez program. Jego dane dokręcania są odczytywane i zapisywane, ale jego ustawień nie można tu ani wyświetlić, ani zmienić.</translation>
+    </message>
+    <message>
         <source>Werkseinstellungen</source>
         <translation>Ustawienia fabryczne</translation>
     </message>
@@ -2005,7 +2029,7 @@ dokręcania</translation>
     </message>
     <message>
         <source>Schraubfallname:</source>
-        <translation>Nazwa przypadku dokręcania:</translation>
+        <translation>Nazwa przyp. dokręcania:</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -2401,7 +2425,7 @@ przepływ pracy 2</translation>
     </message>
     <message>
         <source>Lösche Daten automatisch nach Import</source>
-        <translation>Usuwaj dane automatycznie po imporcie</translation>
+        <translation>Usuń dane autom. po imporcie</translation>
     </message>
     <message>
         <source>Spalte ID verstecken (Start)</source>
@@ -2413,7 +2437,7 @@ przepływ pracy 2</translation>
     </message>
     <message>
         <source>Unbenutzte Schraubfälle import.</source>
-        <translation>Importuj nieużywane przypadki dokręcania</translation>
+        <translation>Importuj nieużywane przyp. dokręcania</translation>
     </message>
     <message>
         <source>Autom. Export aktivieren</source>
@@ -3192,7 +3216,7 @@ domyślna.</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation>Odchylenie standardowe</translation>
+        <translation>Odch. standardowe</translation>
     </message>
     <message>
         <source>Keine Spezifikationsgrenzen</source>

@@ -78,6 +78,11 @@ struct GuiReceiver {
                              note();
                              transfers.push_back(on);
                          });
+        QObject::connect(&controller, &ConnectionsController::operationEnded, &context,
+                         [this](QXlib::OperationEnd end, QXlib_error detail) {
+                             note();
+                             ends.emplace_back(end, detail);
+                         });
     }
     void note() {
         ++arrivals;
@@ -94,6 +99,7 @@ struct GuiReceiver {
     std::vector<QXlib_error> errors;
     int progress = 0;
     std::vector<bool> transfers;
+    std::vector<std::pair<QXlib::OperationEnd, QXlib_error>> ends;
 };
 
 TEST(Controller, StartedAtOnceBothTimersRunOnTheirThreads) {
@@ -106,7 +112,9 @@ TEST(Controller, StartedAtOnceBothTimersRunOnTheirThreads) {
     controller.start();  // the threads may not run their event loops yet
     EXPECT_EQ(controller.objectName(), "ConnectionsController");
     GuiReceiver seen(controller);
-    ASSERT_TRUE(waitFor([&] { return seen.statuses.size() >= 3; }));
+    // The status goes out once and then only when it changes; the loop goes on meanwhile.
+    ASSERT_TRUE(
+        waitFor([&] { return seen.statuses.size() == 1 && controller.observerObject()->iterations() >= 3; }));
     EXPECT_EQ(seen.offThread, 0);
     bool watchdogRunning = false;
     app::DeviceWatchdog* watchdog = controller.watchdogObject();
@@ -147,6 +155,7 @@ TEST(Controller, StatusDataAndErrorsArriveOnTheGuiThreadWithTheirValues) {
     seen.errors.clear();
     seen.parts.clear();
     seen.transfers.clear();
+    seen.ends.clear();
     seen.progress = 0;
 
     // What the family driver reports during a read, raised on the observer's thread.
@@ -160,6 +169,7 @@ TEST(Controller, StatusDataAndErrorsArriveOnTheGuiThreadWithTheirValues) {
         sm.cb_TransferAboutToStart();
         sm.cb_DeviceDataComplete(QXlib::LoadData);
         sm.cb_LastResult(result);
+        sm.cb_OperationEnded(QXlib::OperationEnd::ReadBrokenRecord, QXlib_error(QXLIB_ERR_READ_ABORT, "at 4"));
         sm.ReportError(QXlib_error(QXLIB_DB_DBNOTFOUND, "no database here"));
     });
     ASSERT_TRUE(waitFor([&] { return !seen.errors.empty() && !seen.results.empty(); }));
@@ -173,6 +183,10 @@ TEST(Controller, StatusDataAndErrorsArriveOnTheGuiThreadWithTheirValues) {
     EXPECT_EQ(seen.results[0].result, 1);
     EXPECT_EQ(seen.errors[0].get_Code(), QXLIB_DB_DBNOTFOUND);
     EXPECT_EQ(seen.errors[0].get_Message(), "no database here");
+    ASSERT_EQ(seen.ends.size(), 1u);
+    EXPECT_EQ(seen.ends[0].first, QXlib::OperationEnd::ReadBrokenRecord);
+    EXPECT_EQ(seen.ends[0].second.get_Code(), QXLIB_ERR_READ_ABORT);
+    EXPECT_EQ(seen.ends[0].second.get_Message(), "at 4");
     EXPECT_EQ(seen.offThread, 0);
 }
 
@@ -254,7 +268,8 @@ TEST(Controller, ItsEndTakesBothThreadsAndWorkersAndEmptiesTheSlots) {
     auto controller = std::make_unique<ConnectionsController>(&sm, nullptr);
     GuiReceiver seen(*controller);
     controller->start();
-    ASSERT_TRUE(waitFor([&] { return seen.statuses.size() >= 2; }));
+    ASSERT_TRUE(
+        waitFor([&] { return !seen.statuses.empty() && controller->observerObject()->iterations() >= 2; }));
     QPointer<ConnectionsObserver> observer = controller->observerObject();
     QPointer<app::DeviceWatchdog> watchdog = controller->watchdogObject();
     runOn(observer, [&] { observer->onHoldStateMachine(false); });

@@ -22,8 +22,7 @@
 #include "VirtualKeyboardDialog.h"
 #include "support/captured_stream.h"
 #include "support/key_recorder.h"
-#include "support/postgres_server.h"
-#include "support/xvfb_server.h"
+#include "support/x11_widget_application.h"
 #include "x11_helpers.h"
 
 namespace {
@@ -33,33 +32,8 @@ using testsupport::KeyRecorder;
 using VirtualKeyboard::Dialog;
 using VirtualKeyboard::WrenchData;
 
-// The private server, then a widget application on it; both go at the end, the application first.
-class X11WidgetApplication : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!testsupport::xvfb_available(false)) {
-            if (testsupport::services_required())
-                FAIL() << "Xvfb is not installed";
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        server_ = std::make_unique<testsupport::XvfbServer>(testsupport::XvfbServer::Options{false});
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-        ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "run with QT_QPA_PLATFORM=xcb";
-    }
-    void TearDown() override {
-        app_.reset();
-        server_.reset();
-    }
-
-private:
-    int argc_ = 1;
-    char name_[24] = "klavio_dialog_x11_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<testsupport::XvfbServer> server_;
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const x11 = ::testing::AddGlobalTestEnvironment(new X11WidgetApplication);
+const auto* const x11 =
+    ::testing::AddGlobalTestEnvironment(new testsupport::X11WidgetApplication("klavio_dialog_x11_test"));
 
 QWidget* dialogWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())

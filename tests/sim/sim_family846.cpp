@@ -49,6 +49,8 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
     }
     wrench.set_handler(kReadPresets, [this](SimWrench& w, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (scenario_.presets_answer)
+            return SimWrench::answer(kReadPresets, *scenario_.presets_answer);
         std::uint8_t major = w.info().firmware_version[2];
         // Firmware up to major 4 puts a byte in front of its (57-byte) presets.
         Bytes p = major <= 4 ? Bytes{0x00} : Bytes{};
@@ -67,6 +69,8 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
     wrench.set_handler(kPing, [](SimWrench&, const Telegram&) { return SimWrench::answer(kPing); });
     wrench.set_handler(kErase, [this](SimWrench&, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (!erase_answered_)
+            return Bytes();
         scenario_.records.clear();
         erased_ = true;
         return SimWrench::answer(kErase);
@@ -124,6 +128,11 @@ void Family846::set_records(const std::vector<Bytes>& records) {
 bool Family846::erased() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return erased_;
+}
+
+void Family846::set_erase_answered(bool answered) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    erase_answered_ = answered;
 }
 
 Bytes Family846::written_presets() const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "sim/sim_layouts.h"
@@ -18,6 +19,8 @@ struct Scenario846 {
     std::uint32_t nominal_torque = 60;  // newton metres
     w846::Presets presets;
     std::vector<Bytes> records;  // the memory, one record each (w846 builders)
+    // The payload of the presets answer typed as bytes, instead of the presets.
+    std::optional<Bytes> presets_answer;
 };
 
 class Family846 {
@@ -34,6 +37,9 @@ public:
     std::vector<Bytes> records() const;
     void set_records(const std::vector<Bytes>& records);
     bool erased() const;
+    // false: an erase request is not answered and erases nothing (the wrench never got it),
+    // until switched back.
+    void set_erase_answered(bool answered);
     // The presets struct last written, empty before.
     Bytes written_presets() const;
     std::uint32_t clock() const;
@@ -46,6 +52,7 @@ private:
     Scenario846 scenario_;
     bool older_ = false;
     bool erased_ = false;
+    bool erase_answered_ = true;
     Bytes written_presets_;
     std::uint32_t clock_ = 0;
 };

@@ -36,6 +36,7 @@ Bytes memory_image_847(const Scenario847& s, std::uint8_t type_code, std::uint8_
     for (const auto& j : s.joints) append(m, w847::joint_record(j, extended));
     for (const auto& q : s.sequences) append(m, w847::sequence_record(q));
     for (const auto& r : s.results) append(m, w847::result_record(r, extended));
+    for (const auto& r : s.raw_records) append(m, r);
     return m;
 }
 

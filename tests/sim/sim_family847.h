@@ -25,6 +25,8 @@ struct Scenario847 {
     std::vector<w847::Joint> joints;
     std::vector<w847::Sequence> sequences;
     std::vector<w847::Result> results;
+    // Records typed as bytes, kept after the results (records the program skips, or faulty ones).
+    std::vector<Bytes> raw_records;
     w847::Messages messages;
     w847::Loads loads;
     std::uint32_t lower_limit = 2000;   // thousandths of a newton metre
@@ -34,7 +36,7 @@ struct Scenario847 {
 };
 
 // The memory as the wrench keeps it: version, time base, presets, direct-mode joint, joint
-// settings, sequences, then the results measured since. The layouts follow the type code and
+// settings, sequences, then the results measured since, then the raw records. The layouts follow the type code and
 // firmware major version of the wrench.
 Bytes memory_image_847(const Scenario847& s, std::uint8_t type_code, std::uint8_t firmware_major);
 

@@ -31,6 +31,8 @@ Family874::Family874(SimWrench& wrench, const Scenario874& scenario) : scenario_
     });
     wrench.set_handler(kReadPresets, [this](SimWrench&, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (scenario_.presets_answer)
+            return SimWrench::answer(kReadPresets, *scenario_.presets_answer);
         return SimWrench::answer(kReadPresets, w874::presets_struct(scenario_.presets));
     });
     wrench.set_handler(kMemorySize, [this](SimWrench&, const Telegram&) {

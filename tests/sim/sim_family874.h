@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "sim/sim_layouts.h"
@@ -18,6 +19,8 @@ struct Scenario874 {
     std::uint32_t capabilities = 1;
     w874::Settings presets;
     Bytes memory;  // joint records, each followed by its results (w874 builders)
+    // The payload of the presets answer typed as bytes, instead of the presets.
+    std::optional<Bytes> presets_answer;
 };
 
 class Family874 {

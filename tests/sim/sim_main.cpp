@@ -5,7 +5,7 @@
 //   QUELVIX_COM_MAP=5=/dev/pts/4 Quelvix4
 //
 // With --family the wrench also speaks that family's command set and holds the contents of
-// --scenario (empty, example or large).
+// --scenario (empty, example, large, and the family's faulty contents: see sim_scenarios.h).
 //
 // Every telegram or line it receives is printed on standard output. Ends on Ctrl-C.
 
@@ -38,7 +38,9 @@ void usage() {
                  "  --mode    0 starts the wrench in its bootloader, 1 in its firmware (default)\n"
                  "  --link    also make PATH a symbolic link to the pseudo-terminal\n"
                  "  --family  answer that family's commands (the type code defaults to 20, 19 or 3)\n"
-                 "  --scenario  what the wrench holds: empty, example (default) or large\n"
+                 "  --scenario  what the wrench holds: empty, example (default), large, or for\n"
+                 "              847 address-limit, short-record; 846 short-presets;\n"
+                 "              874 image-limit, many-joints, short-presets\n"
                  "  --baud    pace the answers to this line speed\n");
 }
 
@@ -108,8 +110,7 @@ int main(int argc, char** argv) {
             family = value;
             ok = family == "847" || family == "846" || family == "874";
         } else if (arg == "--scenario") {
-            scenario = value;
-            ok = scenario == "empty" || scenario == "example" || scenario == "large";
+            scenario = value;  // checked against the family below
         } else if (arg == "--baud") {
             ok = parse_number(value, 4000000, &n);
             baud = n;
@@ -141,18 +142,24 @@ int main(int argc, char** argv) {
     std::unique_ptr<sim::Family847> f847;
     std::unique_ptr<sim::Family846> f846;
     std::unique_ptr<sim::Family874> f874;
+    bool known = true;
     if (family == "847") {
         sim::Scenario847 s;
-        sim::scenario_847(scenario, &s);
+        known = sim::scenario_847(scenario, &s);
         f847 = std::make_unique<sim::Family847>(wrench, s);
     } else if (family == "846") {
         sim::Scenario846 s;
-        sim::scenario_846(scenario, static_cast<std::int8_t>(info.hardware_version) >= 2, &s);
+        known = sim::scenario_846(scenario, static_cast<std::int8_t>(info.hardware_version) >= 2, &s);
         f846 = std::make_unique<sim::Family846>(wrench, s);
     } else if (family == "874") {
         sim::Scenario874 s;
-        sim::scenario_874(scenario, &s);
+        known = sim::scenario_874(scenario, &s);
         f874 = std::make_unique<sim::Family874>(wrench, s);
+    }
+    if (!known) {
+        std::fprintf(stderr, "quelvix-sim: the %s family has no scenario %s\n", family.c_str(), scenario.c_str());
+        usage();
+        return 2;
     }
     wrench.set_observer([](const sim::Telegram& t) {
         sim::Bytes all = sim::encode(t.start, t.command, t.payload);

@@ -1,5 +1,7 @@
 #include "sim/sim_scenarios.h"
 
+#include <cstdio>
+
 namespace sim {
 
 Scenario847 example_scenario_847() {
@@ -128,6 +130,17 @@ bool scenario_847(const std::string& name, Scenario847* out) {
             r.time_offset = 3600u + 30u * static_cast<std::uint32_t>(i);
             out->results.push_back(r);
         }
+    } else if (name == "address-limit") {
+        // Save structs the program skips (id 0x89, 70 bytes, one to a chunk) past address 0xFFFF.
+        *out = example_scenario_847();
+        Bytes save(70, 0x00);
+        save[0] = 0x89;
+        save[1] = 0x46;
+        out->raw_records.assign(940, save);
+    } else if (name == "short-record") {
+        // A joint record (0x8B) whose length byte says 10: its struct needs 36.
+        *out = example_scenario_847();
+        out->raw_records = {{0x8B, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}};
     } else {
         return false;
     }
@@ -146,6 +159,9 @@ bool scenario_846(const std::string& name, bool results_carry_time, Scenario846*
         r.joint = 1;
         r.torque = 10.0f;
         while (out->records.size() < 300) out->records.push_back(w846::result_record(r, results_carry_time));
+    } else if (name == "short-presets") {
+        *out = example_scenario_846(results_carry_time);
+        out->presets_answer = Bytes{0x00, 0x4C, 0x49};
     } else {
         return false;
     }
@@ -166,6 +182,41 @@ bool scenario_874(const std::string& name, Scenario874* out) {
         r.angle = 45;
         Bytes one = w874::result_record(r);
         for (int i = 0; i < 400; ++i) append(out->memory, one);
+    } else if (name == "image-limit") {
+        // More than the 327,680 bytes of the image: results after the example's.
+        *out = example_scenario_874();
+        w874::Result r;
+        r.kind = 9;
+        r.time = 30;
+        r.torque = 500;
+        r.angle = 45;
+        Bytes one = w874::result_record(r);
+        while (out->memory.size() <= 0x50000) append(out->memory, one);
+    } else if (name == "many-joints") {
+        // Joint i of (400 + i) tenths of N·m and program code i; one result, of joint 257.
+        *out = example_scenario_874();
+        out->memory.clear();
+        for (int i = 1; i <= 300; ++i) {
+            w874::Settings j;
+            j.torque = static_cast<std::uint16_t>(400 + i);
+            j.tolerance_upper = 20;
+            j.tolerance_lower = 20;
+            char code[8];
+            std::snprintf(code, sizeof code, "%04d", i);
+            j.program_code = code;
+            append(out->memory, w874::joint_record(j));
+            if (i == 257) {
+                w874::Result r;
+                r.kind = 8;
+                r.time = 630000000;
+                r.torque = 657;
+                r.angle = 15;
+                append(out->memory, w874::result_record(r));
+            }
+        }
+    } else if (name == "short-presets") {
+        *out = example_scenario_874();
+        out->presets_answer = Bytes{0xF4, 0x01, 0x14};
     } else {
         return false;
     }

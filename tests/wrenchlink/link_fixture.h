@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ftdi/ftdi_registry.h"
 #include "sim/sim_runner.h"
 #include "sim/sim_tester.h"
@@ -15,6 +17,7 @@
 #include "support/pty_pair.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "wrenchlink/core/StateMachine.h"
 
 namespace wltest {
 
@@ -75,6 +78,51 @@ struct TesterOnPty {
     sim::SimTester tester;
     sim::SimRunner runner{pty, tester};
 };
+
+// Only a hang guard for waits on the wrench: each ends as soon as what it waits for happens.
+constexpr int kHangGuardMs = 60000;
+
+// The telegrams the wrench received before a marker that the test sends down the line itself
+// (`send` puts it on the wire, e.g. through the state machine's send buffer). Once the wrench
+// has the marker, everything sent before it has arrived as well: one line keeps the order. So
+// a test sees what went out without waiting for time to pass. The marker must be a command the
+// program does not send meanwhile; empty and marked false when it never arrives.
+template <typename Send>
+std::vector<sim::Telegram> received_before_marker(sim::SimWrench& wrench, std::uint8_t marker, Send send,
+                                                  bool* arrived = nullptr) {
+    const std::size_t before = wrench.received().size();
+    send();
+    for (std::size_t wanted = before + 1; wrench.wait_for_telegrams(wanted, kHangGuardMs); ++wanted) {
+        std::vector<sim::Telegram> got = wrench.received();
+        if (got[wanted - 1].command == marker) {
+            got.resize(wanted - 1);
+            if (arrived != nullptr) {
+                *arrived = true;
+            }
+            return got;
+        }
+    }
+    if (arrived != nullptr) {
+        *arrived = false;
+    }
+    return {};
+}
+
+// The same with the marker sent through the machine's own send buffer (not recorded as the
+// machine's last command); a failed expectation when it never arrives.
+inline std::vector<sim::Telegram> sent_before_marker(StateMachine& machine, sim::SimWrench& wrench) {
+    constexpr std::uint8_t kMarker = 0x7E;  // a command no driver sends
+    bool arrived = false;
+    std::vector<sim::Telegram> before = received_before_marker(
+        wrench, kMarker,
+        [&] {
+            machine.startTelegramNoRecord(kMarker);
+            machine.sendTelegram();
+        },
+        &arrived);
+    EXPECT_TRUE(arrived) << "the marker never arrived";
+    return before;
+}
 
 // Content of the one file in a folder (a trace log whose name carries a time stamp); empty
 // when there is none or more than one.

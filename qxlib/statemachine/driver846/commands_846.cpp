@@ -12,6 +12,7 @@
 #include "statemachine/QuelvStateMachine.h"
 #include "statemachine/driver846/protocol_846.h"
 #include "statemachine/hex_dump.h"
+#include "store/ResultStore.h"
 #include "wrenchlink/port/tgm_codec.h"
 
 namespace QXlib {
@@ -210,6 +211,10 @@ bool QuelvStateMachine::handle_answer_846(int /*substate*/) {
             memoryAnswer846(command, payload, telegram);
             return true;
         case cmd846::kEraseMemory:
+            // The results are gone from the wrench: none of a stored read can be read again.
+            ForgetUnerasedRead(device_.get_SerialNumber());
+            SetNextStep(kStepAskNext);
+            return true;
         case cmd846::kSetPresets:
             SetNextStep(kStepAskNext);
             return true;
@@ -230,8 +235,9 @@ bool QuelvStateMachine::handle_answer_846(int /*substate*/) {
             SetNextStep(kStepAskNext);
             return true;
         case cmd846::kReadPresets:
-            presets846(payload, telegram);
-            SetNextStep(kStepAskNext);
+            if (presets846(payload, telegram)) {
+                SetNextStep(kStepAskNext);
+            }
             return true;
         default:
             break;
@@ -240,7 +246,7 @@ bool QuelvStateMachine::handle_answer_846(int /*substate*/) {
     return false;
 }
 
-void QuelvStateMachine::presets846(ByteView payload, ByteView telegram) {
+bool QuelvStateMachine::presets846(ByteView payload, ByteView telegram) {
     const size_t skip = device_.get_FirmwareMainVersion() <= kLastFirmwareWithPresetsSkip ? 1 : 0;
     out("READ PRESETS\n");
     const ByteView dumped(telegram.data() + (telegram.size() > skip ? skip : telegram.size()),
@@ -251,14 +257,14 @@ void QuelvStateMachine::presets846(ByteView payload, ByteView telegram) {
     try {
         device_.get_Presets() = QXlib_DevicePresets(device_, presets);
     } catch (const QXlib_error& error) {
-        // Presets shorter than the struct: the wrench keeps what it had; the slot decides.
-        if (!ReportError(error)) {
-            throw;
-        }
-        return;
+        // Presets shorter than the struct: the read stops here rather than ask again.
+        readFailure_ = error;
+        stopReadAtRecord("presets cannot be read");
+        return false;
     }
     device_.get_DirectJoint().unit = device_.get_Presets().unit;
     device_.get_DirectJoint().extension = device_.get_Presets().extension;
+    return true;
 }
 
 // ---- the step graph ------------------------------------------------------------------------------

@@ -19,7 +19,6 @@ namespace QXlib {
 
 namespace {
 
-constexpr const char kInconsistent[] = "Fastener data on device is inconsistent. Fasteners will be ommited.";
 constexpr const char kChunkError[] = "ERROR on interpreting current mem chunk";
 
 void out(const std::string& text) {
@@ -53,27 +52,25 @@ void QuelvStateMachine::memoryAnswer846(uint8_t command, ByteView payload, ByteV
     ReportProgress(state.longIndex, state.memoryLength);
 
     const bool endMarker = !payload.empty() && payload[0] == kennung846::kEnd;
-    if (endMarker || state.endOfMemory) {
+    if (endMarker) {
         SetNextStep(kStepAskNext);
-        if (endMarker) {
-            endOfReading846();
-        } else {
-            // The index cannot reach further records: what was read may be incomplete, so
-            // nothing of it is stored and the wrench keeps its results.
-            ReportError(QXlib_error(QXLIB_ERR_READ_ABORT,
-                                    "read stopped at record index " + std::to_string(state.longIndex)));
-        }
+        finishRead(&StoreResultsFromDevice_846_874, true);
+        return;
+    }
+    if (state.endOfMemory) {
+        // The index cannot reach further records: what was read may be incomplete, so nothing
+        // of it is stored and the wrench keeps its results.
+        StopRead(OperationEnd::ReadLimit,
+                 QXlib_error(QXLIB_ERR_READ_ABORT, "read stopped at record index " + std::to_string(state.longIndex)));
         return;
     }
 
     out("READ " + std::to_string(state.longIndex) + ". MEMORY SEGMENT FROM 846:\n" +
         MaskedHexDump(telegram, {}, 0) + "\n");
     if (!interpret_mem_846(payload)) {
-        SetNextStep(kStepAskNext);
-        if (!ReportError(QXlib_error(QXLIB_ERR_READ_ABORT, ""))) {
-            throw QXlib_error(QXLIB_ERR_READ_ABORT, kChunkError);
-        }
         out(std::string(kChunkError) + "\n");
+        stopReadAtRecord(std::string(kChunkError) + " at record index " + std::to_string(state.longIndex));
+        return;
     }
     ++state.shortIndex;
     ++state.longIndex;
@@ -116,34 +113,15 @@ bool QuelvStateMachine::interpret_mem_846(ByteView record) {
                 break;
         }
     } catch (const QXlib_error& error) {
-        // A record shorter than its struct, or one the records refuse: the slot hears why.
-        ReportError(error);
+        // A record shorter than its struct, or one the records refuse.
+        readFailure_ = error;
         return false;
     }
     const std::string text = Format("unknown struct %1", static_cast<unsigned>(id));
     coreLog(text.c_str());
-    ReportError(QXlib_error(QXLIB_ERR_UNKNOWN_MEM_CHUNK, text));
+    readFailure_ = QXlib_error(QXLIB_ERR_UNKNOWN_MEM_CHUNK, text);
+    ReportError(readFailure_);
     return false;
-}
-
-void QuelvStateMachine::endOfReading846() {
-    bool consistent = false;
-    try {
-        consistent = ResultsConsistent();
-    } catch (const QXlib_error&) {
-        consistent = false;  // a result of a joint setting the wrench does not hold
-    }
-    if (consistent && StoreResultsFromDevice_846_874(*this)) {
-        if (cb_DeviceDataComplete != nullptr) {
-            cb_DeviceDataComplete(WholeData);
-        }
-        return;
-    }
-    ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
-    if (cb_DeviceDataComplete != nullptr) {
-        cb_DeviceDataComplete(WholeData);
-    }
-    out(std::string(kInconsistent) + "\n");
 }
 
 }  // namespace QXlib

@@ -13,6 +13,7 @@
 #include "records/StringFormat.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "statemachine/driver847/protocol_847.h"
+#include "store/ResultStore.h"
 #include "wrenchlink/port/tgm_codec.h"
 
 namespace QXlib {
@@ -370,24 +371,23 @@ bool QuelvStateMachine::memoryAnswer847() {
         // The empty chunk: the memory is read to its end.
         SetNextStep(kStepAskNext);
         out("last read data at :" + std::to_string(readAddress) + "\n");
-        endOfReading847();
+        finishRead(&StoreResultsFromDevice_847, false);
         return true;
     }
     out("next read data at :" + std::to_string(readAddress) + "\n");
     if (!process_mem_telegram_847()) {
-        SetNextStep(kStepAskNext);
-        if (ReportError(QXlib_error(QXLIB_ERR_READ_ABORT, ""))) {
-            out("ERROR on interpreting current mem chunk\n");
-            return true;
-        }
-        throw QXlib_error(QXLIB_ERR_READ_ABORT, "ERROR on interpreting current mem chunk");
+        out("ERROR on interpreting current mem chunk\n");
+        stopReadAtRecord("ERROR on interpreting current mem chunk at address " + std::to_string(readAddress));
+        return true;
     }
     if (readAddress < 0xFFFF - length_byte) {
         readAddress = static_cast<uint16_t>(readAddress + length_byte - 1);
         return true;
     }
-    SetNextStep(kStepAskNext);
-    abortReadAtBound847();
+    // The memory did not end with its empty chunk within the 16-bit addresses: what was read
+    // may be incomplete, so nothing of it is stored and the wrench keeps its results.
+    StopRead(OperationEnd::ReadLimit,
+             QXlib_error(QXLIB_ERR_READ_ABORT, "read stopped at the end of the address range"));
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "statemachine/driver847/protocol_847.h"
 #include "store/JointStore.h"
 #include "store/QXlib_StoreAdapter.h"
-#include "store/ResultStore.h"
 #include "wrenchlink/port/tgm_codec.h"
 
 namespace QXlib {
@@ -25,7 +24,6 @@ namespace QXlib {
 namespace {
 
 constexpr const char kInvalidLength[] = "dgm process: invalid length.";
-constexpr const char kInconsistent[] = "Fastener data on device is inconsistent. Fasteners will be ommited.";
 constexpr const char kPackedJointName[] = "v1_dummy_name";
 constexpr const char kPackedDirectName[] = "direct";
 // The 35QK2 wrench keeps its presets in a record of its own.
@@ -158,10 +156,18 @@ bool QuelvStateMachine::process_mem_telegram_847() {
         const size_t length = RecordLength847(rest, extended);
         if (at + length > payload) {
             coreLog("dgm process: invalid length.\n");
-            ReportError(QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kInvalidLength));
+            readFailure_ = QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kInvalidLength);
+            ReportError(readFailure_);
             return false;
         }
-        interpret_mem_chunk_847(ByteView(rest.data(), length), chunk);
+        try {
+            interpret_mem_chunk_847(ByteView(rest.data(), length), chunk);
+        } catch (const QXlib_error& error) {
+            // A record that cannot be built ends the read like a chunk that cannot be walked:
+            // stored without it, the wrench would be rewritten without it.
+            readFailure_ = error;
+            return false;
+        }
         at += length;
     }
 }
@@ -192,14 +198,12 @@ bool QuelvStateMachine::interpret_mem_chunk_847(ByteView record, ByteView chunk)
             break;
         case cid847::kSequence:
             out("CID_SEQUENCE:\n");
-            try {
+            {
                 QXlib_Seq sequence(device_, record);
                 if (!sequence.device_joint_ids.empty()) {
                     sequences_.push_back(sequence);
                     out("push back seqeunce \n");
                 }
-            } catch (const QXlib_error& error) {
-                ReportError(error);
             }
             break;
         case cid847::kTimebase:
@@ -298,26 +302,6 @@ void QuelvStateMachine::listJointFromDevice(QXlib_Joint& joint) {
     store.base_id = PackedBaseId(found);
     ReadJointVersionInfo(store);
     joints_.push_back(joint);
-}
-
-void QuelvStateMachine::endOfReading847() {
-    if (StoreResultsFromDevice_847(*this)) {
-        if (cb_DeviceDataComplete != nullptr) {
-            cb_DeviceDataComplete(WholeData);
-        }
-        return;
-    }
-    ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
-    if (cb_DeviceDataComplete != nullptr) {
-        cb_DeviceDataComplete(WholeData);
-    }
-    out(std::string(kInconsistent) + "\n");
-}
-
-void QuelvStateMachine::abortReadAtBound847() {
-    // The memory did not end with its empty chunk: what was read may be incomplete, so nothing
-    // of it is stored and the wrench keeps its results.
-    ReportError(QXlib_error(QXLIB_ERR_READ_ABORT, "read stopped at the end of the address range"));
 }
 
 }  // namespace QXlib

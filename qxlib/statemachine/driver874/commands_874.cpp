@@ -185,8 +185,9 @@ bool QuelvStateMachine::handle_answer_874(int /*substate*/) {
             SetNextStep(kStepAskNext);
             return true;
         case cmd874::kReadPresets:
-            presets874(payload);
-            SetNextStep(kStepAskNext);
+            if (presets874(payload)) {
+                SetNextStep(kStepAskNext);
+            }
             return true;
         case cmd874::kPing:
             return true;
@@ -221,18 +222,19 @@ bool QuelvStateMachine::handle_answer_874(int /*substate*/) {
     return false;
 }
 
-void QuelvStateMachine::presets874(ByteView payload) {
+bool QuelvStateMachine::presets874(ByteView payload) {
     try {
         QXlib_DevicePresets presets(device_, payload);
         QXlib_Joint direct(device_, payload, "");
         device_.get_Presets() = presets;
         device_.get_DirectJoint() = direct;
     } catch (const QXlib_error& error) {
-        // Presets shorter than the struct: the wrench keeps what it had; the slot decides.
-        if (!ReportError(error)) {
-            throw;
-        }
+        // Presets shorter than the struct: the read stops here rather than ask again.
+        readFailure_ = error;
+        stopReadAtRecord("presets cannot be read");
+        return false;
     }
+    return true;
 }
 
 void QuelvStateMachine::presetsWritten874(unsigned char code) {

@@ -18,7 +18,6 @@ namespace QXlib {
 
 namespace {
 
-constexpr const char kInconsistent[] = "Fastener data on device is inconsistent. Fasteners will be ommited.";
 constexpr const char kChunkError[] = "ERROR on interpreting current mem chunk";
 
 void out(const std::string& text) {
@@ -42,8 +41,8 @@ void QuelvStateMachine::segmentAnswer874(ByteView payload) {
                     ", received:" + std::to_string(received);
         }
         coreLog((text + "\n").c_str());
-        ReportError(QXlib_error(received != requested ? QXLIB_ERR_PROTOCOL : QXLIB_ERR_RETCODE, text));
-        SetNextStep(kStepAskNext);
+        StopRead(OperationEnd::ReadProtocolFault,
+                 QXlib_error(received != requested ? QXLIB_ERR_PROTOCOL : QXLIB_ERR_RETCODE, text));
         return;
     }
 
@@ -53,10 +52,10 @@ void QuelvStateMachine::segmentAnswer874(ByteView payload) {
     if (arrived < wanted) {
         // The wrench sent less than it announced: the image would hold bytes it never sent.
         coreLog("read key memory error - short segment\n");
-        ReportError(QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH,
-                                "segment " + std::to_string(requested) + " carries " +
-                                    std::to_string(arrived) + " of " + std::to_string(wanted) + " bytes"));
-        SetNextStep(kStepAskNext);
+        StopRead(OperationEnd::ReadProtocolFault,
+                 QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, "segment " + std::to_string(requested) + " carries " +
+                                                               std::to_string(arrived) + " of " +
+                                                               std::to_string(wanted) + " bytes"));
         return;
     }
     const size_t fill = static_cast<size_t>(state.fillOffset);
@@ -72,21 +71,20 @@ void QuelvStateMachine::segmentAnswer874(ByteView payload) {
         ++state.segmentNumber;
         return;
     }
-    SetNextStep(kStepAskNext);
     if (state.remainingSize != 0) {
         // The image is full but the wrench holds more: what was read is incomplete, so nothing
         // of it is stored and the wrench keeps its results.
-        ReportError(QXlib_error(QXLIB_ERR_READ_ABORT, "read stopped at the end of the memory image"));
+        StopRead(OperationEnd::ReadLimit,
+                 QXlib_error(QXLIB_ERR_READ_ABORT, "read stopped at the end of the memory image"));
         return;
     }
     if (!interpret_mem_874()) {
-        if (!ReportError(QXlib_error(QXLIB_ERR_READ_ABORT, ""))) {
-            throw QXlib_error(QXLIB_ERR_READ_ABORT, kChunkError);
-        }
         out(std::string(kChunkError) + "\n");
+        stopReadAtRecord(kChunkError);
         return;
     }
-    endOfReading874();
+    SetNextStep(kStepAskNext);
+    finishRead(&StoreResultsFromDevice_846_874, false);
 }
 
 bool QuelvStateMachine::interpret_mem_874() {
@@ -103,7 +101,9 @@ bool QuelvStateMachine::interpret_mem_874() {
             if (rest[0] == image874::kJoint) {
                 out("KENNUNG_SCHRAUBFALL: at idx " + std::to_string(i) + "\n");
                 QXlib_Joint joint(device_, ByteView(rest.data() + 1, rest.size() - 1), "");
-                joint.device_joint_id = static_cast<unsigned char>(joints_.size() + 1);
+                // Numbered by position in the image, without a wrap: a result finds the joint record it
+                // follows however many the image holds.
+                joint.device_joint_id = static_cast<int>(joints_.size() + 1);
                 listJointFromDevice(joint);
                 QXlib_Seq single(joint);
                 single.device_seq_id = QXlib_Seq::kOneStepIdBase + joint.device_joint_id;
@@ -123,25 +123,11 @@ bool QuelvStateMachine::interpret_mem_874() {
             i += QXlib_Fastenerdata::DevStructSize(device_, rest.data());
         }
     } catch (const QXlib_error& error) {
-        ReportError(error);
+        readFailure_ = error;
         out("QXliberror catched: " + QXlib_error::CodeToString(error.get_Code()) + "\n");
         return false;
     }
     return true;
-}
-
-void QuelvStateMachine::endOfReading874() {
-    if (StoreResultsFromDevice_846_874(*this)) {
-        if (cb_DeviceDataComplete != nullptr) {
-            cb_DeviceDataComplete(WholeData);
-        }
-        return;
-    }
-    ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
-    if (cb_DeviceDataComplete != nullptr) {
-        cb_DeviceDataComplete(WholeData);
-    }
-    out(std::string(kInconsistent) + "\n");
 }
 
 }  // namespace QXlib

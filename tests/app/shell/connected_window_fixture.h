@@ -60,6 +60,15 @@ inline bool waitFor(const std::function<bool()>& condition, int ms = kHangGuardM
     return QTest::qWaitFor(condition, ms);
 }
 
+// Every box the responder answered, one line each, for failure messages.
+inline std::string allBoxes(const testsupport::ModalDialogResponder& boxes) {
+    std::string text;
+    for (const auto& box : boxes.boxes()) {
+        text += box.title.toStdString() + ": " + box.text.toStdString() + "\n";
+    }
+    return text;
+}
+
 // The family whose telegrams the simulated wrench answers.
 enum class Family { F847, F846, F874 };
 

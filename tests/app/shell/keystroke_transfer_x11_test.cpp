@@ -31,9 +31,8 @@
 #include "support/fake_usb.h"
 #include "support/key_recorder.h"
 #include "support/modal_dialog_responder.h"
-#include "support/postgres_server.h"
 #include "support/temp_dir.h"
-#include "support/xvfb_server.h"
+#include "support/x11_widget_application.h"
 #include "wrenchlink/link_fixture.h"
 
 namespace {
@@ -42,38 +41,18 @@ using testsupport::KeyRecorder;
 
 // The private server, then an empty working folder for the window's database, then a widget
 // application on the server; they go in the opposite order.
-class X11Window : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!testsupport::xvfb_available(false)) {
-            if (testsupport::services_required())
-                FAIL() << "Xvfb is not installed";
-            GTEST_SKIP() << "Xvfb is not installed";
-        }
-        server_ = std::make_unique<testsupport::XvfbServer>(testsupport::XvfbServer::Options{false});
-        folder_ = std::make_unique<testsupport::TempDir>();
-        ASSERT_EQ(chdir(folder_->path().c_str()), 0);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-        ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "run with QT_QPA_PLATFORM=xcb";
-        initQuelvixResources();
-    }
-    void TearDown() override {
-        app_.reset();
-        (void)chdir("/");
-        folder_.reset();
-        server_.reset();
-    }
+std::unique_ptr<testsupport::TempDir> workingFolder;
 
-private:
-    int argc_ = 1;
-    char name_[32] = "keystroke_transfer_x11_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<testsupport::XvfbServer> server_;
-    std::unique_ptr<testsupport::TempDir> folder_;
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const x11 = ::testing::AddGlobalTestEnvironment(new X11Window);
+const auto* const x11 = ::testing::AddGlobalTestEnvironment(new testsupport::X11WidgetApplication(
+    "keystroke_transfer_x11_test", {[] {
+                                         workingFolder = std::make_unique<testsupport::TempDir>();
+                                         ASSERT_EQ(chdir(workingFolder->path().c_str()), 0);
+                                     },
+                                     [] { initQuelvixResources(); },
+                                     [] {
+                                         (void)chdir("/");
+                                         workingFolder.reset();
+                                     }}));
 
 bool waitFor(const std::function<bool()>& condition, int ms = 30000) {
     return QTest::qWaitFor(condition, ms);

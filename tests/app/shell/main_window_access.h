@@ -19,6 +19,9 @@ struct app_QuelvixTestAccess {
     static mdl_TreeViewFilterProxy& startTabDbProxy(app_Quelvix& w) { return w.startTabDbTreeProxy; }
     static FileIO& fileIO(app_Quelvix& w) { return w.fileIO; }
 
+    static dlg_QuelvixSettings& settings(app_Quelvix& w) { return w.settingsDialog; }
+    static dlg_Statistik& statistics(app_Quelvix& w) { return w.statisticsDialog; }
+    static dlg_AssemblyObject& assemblyObject(app_Quelvix& w) { return w.assemblyObjectDialog; }
     static dlg_SequenceHistory& sequenceHistory(app_Quelvix& w) { return w.sequenceHistoryDialog; }
     static dlg_FastenerSettingHistory& jointHistory(app_Quelvix& w) { return w.fastenerSettingHistoryDialog; }
     static bool& suppressChangeTracking(app_Quelvix& w) { return w.suppressChangeTracking; }

@@ -16,18 +16,11 @@
 
 namespace {
 
+using connectedwindow::allBoxes;
 using connectedwindow::ConnectedWindow;
 using connectedwindow::Family;
 using connectedwindow::waitFor;
 using connectedwindow::WrenchSpec;
-
-std::string allBoxes(const testsupport::ModalDialogResponder& boxes) {
-    std::string text;
-    for (const auto& box : boxes.boxes()) {
-        text += box.title.toStdString() + ": " + box.text.toStdString() + "\n";
-    }
-    return text;
-}
 
 // ---- an 846 or an 874, read as it is plugged in ----
 

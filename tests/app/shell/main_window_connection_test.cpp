@@ -382,9 +382,10 @@ TEST_F(WindowWithoutWrench, StartsWithNextYearsCalibrationDatesAndTheUnofferedOp
                              "chk_AutoTara35QK2", "cmb_AutoTaraRange35QK2"}) {
         EXPECT_TRUE(widget<QWidget>(name)->isHidden()) << name;
     }
-    // The progress dialog is there from the start, hidden, as a busy indicator.
+    // The progress dialog is there from the start, hidden, as a busy indicator. It is not modal,
+    // so the window's close is never ignored (the window takes no input while it is up).
     EXPECT_FALSE(progress->isVisible());
-    EXPECT_EQ(progress->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(progress->windowModality(), Qt::NonModal);
     EXPECT_EQ(progress->windowTitle(), "Quelvix 4.0");
     EXPECT_EQ(progress->labelText(), "Lese Schlüsseldaten...");
     EXPECT_EQ(progress->minimum(), 0);

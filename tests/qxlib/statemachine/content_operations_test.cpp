@@ -452,12 +452,6 @@ TEST_F(Commands, AFamilyWithoutDriverHasNoWrite) {
     EXPECT_EQ(machine.get_Sequences().size(), 1u) << "a refused factory reset destroys nothing";
 }
 
-TEST_F(Commands, ClearMessagesSetsTheRequest) {
-    machine.get_Device().get_Messages().clear_request = false;
-    machine.ClearMessages();
-    EXPECT_TRUE(machine.get_Device().get_Messages().clear_request);
-}
-
 TEST_F(SharedJoints, ANewJointTakesAFreeNumberWhenTheTopIsTaken) {
     // Read from the wrench: the highest number is in use while lower ones are free.
     machine.get_Joints() = {image_joint(250, "top")};

@@ -3,6 +3,7 @@
 // and the wrench rewritten without them, and the faults of the memory reading.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,72 +266,136 @@ INSTANTIATE_TEST_SUITE_P(Memory, EmptyMemory846,
 
 // ---- faults of the reading ---------------------------------------------------------------------
 
-// The one-byte index cannot reach past record 255: the answer to index 255 ends the reading,
-// and as the results behind it are unknown nothing is stored or erased.
-TEST_F(Driver846, TheOlderVariantStopsAtIndex255AndKeepsEverything) {
-    sim::Scenario846 scenario;
-    ASSERT_TRUE(sim::scenario_846("large", false, &scenario));
-    ASSERT_GT(scenario.records.size(), 256u);
-    connect(scenario, true, 4);
-    ASSERT_TRUE(stepUntil([&] { return sentWith(0x10) > 0; })) << seen().summary();
-    EXPECT_EQ(sentWith(0x12), 256);
-    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ERR_READ_ABORT})) << seen().summary();
+// An older 846 keeps no clock, so equal values are told apart only by the read they came in. Two
+// equal results of one read are two rows. When the link is lost at the erase of the write-back,
+// the wrench, plugged in again, holds the same read: read again, it adds nothing. Once an erase
+// has completed, a result with the same values is a new tightening and is stored.
+TEST_F(Driver846, ClocklessResultsAreEachStoredOnce) {
+    sim::Scenario846 scenario = twoJointsOneSequence(0, false);
+    sim::w846::Result r;
+    r.joint = 1;
+    r.torque = 20.5f;
+    r.angle = 30.0f;
+    const Bytes result = sim::w846::result_record(r, false);
+    scenario.records.push_back(result);
+    scenario.records.push_back(result);
+    place(scenario, true, 4);
+    family->set_erase_answered(false);
+    reach();
+    const auto torques = [this] { return raw->one("select group_concat(max_torque) from joint_data order by id"); };
+
+    ASSERT_TRUE(stepUntil([&] { return !seen().dataComplete.empty(); })) << seen().summary();
+    EXPECT_EQ(torques(), "20500,20500");
+    // The erase is asked for; the cable is pulled before it is carried out.
+    ASSERT_TRUE(stepUntil([&] { return received(0x0F) > 0; })) << ::testing::PrintToString(wire());
+    wrench->runner.hang_up();
+    ASSERT_TRUE(stepUntil([&] { return machine.LastReportedState() != LSM_STATE_FIRMWARE; }));
+    adapters.clear();
+    EXPECT_EQ(family->records().size(), scenario.records.size()) << "nothing erased";
+
+    // Plugged in again: the same read, and this time the erase comes through.
+    place(scenario, true, 4);
+    ASSERT_TRUE(stepUntil([&] { return family->erased() && readDone(3); })) << seen().summary();
+    EXPECT_EQ(torques(), "20500,20500") << "the same read again";
+
+    // A tightening with the same values, measured after the erase.
+    std::vector<Bytes> records = family->records();
+    records.push_back(result);
+    family->set_records(records);
+    machine.Reload();
+    ASSERT_TRUE(stepUntil([&] { return seen().dataComplete.size() >= 4; })) << seen().summary();
+    EXPECT_EQ(torques(), "20500,20500,20500");
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    EXPECT_TRUE(seen().stops.empty()) << seen().summary();
+}
+
+// A read that stops is told once with its reason; nothing is stored or erased, the request is
+// not sent again, and the line goes back to keep-alives (no clock either). Whatever the error
+// slot answers, nothing is thrown.
+struct StoppedRead {
+    const char* what;
+    bool older;
+    bool errorTaken;
+    // Inserted as the third record; none: the "large" wrench of 300 records.
+    std::optional<Bytes> record;
+    // The presets answer instead of the wrench's own; none: its own.
+    std::optional<Bytes> presets;
+    std::vector<int> errorCodes;  // what the error slot hears on the way
+    QXlib::OperationEnd end;
+    const char* detail;  // start of the stop's message
+    uint8_t lastRequest;  // the request the read stopped at, asked for once more never
+};
+
+void PrintTo(const StoppedRead& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class StoppedRead846 : public Driver846, public ::testing::WithParamInterface<StoppedRead> {};
+
+TEST_P(StoppedRead846, IsToldOnceAndTheLineKeepsAlive) {
+    const StoppedRead& c = GetParam();
+    seen().errorAnswer = c.errorTaken;
+    sim::Scenario846 scenario = twoJointsOneSequence(2, true);
+    if (c.record) {
+        scenario.records.insert(scenario.records.begin() + 2, *c.record);
+    } else if (!c.presets) {
+        ASSERT_TRUE(sim::scenario_846("large", false, &scenario));
+        ASSERT_EQ(scenario.records.size(), 300u);
+    }
+    scenario.presets_answer = c.presets;
+    connect(scenario, c.older, 4);
+    // Nothing may be thrown on the way: step() runs bare.
+    ASSERT_TRUE(stepUntil([&] { return !seen().stops.empty(); })) << seen().summary();
+    const int pingsBefore = received(0x10);
+    ASSERT_TRUE(stepUntil([&] { return received(0x10) >= pingsBefore + 2; })) << ::testing::PrintToString(wire());
+
+    EXPECT_EQ(seen().codes(), c.errorCodes) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, c.end);
+    EXPECT_EQ(seen().stops[0].second.get_Message().rfind(c.detail, 0), 0u) << seen().stops[0].second.get_Message();
     EXPECT_TRUE(seen().dataComplete.empty());
     EXPECT_EQ(rows("joint_data"), 0);
     EXPECT_EQ(sentWith(0x0F), 0);
-    EXPECT_EQ(family->records().size(), scenario.records.size());
-}
-
-// A record that cannot be interpreted stops the reading with nothing stored; the abort is
-// thrown when the error slot does not take it.
-struct FaultyRecord {
-    const char* what;
-    Bytes record;
-    int firstCode;
-    const char* firstMessage;
-    bool taken;
-};
-
-class FaultyRecord846 : public Driver846, public ::testing::WithParamInterface<FaultyRecord> {};
-
-TEST_P(FaultyRecord846, StopsTheReading) {
-    const FaultyRecord& c = GetParam();
-    {
-        seen().errorAnswer = c.taken;
-        sim::Scenario846 scenario = twoJointsOneSequence(2, true);
-        scenario.records.insert(scenario.records.begin() + 2, c.record);
-        connect(scenario, false);
-        stepToPing();
-        ASSERT_EQ(seen().codes(), (std::vector<int>{c.firstCode, QXLIB_ERR_READ_ABORT})) << seen().summary();
-        if (c.firstMessage != nullptr) {
-            EXPECT_EQ(seen().errors[0].get_Message(), c.firstMessage);
-            EXPECT_TRUE(logged(std::string(c.firstMessage) + "\n"));
-        }
-        EXPECT_EQ(seen().errors[1].get_Message(), "");
-        if (c.taken) {
-            EXPECT_EQ(thrownCode, 0);
-            EXPECT_TRUE(logged("ERROR on interpreting current mem chunk\n"));
-        } else {
-            EXPECT_EQ(thrownCode, QXLIB_ERR_READ_ABORT);
-            EXPECT_EQ(thrown, "ERROR on interpreting current mem chunk");
-        }
-        EXPECT_EQ(sentWith(0x19), 3) << "no record after the faulty one";
-        EXPECT_TRUE(seen().dataComplete.empty());
-        EXPECT_EQ(rows("joint_data"), 0);
-        EXPECT_EQ(sentWith(0x0F), 0);
+    const auto tokens = wire();
+    ASSERT_GE(tokens.size(), 2u);
+    char last[8];
+    std::snprintf(last, sizeof last, "%02X", c.lastRequest);
+    EXPECT_EQ(tokens[tokens.size() - 2], last) << ::testing::PrintToString(tokens);
+    EXPECT_EQ(tokens.back(), "10") << "nothing but keep-alives after the stop";
+    if (c.presets) {
+        EXPECT_EQ(received(0xB0), 1) << "the presets are not asked for again";
+    } else {
+        EXPECT_EQ(family->records().size(), scenario.records.size()) << "the wrench keeps everything";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Records, FaultyRecord846,
-    ::testing::Values(FaultyRecord{"UnknownIdTaken", Bytes(20, 0xC8), QXLIB_ERR_UNKNOWN_MEM_CHUNK,
-                                   "unknown struct 200", true},
-                      FaultyRecord{"UnknownIdNotTaken", Bytes(20, 0xC8), QXLIB_ERR_UNKNOWN_MEM_CHUNK,
-                                   "unknown struct 200", false},
-                      // A joint record that stops in the middle of its struct.
-                      FaultyRecord{"ShortJoint", Bytes{0xE0, 0x02, 0x00, 0x00, 'X'},
-                                   QXLIB_ERR_DGM_INVALID_LENGTH, nullptr, true}),
-    [](const ::testing::TestParamInfo<FaultyRecord>& info) { return info.param.what; });
+    Reads, StoppedRead846,
+    ::testing::Values(
+        // The one-byte index cannot reach past record 255: the answer to index 255 ends the
+        // reading, and as the results behind it are unknown nothing is stored or erased.
+        StoppedRead{"OlderWith300Records", true, false, std::nullopt, std::nullopt, {},
+                    QXlib::OperationEnd::ReadLimit, "read stopped at record index 255", 0x12},
+        StoppedRead{"UnknownIdTaken", false, true, Bytes(20, 0xC8), std::nullopt, {QXLIB_ERR_UNKNOWN_MEM_CHUNK},
+                    QXlib::OperationEnd::ReadBrokenRecord,
+                    "ERROR on interpreting current mem chunk at record index 2: "
+                    "QXLIB_ERR_UNKNOWN_MEM_CHUNK:(8): unknown struct 200",
+                    0x19},
+        StoppedRead{"UnknownIdNotTaken", false, false, Bytes(20, 0xC8), std::nullopt,
+                    {QXLIB_ERR_UNKNOWN_MEM_CHUNK}, QXlib::OperationEnd::ReadBrokenRecord,
+                    "ERROR on interpreting current mem chunk at record index 2: "
+                    "QXLIB_ERR_UNKNOWN_MEM_CHUNK:(8): unknown struct 200",
+                    0x19},
+        // A joint record that stops in the middle of its struct.
+        StoppedRead{"ShortJoint", false, false, Bytes{0xE0, 0x02, 0x00, 0x00, 'X'}, std::nullopt, {},
+                    QXlib::OperationEnd::ReadBrokenRecord,
+                    "ERROR on interpreting current mem chunk at record index 2: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ",
+                    0x19},
+        // A presets answer of 3 payload bytes (firmware 4: one byte in front of the presets).
+        StoppedRead{"ShortPresets", false, false, std::nullopt, Bytes{0x00, 0x4C, 0x49}, {},
+                    QXlib::OperationEnd::ReadBrokenRecord,
+                    "presets cannot be read: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ", 0xB0}),
+    [](const ::testing::TestParamInfo<StoppedRead>& info) { return std::string(info.param.what); });
 
 // Joint records of the wrench enter the database only when unused settings are imported.
 class Import846 : public Driver846, public ::testing::WithParamInterface<bool> {};

@@ -33,12 +33,18 @@ struct Seen {
     int restarts = 0;
     int messagesRead = 0;
     std::vector<QXlib::QXlib_LastResult> lastResults;
+    // Reads that stopped: why, and the error that says where.
+    std::vector<std::pair<QXlib::OperationEnd, QXlib_error>> stops;
 
     // For failure messages.
     std::string summary() const {
         std::string text = "data complete " + std::to_string(dataComplete.size()) + ", errors:";
         for (const auto& e : errors)
             text += " " + std::to_string(e.get_Code()) + " '" + e.get_Message() + "'";
+        text += ", stops:";
+        for (const auto& s : stops)
+            text += " " + std::to_string(static_cast<int>(s.first)) + " " +
+                    std::to_string(s.second.get_Code()) + " '" + s.second.get_Message() + "'";
         return text;
     }
     std::vector<int> codes() const {
@@ -72,6 +78,9 @@ inline void on_messages_read() {
 inline void on_last_result(const QXlib::QXlib_LastResult& result) {
     seen().lastResults.push_back(result);
 }
+inline void on_operation_ended(QXlib::OperationEnd end, const QXlib_error& detail) {
+    seen().stops.emplace_back(end, detail);
+}
 
 // The example contents of an 847 wrench: direct joint, joints 1 and 2, the sequences "WHEEL"
 // (1, 2, 1) and the one-step sequence of joint 2, three results of sequence 0, presets with a
@@ -101,6 +110,7 @@ protected:
         machine.cb_DeviceRestart = on_restart;
         machine.cb_MessagesRead = on_messages_read;
         machine.cb_LastResult = on_last_result;
+        machine.cb_OperationEnded = on_operation_ended;
     }
     ~Driver847() override {
         // The wrench's handlers use the family: the wrench stops answering before the family goes.
@@ -166,6 +176,13 @@ protected:
         return n;
     }
     int rows(const std::string& table) { return count("select count(*) from " + table); }
+    // Keep-alives (the information request with sub id 0xFF) the wrench received so far.
+    int pings() const {
+        int n = 0;
+        for (const auto& t : wrench->wrench.received())
+            n += t.command == 0xC3 && t.payload.size() > 4 && t.payload[4] == 0xFF ? 1 : 0;
+        return n;
+    }
 
     wltest::FtdiAdapters adapters;
     wltest::ComPorts ports;  // no COM port leads anywhere

@@ -128,49 +128,82 @@ TEST_F(Driver847, TheTelegramOfTheSecondChunkIsExact) {
               (std::vector<uint8_t>{0xAB, 0x07, 0x12, 0x39, 0x30, 0x00, 0x00, 0x46, 0x00, 0x73}));
 }
 
-// A record that runs past its chunk stops the reading: nothing is stored or erased. The abort
-// is thrown when the error slot does not take it.
-class RecordPastTheChunk : public Driver847 {
-protected:
-    void read(bool taken) {
-        seen().errorAnswer = taken;
-        // Only the memory read sends 0x12: the fault meets its first chunk. Armed before the
-        // connection, as the request for that chunk may go out in the step that enters step 9.
-        place(example());
-        wrench->wrench.inject(SimWrench::Fault::RecordPastPayload, 0x12);
-        ASSERT_TRUE(machine.manageHardware(HW_FTDI, 0x0403, 0xE848));
-        for (int i = 0; i < 20000 && step() != QuelvStateMachine::kStepPing; ++i) {
-            try {
-                machine.step();
-            } catch (const QXlib_error& error) {
-                thrown = error.get_Message();
-                code = error.get_Code();
-            }
-        }
-        ASSERT_EQ(step(), QuelvStateMachine::kStepPing);
-        EXPECT_EQ(seen().codes(), (std::vector<int>{9, 10}));
-        EXPECT_EQ(seen().errors[0].get_Message(), "dgm process: invalid length.");
-        EXPECT_NE(log().find("dgm process: invalid length.\n"), std::string::npos);
-        EXPECT_TRUE(seen().dataComplete.empty());
-        EXPECT_EQ(rows("joint_data"), 0);
-        EXPECT_EQ(sentWith(0x0F), 0);
-        EXPECT_EQ(sentWith(0x12), 1) << "no further chunk";
-    }
-    std::string thrown;
-    int code = 0;
+// A chunk or record that cannot be taken stops the reading once: the stop is told with its
+// reason, nothing is stored or erased, the request is not sent again, and the line goes back to
+// keep-alives. Whatever the error slot answers, nothing is thrown.
+struct StoppedChunk {
+    const char* what;
+    bool errorTaken;
+    // The memory, typed; empty: the example wrench with its first chunk cut short by one byte.
+    sim::Bytes memory;
+    std::vector<int> errorCodes;  // what the error slot hears on the way
+    const char* detail;           // start of the stop's message
 };
 
-TEST_F(RecordPastTheChunk, IsLoggedWhenTheErrorSlotTakesIt) {
-    read(true);
-    EXPECT_EQ(code, 0);
+void PrintTo(const StoppedChunk& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class StoppedRead847 : public Driver847, public ::testing::WithParamInterface<StoppedChunk> {};
+
+TEST_P(StoppedRead847, IsToldOnceAndTheLineKeepsAlive) {
+    const StoppedChunk& c = GetParam();
+    seen().errorAnswer = c.errorTaken;
+    place(example());
+    if (c.memory.empty()) {
+        // Only the memory read sends 0x12: the fault meets its first chunk. Armed before the
+        // connection, as the request for that chunk may go out in the step that enters step 9.
+        wrench->wrench.inject(SimWrench::Fault::RecordPastPayload, 0x12);
+    } else {
+        family->set_memory(c.memory);
+    }
+    ASSERT_TRUE(machine.manageHardware(HW_FTDI, 0x0403, 0xE848));
+    // Nothing may be thrown on the way: step() runs bare.
+    ASSERT_TRUE(stepUntil([&] { return !seen().stops.empty(); })) << seen().summary();
+    // Keep-alives follow: two pings after the stop, counted on the wire.
+    const int pingsBefore = pings();
+    ASSERT_TRUE(stepUntil([&] { return pings() >= pingsBefore + 2; })) << ::testing::PrintToString(wire());
+
+    EXPECT_EQ(seen().codes(), c.errorCodes);
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadBrokenRecord);
+    EXPECT_EQ(seen().stops[0].second.get_Code(), QXLIB_ERR_READ_ABORT);
+    EXPECT_EQ(seen().stops[0].second.get_Message().rfind(c.detail, 0), 0u) << seen().stops[0].second.get_Message();
+    EXPECT_TRUE(seen().dataComplete.empty());
+    EXPECT_EQ(rows("joint_data"), 0);
+    EXPECT_EQ(sentWith(0x0F), 0);
+    EXPECT_EQ(sentWith(0x12), 1) << "the chunk is not asked for again";
+    const auto tokens = wire();
+    ASSERT_GE(tokens.size(), 2u);
+    EXPECT_EQ(tokens[tokens.size() - 2], "12") << ::testing::PrintToString(tokens);
+    EXPECT_EQ(tokens.back(), "C3/FF*") << "nothing but keep-alives after the stop";
     EXPECT_NE(log().find("ERROR on interpreting current mem chunk\n"), std::string::npos);
 }
 
-TEST_F(RecordPastTheChunk, IsThrownWhenTheErrorSlotDoesNotTakeIt) {
-    read(false);
-    EXPECT_EQ(code, QXLIB_ERR_READ_ABORT);
-    EXPECT_EQ(thrown, "ERROR on interpreting current mem chunk");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, StoppedRead847,
+    ::testing::Values(
+        // The last record of the chunk runs one byte past its payload.
+        StoppedChunk{"RecordPastTheChunkTaken", true, {}, {9},
+                     "ERROR on interpreting current mem chunk at address 0: QXLIB_ERR_DGM_INVALID_LENGTH:(9): dgm "
+                     "process: invalid length."},
+        StoppedChunk{"RecordPastTheChunkNotTaken", false, {}, {9},
+                     "ERROR on interpreting current mem chunk at address 0: QXLIB_ERR_DGM_INVALID_LENGTH:(9): dgm "
+                     "process: invalid length."},
+        // The version record, then a joint record whose length byte says 10: shorter than the
+        // 36 bytes of its struct.
+        StoppedChunk{"ShortJointRecord",
+                     false,
+                     {0x85, 0x04, 0x01, 0x00, 0x8B, 0x0A, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+                     {},
+                     "ERROR on interpreting current mem chunk at address 0: "},
+        // A sequence record (0x82) of 4 bytes: too short to hold its name and steps.
+        StoppedChunk{"ShortSequenceRecord",
+                     false,
+                     {0x85, 0x04, 0x01, 0x00, 0x82, 0x04, 0x00, 0x00},
+                     {},
+                     "ERROR on interpreting current mem chunk at address 0: "}),
+    [](const ::testing::TestParamInfo<StoppedChunk>& info) { return std::string(info.param.what); });
 
 TEST_F(Driver847, AnUnknownRecordIsReportedAndTheReadingGoesOn) {
     connect(example());
@@ -228,9 +261,16 @@ TEST_F(Driver847, AReadThatReachesTheAddressBoundStoresAndErasesNothing) {
     // Reading begins at address 0 when the pass begins; here it is moved near the bound.
     ASSERT_TRUE(stepUntil([&] { return step() == 18; }));
     machine.readAddress = 0xFF00;
-    ASSERT_TRUE(stepUntil([&] { return step() == QuelvStateMachine::kStepPing; }));
+    ASSERT_TRUE(stepUntil([&] { return !seen().stops.empty(); })) << seen().summary();
+    const int pingsBefore = pings();
+    ASSERT_TRUE(stepUntil([&] { return pings() >= pingsBefore + 2; }));
 
-    ASSERT_EQ(seen().codes(), (std::vector<int>{10}));
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadLimit);
+    EXPECT_EQ(seen().stops[0].second.get_Code(), QXLIB_ERR_READ_ABORT);
+    EXPECT_EQ(seen().stops[0].second.get_Message(), "read stopped at the end of the address range");
+    EXPECT_EQ(wire().back(), "C3/FF*") << "nothing but keep-alives after the stop";
     {
         auto content = machine.LockContent();
         EXPECT_EQ(machine.get_Results().size(), 3u) << "the results were read";
@@ -307,10 +347,14 @@ TEST_F(Driver847, ASendLockHeldElsewhereHoldsTheSendBack) {
     machine.SetNextStep(QuelvStateMachine::kStepPing);
     EXPECT_TRUE(machine.sendNextTelegram());
     EXPECT_EQ(log(), "MUTEX is locked, try to resend later\n");
-    EXPECT_FALSE(wrench->wrench.wait_for_telegrams(1, 300));
     QuelvStateMachine::GiveBackSendLock();
     EXPECT_TRUE(machine.sendNextTelegram());
-    EXPECT_TRUE(wrench->wrench.wait_for_telegrams(1, 5000));
+    // The one ping is the one sent once the lock was back: the held-back send put nothing on
+    // the line.
+    const std::vector<sim::Telegram> sent = wltest::sent_before_marker(machine, wrench->wrench);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].command, 0xC3);
+    EXPECT_EQ(sent[0].payload.at(4), 0xFF);
 }
 
 // A keep-alive answer that arrives while a chunk is outstanding is not taken for the chunk.

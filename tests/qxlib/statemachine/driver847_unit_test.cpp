@@ -327,6 +327,39 @@ TEST_F(Driver847, TheLockAnswerSetsTheLockState) {
     EXPECT_EQ(seen().errors[0].get_Message(), "Warning! Not expected return code (cmd,ret):(05,07)");
 }
 
+// Cleared messages go out with the next write: the message states the page left, after the
+// memory: message 0 cleared (its bit in the mask of inactive messages set)
+// with its count of 3 kept. A write without the clearing sends no message states.
+TEST_F(Driver847, ClearedMessagesGoOutWithTheNextWrite) {
+    connect(example());  // message 0 active, counted 3 times
+    ASSERT_TRUE(stepUntil([&] { return readDone(3); }));
+    const auto writeAndRead = [&] {
+        const size_t reads = seen().dataComplete.size();
+        wrench->wrench.clear_received();
+        machine.WriteData(false);
+        return stepUntil([&] { return readDone(reads + 1); }, 60000);
+    };
+    ASSERT_TRUE(writeAndRead()) << ::testing::PrintToString(wire());
+    EXPECT_EQ(sentWith(0x23), 0) << "no clearing asked for";
+
+    {
+        auto content = machine.LockContent();
+        machine.get_Device().get_Messages().entries[0].active = false;
+        machine.ClearMessages();
+    }
+    ASSERT_TRUE(writeAndRead()) << ::testing::PrintToString(wire());
+    const std::vector<std::string> tokens = wire();
+    const auto blocks = std::find(tokens.begin(), tokens.end(), "14*");
+    ASSERT_NE(blocks, tokens.end()) << ::testing::PrintToString(tokens);
+    ASSERT_NE(blocks + 1, tokens.end());
+    EXPECT_EQ(*(blocks + 1), "23") << ::testing::PrintToString(tokens);
+    const sim::Bytes written = family->written_messages();
+    ASSERT_EQ(written.size(), 64u);
+    EXPECT_EQ(sim::Bytes(written.begin(), written.begin() + 12),
+              (sim::Bytes{0x00, 0x00, 0xFF, 0xFF, 0x03, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_FALSE(machine.get_Device().get_Messages().clear_request);
+}
+
 // A write of everything ends with the firmware start; the wrench then restarts and is
 // identified again. Messages to be cleared are written before that.
 TEST_F(Driver847, WritingEverythingRestartsTheWrenchAfterTheMessages) {

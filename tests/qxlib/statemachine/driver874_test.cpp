@@ -4,6 +4,7 @@
 // reading. The limits of the image are shown on answers put straight into the receive buffer.
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,52 @@ TEST_F(Driver874, AHangUpInTheMiddleOfTheMemoryStoresNothingAndResetsTheLimits) 
     EXPECT_EQ(sentWith(0x0F), 0);
 }
 
+// Joint records are numbered by their place in the image, however many there are: a result
+// after the 257th joint record is stored with that joint's torque and program code (a one-byte
+// number would make it the first joint's).
+TEST_F(Driver874, AResultAfterThe257thJointRecordKeepsItsJoint) {
+    sim::Scenario874 scenario = emptyWrench();
+    for (int i = 1; i <= 300; ++i) {
+        char code[8];
+        std::snprintf(code, sizeof code, "%04d", i);
+        // Joint i: (400 + i) tenths of N·m, program code i.
+        appendJointWithResults(scenario.memory, static_cast<uint16_t>(400 + i), code, i == 257 ? 1 : 0,
+                               630000000);
+    }
+    connect(scenario);
+    ASSERT_TRUE(stepUntil([&] { return !seen().dataComplete.empty(); }, 200000)) << seen().summary();
+
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    // The result: 65.7 N·m measured (its joint's torque, 657 tenths, plus 0), joint 257 of 65.7 N·m.
+    EXPECT_EQ(raw->rows("select jd.max_torque, round(st.torque, 1), ao.ident from joint_data jd join joint_setting st on "
+                        "st.id=jd.settings_id join assembly_object ao on ao.id=jd.assembly_object"),
+              (std::vector<std::string>{"65700|65.7|0257"}));
+    auto content = machine.LockContent();
+    ASSERT_EQ(machine.get_Joints().size(), 300u);
+    EXPECT_EQ(machine.get_Joints()[256].device_joint_id, 257);
+    EXPECT_EQ(machine.get_Joints()[299].device_joint_id, 300);
+    EXPECT_EQ(machine.get_Sequences()[256].device_seq_id, 10257);
+}
+
+// Presets that cannot be built stop the read there: the presets are asked for once, the memory
+// is not read, and the line keeps alive.
+TEST_F(Driver874, PresetsTooShortStopTheRead) {
+    sim::Scenario874 scenario = emptyWrench();
+    scenario.presets_answer = Bytes{0xF4, 0x01, 0x14};
+    connect(scenario);
+    ASSERT_TRUE(stepUntil([&] { return received(0x10) >= 2; })) << seen().summary();
+
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadBrokenRecord);
+    EXPECT_EQ(seen().stops[0].second.get_Message().rfind("presets cannot be read: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ", 0),
+              0u)
+        << seen().stops[0].second.get_Message();
+    EXPECT_EQ(received(0xB0), 1);
+    EXPECT_EQ(wire(), (std::vector<std::string>{"01", "06", "05", "B0", "10"}));
+    EXPECT_TRUE(seen().dataComplete.empty());
+}
+
 // ---- faults of the segments ---------------------------------------------------------------------
 
 struct SegmentFault {
@@ -181,6 +228,8 @@ struct SegmentFault {
 
 class SegmentFaults874 : public Driver874, public ::testing::WithParamInterface<SegmentFault> {};
 
+// The read stops once, told with the answer's fault; the line goes straight back to keep-alives
+// (no clock) with the usual telegram limits.
 TEST_P(SegmentFaults874, AbandonTheReading) {
     const SegmentFault& c = GetParam();
     sim::Scenario874 scenario = emptyWrench();
@@ -188,16 +237,22 @@ TEST_P(SegmentFaults874, AbandonTheReading) {
     place(scenario);
     family->set_segment_answer(c.segment, c.answered, c.status);
     reach();
-    ASSERT_TRUE(stepUntil([&] { return sentWith(0x10) > 0; })) << seen().summary();
+    ASSERT_TRUE(stepUntil([&] { return received(0x10) >= 2; })) << seen().summary();
 
-    ASSERT_EQ(seen().codes(), (std::vector<int>{c.code})) << seen().summary();
-    EXPECT_EQ(seen().errors[0].get_Message(), c.message);
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadProtocolFault);
+    EXPECT_EQ(seen().stops[0].second.get_Code(), c.code);
+    EXPECT_EQ(seen().stops[0].second.get_Message(), c.message);
     EXPECT_TRUE(logged(std::string(c.message) + "\n"));
     const auto segments = sent(0x12);
     ASSERT_FALSE(segments.empty());
     EXPECT_EQ(segments.back().payload.at(4), c.segment) << "no segment after the faulty one";
-    EXPECT_EQ(wire().back(), "10");
-    EXPECT_GT(sentWith(0x21), 0) << "the clock follows";
+    const auto tokens = wire();
+    ASSERT_GE(tokens.size(), 2u);
+    EXPECT_EQ(tokens[tokens.size() - 2], "12");
+    EXPECT_EQ(tokens.back(), "10") << "nothing but keep-alives after the stop";
+    EXPECT_EQ(tgm_receive_limit(), 72);
     EXPECT_TRUE(seen().dataComplete.empty());
     EXPECT_EQ(rows("joint_data"), 0);
     EXPECT_EQ(sentWith(0x0F), 0);
@@ -211,13 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentFault{"BadStatus", 1, 1, 7, QXLIB_ERR_RETCODE, "read key memory error - ret:7"}),
     [](const ::testing::TestParamInfo<SegmentFault>& info) { return info.param.what; });
 
-// An image that begins with a result has no joint setting to match it with: the reading is
-// abandoned and nothing is stored; the abort is thrown when the error slot does not take it.
+// An image that begins with a result has no joint setting to match it with: the reading stops,
+// told once, and nothing is stored; whatever the error slot answers, nothing is thrown.
 class ResultFirst874 : public Driver874, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ResultFirst874, AbandonsTheReading) {
-    const bool taken = GetParam();
-    seen().errorAnswer = taken;
+    seen().errorAnswer = GetParam();
     sim::Scenario874 scenario = emptyWrench();
     sim::w874::Result r;
     r.kind = 8;
@@ -228,14 +282,16 @@ TEST_P(ResultFirst874, AbandonsTheReading) {
     connect(scenario);
     stepToPing();
 
-    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ASSERT_JSETTINGS_NOTFOUND, QXLIB_ERR_READ_ABORT}))
-        << seen().summary();
+    EXPECT_EQ(thrownCode, 0) << thrown;
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadBrokenRecord);
+    EXPECT_EQ(seen().stops[0].second.get_Code(), QXLIB_ERR_READ_ABORT);
+    EXPECT_EQ(seen().stops[0].second.get_Message(),
+              "ERROR on interpreting current mem chunk: QXLIB_ASSERT_JSETTINGS_NOTFOUND:(14): const "
+              "QXlib::QXlib_Joint& QXlib::QuelvStateMachine::get_JSetting(unsigned int) const");
     EXPECT_TRUE(logged("QXliberror catched: "));
-    EXPECT_EQ(thrownCode, taken ? 0 : QXLIB_ERR_READ_ABORT);
-    if (taken)
-        EXPECT_TRUE(logged("ERROR on interpreting current mem chunk\n"));
-    else
-        EXPECT_EQ(thrown, "ERROR on interpreting current mem chunk");
+    EXPECT_TRUE(logged("ERROR on interpreting current mem chunk\n"));
     EXPECT_TRUE(seen().dataComplete.empty());
     EXPECT_EQ(rows("joint_data"), 0);
     EXPECT_EQ(sentWith(0x0F), 0);
@@ -338,9 +394,13 @@ TEST_F(Image874, AReadingThatFillsTheImageWithBytesRemainingStoresNothing) {
     state.fillOffset = 0x9FF * 128;
     answerSegment(0x9FF, Bytes(128, 0x07));
     EXPECT_EQ(state.fillOffset, 0x50000);
-    EXPECT_EQ(step(), 12);
+    EXPECT_EQ(step(), QuelvStateMachine::kStepPing) << "no clock after the stop";
     EXPECT_EQ(tgm_receive_limit(), 72);
-    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ERR_READ_ABORT})) << seen().summary();
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadLimit);
+    EXPECT_EQ(seen().stops[0].second.get_Code(), QXLIB_ERR_READ_ABORT);
+    EXPECT_EQ(seen().stops[0].second.get_Message(), "read stopped at the end of the memory image");
     EXPECT_FALSE(logged("KENNUNG_SCHRAUBFALL")) << "not interpreted";
     EXPECT_TRUE(seen().dataComplete.empty());
     EXPECT_EQ(rows("joint_data"), 0);
@@ -352,8 +412,12 @@ TEST_F(Image874, ASegmentShorterThanAnnouncedAbandonsTheReading) {
     state.remainingSize = 300;
     answerSegment(0, Bytes(100, 0x07));
     EXPECT_EQ(state.fillOffset, 0);
-    EXPECT_EQ(step(), 12);
-    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ERR_DGM_INVALID_LENGTH})) << seen().summary();
+    EXPECT_EQ(step(), QuelvStateMachine::kStepPing);
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::ReadProtocolFault);
+    EXPECT_EQ(seen().stops[0].second.get_Code(), QXLIB_ERR_DGM_INVALID_LENGTH);
+    EXPECT_EQ(seen().stops[0].second.get_Message(), "segment 0 carries 100 of 128 bytes");
     EXPECT_TRUE(seen().dataComplete.empty());
     EXPECT_EQ(rows("joint_data"), 0);
 }
@@ -373,7 +437,7 @@ TEST_F(Image874, ARecordRunningPastTheImageEndIsRefused) {
     state.image[last] = 1;  // a result whose record would end behind the image
     state.fillOffset = static_cast<int32_t>(state.image.size());
     EXPECT_FALSE(machine.interpret_mem_874());
-    ASSERT_EQ(seen().codes(), (std::vector<int>{QXLIB_ERR_DGM_INVALID_LENGTH})) << seen().summary();
+    EXPECT_TRUE(logged("QXliberror catched: QXLIB_ERR_DGM_INVALID_LENGTH:(9):\n"));
     EXPECT_EQ(machine.get_Results().size(), (last - 19) / result.size());
 }
 

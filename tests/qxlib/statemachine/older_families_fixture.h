@@ -29,6 +29,7 @@ protected:
         seen() = Seen();
         machine.cb_Error = drv847::on_error;
         machine.cb_DeviceDataComplete = drv847::on_data_complete;
+        machine.cb_OperationEnded = drv847::on_operation_ended;
     }
 
     static sim::DeviceInfo info(uint8_t typeCode, uint8_t hardware, uint8_t major) {
@@ -94,6 +95,12 @@ protected:
         return found;
     }
     int sentWith(uint8_t command) const { return static_cast<int>(sent(command).size()); }
+    // Every telegram with this command, a repetition included (a ping repeats itself).
+    int received(uint8_t command) const {
+        int n = 0;
+        for (const auto& t : wrench->wrench.received()) n += t.command == command ? 1 : 0;
+        return n;
+    }
     int rows(const std::string& table) { return count("select count(*) from " + table); }
 
     // Standard output since the start (or the last clearLog).

@@ -123,6 +123,11 @@ struct Wrench847 : ::testing::Test {
         family = std::make_unique<sim::Family847>(wrench->wrench, sim::Scenario847());
         adapters.add(wrench->path(), "FT012345");
     }
+    // The telegrams the wrench received (since it was last cleared) before a marker that goes
+    // out now: what the link sent so far, without waiting for time to pass.
+    std::vector<sim::Telegram> sentBeforeMarker(QuelvStateMachine& sm) {
+        return wltest::sent_before_marker(sm, wrench->wrench);
+    }
     // Restarts the capture of standard output and returns what it caught so far.
     std::string takeOutput() {
         std::string text = out->text();
@@ -206,11 +211,10 @@ TEST_F(Identification, AFamilyWithoutDriverStopsTheLinkAtStepFive) {
     EXPECT_EQ(sm.machine()->state, LSM_STATE_FIRMWARE);
     EXPECT_EQ(sm.machine()->target_substate, QuelvStateMachine::kStepNone);
     EXPECT_EQ(g_seen.connectionReports, reports);
-    // A keep-alive is a marker: whatever the link had sent would have arrived before it.
+    // The keep-alive has no family to send for.
     sm.KeepAlive();
     sm.KeepAlive();
-    EXPECT_FALSE(wrench->wrench.wait_for_telegrams(1, 300));
-    EXPECT_TRUE(wrench->wrench.received().empty()) << "the link sends nothing more";
+    EXPECT_TRUE(sentBeforeMarker(sm).empty()) << "the link sends nothing more";
 }
 
 TEST_F(Identification, ADisconnectRequestDropsTheWrenchAtTheNextStep) {
@@ -524,12 +528,11 @@ TEST_F(Wrench847, KeepAliveSendsThePingOnlyOnTheSecondIdleCall) {
 
     sm.KeepAlive();  // only marks the link idle
     sm.KeepAlive();
-    ASSERT_TRUE(wrench->wrench.wait_for_telegrams(1, 2000));
     const uint8_t* wire = tgm_wire(sm.sendBuffer());
     EXPECT_EQ(std::vector<uint8_t>(wire, wire + tgm_wire_size(sm.sendBuffer())),
               (std::vector<uint8_t>{0xAB, 0x07, 0xC3, 0x39, 0x30, 0x00, 0x00, 0xFF, 0x00, 0xDD}));
     EXPECT_EQ(sm.lastCommand(), lastCommand) << "the keep-alive is not recorded";
-    std::vector<sim::Telegram> got = wrench->wrench.received();
+    std::vector<sim::Telegram> got = sentBeforeMarker(sm);
     ASSERT_EQ(got.size(), 1u) << "the first call sent nothing";
     EXPECT_EQ(got[0].command, 0xC3);
     EXPECT_EQ(got[0].payload, (sim::Bytes{0x39, 0x30, 0x00, 0x00, 0xFF, 0x00}));
@@ -551,8 +554,7 @@ TEST_F(Wrench847, KeepAliveSendsThePingOnlyOnTheSecondIdleCall) {
     sm.handleTimeout();
     sm.KeepAlive();
     sm.KeepAlive();
-    ASSERT_TRUE(wrench->wrench.wait_for_telegrams(1, 2000));
-    got = wrench->wrench.received();
+    got = sentBeforeMarker(sm);
     ASSERT_EQ(got.size(), 1u) << "nothing went out while the lock was held";
     EXPECT_EQ(got[0].command, 0xC3);
 
@@ -572,8 +574,9 @@ TEST_F(Wrench847, KeepAliveSendsThePingOnlyOnTheSecondIdleCall) {
     panel.join();
     sm.KeepAlive();
     sm.KeepAlive();
-    ASSERT_TRUE(wrench->wrench.wait_for_telegrams(1, 2000));
-    EXPECT_EQ(wrench->wrench.received().size(), 1u) << "nothing went out while the lock was held";
+    got = sentBeforeMarker(sm);
+    ASSERT_EQ(got.size(), 1u) << "nothing went out while the lock was held";
+    EXPECT_EQ(got[0].command, 0xC3);
 }
 
 // The observer steps the machine while the user interface reloads and reads the image under the

@@ -235,7 +235,9 @@ TEST_F(ResultStore, TheSameReadTwiceAddsNothing) {
     EXPECT_EQ(count("select count(*) from joint_data"), 2);
 }
 
-TEST_F(ResultStore, ResultsDifferingOnlyInTheWrenchTimeAreTwoWhereTheWrenchHasAClock) {
+// Two results of one read that differ only in their time are two tightenings; on an 846 without
+// a clock (revision 1) they are two as well: within one read every record is a tightening.
+TEST_F(ResultStore, ResultsOfOneReadDifferingOnlyInTheTimeAreTwo) {
     struct Case {
         const char* what;
         int type_code, family, device_type, hardware;
@@ -244,7 +246,7 @@ TEST_F(ResultStore, ResultsDifferingOnlyInTheWrenchTimeAreTwoWhereTheWrenchHasAC
         {"847", 20, 847, 5, 0, 2},
         {"874", 3, 874, 40, 0, 2},
         {"846 revision 2", 19, 846, 34, 2, 2},
-        {"846 revision 1", 19, 846, 34, 1, 1},
+        {"846 revision 1", 19, 846, 34, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +283,117 @@ TEST_F(ResultStore, ResultsDifferingOnlyInTheWrenchTimeAreTwoWhereTheWrenchHasAC
             ASSERT_TRUE(QXlib::StoreResultsFromDevice_846_874(machine));
         }
         EXPECT_EQ(count("select count(*) from joint_data"), c.rows);
+    }
+}
+
+// An 846 without a clock (revision 1): its results carry the program's time, so equal values
+// are told apart only by the read they came in.
+class ClocklessStore : public ResultStore {
+protected:
+    void SetUp() override {
+        ResultStore::SetUp();
+        connect(19, 846, 34);
+        machine.machine()->hardware_version = 1;
+        machine.get_Joints() = {joint(1, "J1")};
+        machine.get_Sequences() = {sequence(10001, "J1", {1}, true)};
+    }
+    // A result of joint 1: torque in thousandths of N·m, angle in tenths of a degree.
+    QXlib_Fastenerdata result846(int torque, int angle = 300) {
+        unsigned char record[11] = {0xE1, 1, 0};
+        QXlib::PutFloatLE(record + 3, static_cast<float>(torque / 1000.0));
+        QXlib::PutFloatLE(record + 7, static_cast<float>(angle / 10.0));
+        QXlib_Fastenerdata r(machine.get_Device(), QXlib::ByteView(record, sizeof record), QXlib_Joint());
+        r.max_torque = torque;
+        r.max_angle = angle;
+        return r;
+    }
+    // Stores a read of these results; the write-back that erases the wrench starts (the erase
+    // itself is the driver's: here it never completes unless the test says so).
+    void storeRead(const std::vector<QXlib_Fastenerdata>& read) {
+        machine.get_Results() = read;
+        ASSERT_TRUE(QXlib::StoreResultsFromDevice_846_874(machine));
+    }
+    std::string torques() { return raw->one("select group_concat(max_torque) from joint_data order by id"); }
+};
+
+TEST_F(ClocklessStore, EqualResultsOfOneReadAreTwoRows) {
+    storeRead({result846(20500), result846(20500)});
+    EXPECT_EQ(machine.storedResultCount, 2);
+    EXPECT_EQ(torques(), "20500,20500");
+}
+
+// A read stored but not erased (link lost, write refused) is read again with what was measured
+// since: its leading results, in order, are the rows stored before; the rest are new, equal
+// values included. A completed erase ends that: later equal values are new tightenings.
+TEST_F(ClocklessStore, OnlyTheRepeatOfAnUnerasedReadIsRecognised) {
+    storeRead({result846(20500), result846(20500)});
+    ASSERT_EQ(torques(), "20500,20500");
+
+    // The erase did not complete: the same two again, and a third equal one measured since.
+    storeRead({result846(20500), result846(20500), result846(20500)});
+    EXPECT_EQ(machine.storedResultCount, 1);
+    EXPECT_EQ(torques(), "20500,20500,20500");
+
+    // Again not erased: all three are the read before.
+    storeRead({result846(20500), result846(20500), result846(20500)});
+    EXPECT_EQ(machine.storedResultCount, 0);
+    EXPECT_EQ(torques(), "20500,20500,20500");
+
+    // A read that differs from the first result on is new from there.
+    storeRead({result846(20600), result846(20500)});
+    EXPECT_EQ(machine.storedResultCount, 2);
+    EXPECT_EQ(torques(), "20500,20500,20500,20600,20500");
+
+    // The erase completed: an equal result is a new tightening.
+    QXlib::ForgetUnerasedRead(kSerial);
+    storeRead({result846(20600)});
+    EXPECT_EQ(machine.storedResultCount, 1);
+    EXPECT_EQ(torques(), "20500,20500,20500,20600,20500,20600");
+}
+
+// The mark is written in the read's own transaction: a read that a database error rolls back
+// leaves the mark of the read before.
+TEST_F(ClocklessStore, ARolledBackReadKeepsTheMarkBefore) {
+    storeRead({result846(20500)});
+    raw->exec(
+        "create trigger refuse before insert on joint_data when new.max_torque=20700 "
+        "begin select raise(abort, 'refused by the disk'); end");
+    machine.get_Results() = {result846(20500), result846(20700)};
+    EXPECT_FALSE(QXlib::StoreResultsFromDevice_846_874(machine));
+    raw->exec("drop trigger refuse");
+    storeRead({result846(20500), result846(20800)});
+    EXPECT_EQ(machine.storedResultCount, 1);
+    EXPECT_EQ(torques(), "20500,20800");
+}
+
+// 846 and 874 torques read in the joint's unit are stored in thousandths of N·m, to the nearest:
+// the float quotient falls just short of the whole number for some values.
+TEST_F(ResultStore, Torques846AreStoredToTheNearestThousandth) {
+    struct Case {
+        int unit;     // of the joint: 0 N·m, 1 in·lb, 2 ft·lb
+        int read;     // thousandths of that unit
+        int stored;   // thousandths of N·m
+    } cases[] = {
+        {0, 4007, 4007},     {0, 4095, 4095}, {0, 16002, 16002}, {0, 1, 1}, {0, 199999, 199999},
+        // 10.000 in·lb = 10 x 0.112984829 N·m = 1.129848 N·m
+        {1, 10000, 1130},
+        // 1.000 ft·lb = 1.355818 N·m
+        {2, 1000, 1356},
+    };
+    connect(19, 846, 34);
+    machine.machine()->hardware_version = 2;
+    machine.deleteDataOnWrench = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + ": " + std::to_string(c.read));
+        raw->exec("delete from joint_data");
+        machine.get_Joints() = {joint(1, "J1", c.unit)};
+        machine.get_Sequences() = {sequence(10001, "J1", {1}, true)};
+        unsigned char record[19] = {0xE2, 1, 0};
+        QXlib_Fastenerdata r(machine.get_Device(), QXlib::ByteView(record, sizeof record), QXlib_Joint());
+        r.max_torque = c.read;
+        machine.get_Results() = {r};
+        ASSERT_TRUE(QXlib::StoreResultsFromDevice_846_874(machine));
+        EXPECT_EQ(raw->one("select max_torque from joint_data"), std::to_string(c.stored));
     }
 }
 

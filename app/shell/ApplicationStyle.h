@@ -1,0 +1,49 @@
+#pragma once
+
+// The style Quelvix4 draws with: the style the application would use anyway (the desktop's, or
+// Qt's default, Fusion), with one thing mended.
+//
+// The forms give their group boxes a style sheet with a gradient background. Qt's style sheets
+// put that gradient into the group box's palette (Base, Button and Window), and from there it
+// reaches every check box, radio button, spin box and combo box inside. Styles such as Fusion
+// take plain colours from those roles (`brush.color()`), and a gradient brush answers black: the
+// indicators, arrows and combo boxes came out as solid black blocks. The group box's own
+// background is painted by the style sheet, not by this style; what this style is asked to draw
+// gets, in place of such a brush, the application palette's colour of the same role, which is
+// what the control would have shown had the style sheet not reached it. Plain colours that the
+// forms give stay as they are.
+//
+// Layouts whose form gives no margins or spacing get slightly tighter ones than Qt's styles
+// give (see pixelMetric), so that the framed groups of a fixed-size window fit into it.
+
+#include <QHash>
+#include <QPalette>
+#include <QProxyStyle>
+
+class ApplicationStyle : public QProxyStyle {
+public:
+    // Takes ownership of base.
+    explicit ApplicationStyle(QStyle* base);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+
+private:
+    // The palette with each gradient or picture brush replaced by the colour of the same group and
+    // role in `plain`; the palette itself when it holds none.
+    static QPalette withPlainBrushes(const QPalette& palette, const QPalette& plain);
+    // withPlainBrushes against the application palette for the widget, remembered per pair of
+    // palettes: styles cache their pictures by the palette's key, so one palette must keep one key.
+    QPalette plainPaletteFor(const QPalette& palette, const QWidget* widget) const;
+    // Calls draw with the option, or with a copy of it that carries the plain palette.
+    template <typename Draw>
+    void drawPlain(const QStyleOption* option, const QWidget* widget, const Draw& draw) const;
+
+    mutable QHash<QPair<qint64, qint64>, QPalette> plainPalettes_;
+};

@@ -1,0 +1,88 @@
+// The end of a read of the wrench memory, the same for every family: either the memory was read
+// to its end and the results go to the store, or the read stops where it is. A stopped read
+// stores nothing and erases nothing, so the wrench keeps every result for a later read.
+
+#include <cstdio>
+#include <string>
+
+#include "SQLerror.h"
+#include "records/QXlib_error.h"
+#include "statemachine/QuelvStateMachine.h"
+
+namespace QXlib {
+
+namespace {
+
+constexpr const char kInconsistent[] = "Fastener data on device is inconsistent. Fasteners will be ommited.";
+constexpr const char kStoreFailed[] = "Error at storing the fastener data of the read";
+
+void out(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+bool is_database_error(int code) {
+    return code == QXLIB_DB_ERR || code == QXLIB_DB_NOINIT;
+}
+
+}  // namespace
+
+void QuelvStateMachine::StopRead(OperationEnd why, const QXlib_error& detail) {
+    // Straight to the keep-alive: the request that failed is not sent again, and nothing that
+    // belongs to a read pass (the clock, a write) follows. The 874 segments widened the
+    // telegram limits for the read.
+    resetMaxTelegramLength();
+    SetNextStep(kStepPing);
+    coreLog(("read stopped: " + QXlib_error::CodeToString(detail.get_Code()) + " " + detail.get_Message() + "\n")
+                .c_str());
+    if (cb_OperationEnded != nullptr) {
+        cb_OperationEnded(why, detail);
+    }
+}
+
+void QuelvStateMachine::stopReadAtRecord(const std::string& where) {
+    if (is_database_error(readFailure_.get_Code())) {
+        StopRead(OperationEnd::ReadDatabaseError, readFailure_);
+        return;
+    }
+    StopRead(OperationEnd::ReadBrokenRecord,
+             QXlib_error(QXLIB_ERR_READ_ABORT, where + ": " + QXlib_error::CodeToString(readFailure_.get_Code()) +
+                                                   " " + readFailure_.get_Message()));
+}
+
+void QuelvStateMachine::finishRead(bool (*store)(QuelvStateMachine&), bool checkConsistency) {
+    bool stored = false;
+    try {
+        bool consistent = true;
+        if (checkConsistency) {
+            try {
+                consistent = ResultsConsistent();
+            } catch (const QXlib_error&) {
+                consistent = false;  // a result of a joint setting the image does not hold
+            }
+        }
+        stored = consistent && store(*this);
+    } catch (const QXlib_error& error) {
+        if (!is_database_error(error.get_Code())) {
+            throw;
+        }
+        // The store gave its database error to the error slot, which did not take it: the
+        // transaction rolled back, nothing of the read is stored and the wrench is not erased.
+        StopRead(OperationEnd::ReadDatabaseError, error);
+        return;
+    } catch (const SQLerror_base& error) {
+        StopRead(OperationEnd::ReadDatabaseError, QXlib_error(error, kStoreFailed));
+        return;
+    }
+    if (!stored) {
+        ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
+    }
+    if (cb_DeviceDataComplete != nullptr) {
+        cb_DeviceDataComplete(WholeData);
+    }
+    if (!stored) {
+        out(std::string(kInconsistent) + "\n");
+    }
+}
+
+}  // namespace QXlib

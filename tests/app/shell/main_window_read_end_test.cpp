@@ -1,0 +1,238 @@
+// Reads that end without their results stored, as the window shows them: the real window
+// connected to a simulated wrench on a pseudo-terminal whose memory a read cannot take whole.
+// The progress dialog goes, one box says why, nothing modal stays, the window can be closed, and
+// the wrench keeps everything and is only kept alive. A wrench whose pages the window does not
+// have is read, stored and erased as its family is, with its wrench tab closed.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+
+#include <string>
+
+#include "app/shell/connected_window_fixture.h"
+
+namespace {
+
+using connectedwindow::allBoxes;
+using connectedwindow::ConnectedWindow;
+using connectedwindow::Family;
+using connectedwindow::waitFor;
+using connectedwindow::WrenchSpec;
+
+// The form makes the main window itself application-modal: the active modal widget is the
+// window when no box or dialog stands above it.
+bool nothingModalAboveTheWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal->inherits("app_Quelvix");
+}
+
+// The keep-alive of the family: 847 the information request (its ping sub id), 846 and 874 0x10.
+std::uint8_t keepAlive(Family family) {
+    return family == Family::F847 ? sim::Family847::kInfo : sim::Family846::kPing;
+}
+// The request that erases the wrench's memory: 0x0F in every family.
+constexpr std::uint8_t kErase = 0x0F;
+static_assert(kErase == sim::Family847::kBeginWrite && kErase == sim::Family846::kErase &&
+                  kErase == sim::Family874::kErase,
+              "");
+
+const char kLimitText[] =
+    "Der Schlüssel enthält mehr Daten, als ein Lesevorgang erreichen kann. Es wurden keine Schraubdaten "
+    "gespeichert und im Schlüssel wurde nichts gelöscht.";
+const char kBrokenRecordText[] =
+    "Der Schlüssel hat einen Datensatz gesendet, der nicht gelesen werden kann. Es wurden keine "
+    "Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.";
+const char kDatabaseText[] =
+    "Die Schraubdaten konnten nicht in der Datenbank gespeichert werden. Im Schlüssel wurde nichts gelöscht.";
+
+// ---- wrenches whose read stops ----
+
+WrenchSpec older846With300Records() {
+    WrenchSpec spec = connectedwindow::wrench846();
+    spec.hardware = 1;  // the one-byte record index
+    spec.firmware = {4, 0, 0};
+    EXPECT_TRUE(sim::scenario_846("large", false, &spec.scenario846));
+    return spec;
+}
+
+// The 847 example behind the named scenario's raw records.
+WrenchSpec the847With(const char* scenario) {
+    WrenchSpec spec;
+    sim::Scenario847 faulty;
+    EXPECT_TRUE(sim::scenario_847(scenario, &faulty));
+    spec.scenario847.raw_records = faulty.raw_records;
+    return spec;
+}
+WrenchSpec the847PastItsAddresses() {
+    return the847With("address-limit");
+}
+WrenchSpec the847WithAShortRecord() {
+    return the847With("short-record");
+}
+
+WrenchSpec the874PastItsImage() {
+    WrenchSpec spec = connectedwindow::wrench874();
+    EXPECT_TRUE(sim::scenario_874("image-limit", &spec.scenario874));
+    spec.scenario874.nominal_torque = 200000;
+    return spec;
+}
+
+WrenchSpec the846WithShortPresets() {
+    WrenchSpec spec = connectedwindow::wrench846();
+    spec.scenario846.presets_answer = sim::Bytes{0x00, 0x4C, 0x49};
+    return spec;
+}
+
+WrenchSpec the847WhoseResultsTheDatabaseRefuses() {
+    return WrenchSpec();
+}
+
+struct StoppedRead {
+    const char* name;
+    WrenchSpec (*spec)();
+    const char* text;
+    bool refuseResults = false;  // the database refuses every result
+};
+
+void PrintTo(const StoppedRead& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReadStops : public ConnectedWindow, public ::testing::WithParamInterface<StoppedRead> {
+protected:
+    ReadStops() {
+        wrench = GetParam().spec();
+        deleteResultsOnWrench = true;
+        plugged = !GetParam().refuseResults;
+    }
+    void SetUp() override {
+        ConnectedWindow::SetUp();
+        if (!plugged) {
+            // The wrench comes once the database refuses its results.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(databasePath().c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db,
+                                   "create trigger refuse before insert on joint_data begin select "
+                                   "raise(abort, 'refused by the disk'); end",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            sqlite3_close(db);
+            plugIn(wrench);
+        }
+    }
+};
+
+TEST_P(ReadStops, TheWindowSaysWhyOnceAndStaysUsable) {
+    const StoppedRead& c = GetParam();
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return nothingModalAboveTheWindow(); })) << allBoxes(boxes);
+
+    EXPECT_FALSE(progress->isVisible());
+    const auto& box = boxes.boxes()[0];
+    EXPECT_EQ(box.title, "Lesevorgang abgebrochen");
+    EXPECT_TRUE(box.text.startsWith(QString::fromUtf8(c.text))) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Interne Fehlerbezeichnung: ")) << box.text.toStdString();
+    EXPECT_EQ(box.format, Qt::PlainText);
+    // The wrench is there: its identity is shown.
+    EXPECT_EQ(widget<QLabel>("lbl_SerialNumber")->text(), "12345");
+
+    // From here on the wrench is only kept alive, and the box stays the only one.
+    const int memoryReads = simulated->memoryReads();
+    const int keepAlives = simulated->received(keepAlive(wrench.family));
+    ASSERT_TRUE(waitFor([&] { return simulated->received(keepAlive(wrench.family)) >= keepAlives + 2; }));
+    EXPECT_EQ(simulated->memoryReads(), memoryReads);
+    EXPECT_EQ(simulated->received(kErase), 0) << "nothing erased";
+    EXPECT_EQ(rows("joint_data"), 0) << "nothing stored";
+    EXPECT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(completeReads->count(), 0);
+    EXPECT_TRUE(nothingModalAboveTheWindow());
+    EXPECT_TRUE(window->close());
+}
+
+const StoppedRead kStoppedReads[] = {
+    {"Older846With300Records", older846With300Records, kLimitText},
+    {"The847PastItsAddresses", the847PastItsAddresses, kLimitText},
+    {"The874PastItsImage", the874PastItsImage, kLimitText},
+    {"The847WithAShortRecord", the847WithAShortRecord, kBrokenRecordText},
+    {"The846WithShortPresets", the846WithShortPresets, kBrokenRecordText},
+    {"TheDatabaseRefusesTheResults", the847WhoseResultsTheDatabaseRefuses, kDatabaseText, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Simulated, ReadStops, ::testing::ValuesIn(kStoppedReads),
+                         [](const ::testing::TestParamInfo<StoppedRead>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The box speaks the user's language.
+class ReadStopsInEnglish : public ConnectedWindow {
+protected:
+    ReadStopsInEnglish() {
+        wrench = older846With300Records();
+        language = "en";
+    }
+};
+
+TEST_F(ReadStopsInEnglish, TheBoxIsInEnglish) {
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); })) << allBoxes(boxes);
+    const auto& box = boxes.boxes()[0];
+    EXPECT_EQ(box.title, "Reading cancelled");
+    EXPECT_TRUE(box.text.startsWith("The wrench holds more data than one read can reach. No results were stored "
+                                    "and nothing was deleted on the wrench."))
+        << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Internal error designation: ")) << box.text.toStdString();
+}
+
+// ---- a wrench the window has no pages for ----
+
+// Type code 21, a wrench of the 847 family that the device tables know but the window does not
+// support: its results are stored and erased as the 847's are; the wrench tab stays closed.
+class UnsupportedWrench : public ConnectedWindow {
+protected:
+    UnsupportedWrench() {
+        wrench.typeCode = 21;
+        deleteResultsOnWrench = true;
+    }
+};
+
+TEST_F(UnsupportedWrench, IsReadAndErasedWithItsTabClosedAndOneBox) {
+    // The read, the write-back that erases the results, and the read after it.
+    ASSERT_TRUE(waitFor([&] { return readEnds.size() >= 2; })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); }));
+    ASSERT_TRUE(waitFor([&] { return nothingModalAboveTheWindow(); })) << allBoxes(boxes);
+
+    ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, "Nicht unterstützter Schlüssel");
+    EXPECT_EQ(boxes.boxes()[0].text,
+              "Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden "
+              "ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert "
+              "werden.");
+    EXPECT_FALSE(widget<QPushButton>("btn_WrenchTab")->isEnabled());
+    for (const char* edit : {"tbtn_EditCalibration", "tbtn_EditDirectSettings", "tbtn_EditMessages",
+                             "tbtn_EditWrenchParams"}) {
+        EXPECT_FALSE(widget<QToolButton>(edit)->isEnabled()) << edit;
+    }
+    EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), "Verbunden");
+    EXPECT_EQ(widget<QLabel>("lbl_SerialNumber")->text(), "12345");
+    // Stored and erased as an 847's results: three rows, shown in the results table, none left
+    // on the wrench.
+    EXPECT_EQ(rows("joint_data"), 3);
+    EXPECT_EQ(widget<QTableView>("tbl_FastenerDataView")->model()->rowCount(), 3);
+    EXPECT_TRUE(simulated->family847().erased());
+    for (const auto& record : simulated->family847().records()) {
+        EXPECT_GE(record.bytes[0], 0x80) << "a result left on the wrench";
+    }
+    // Save has nothing of this wrench to write.
+    const int erases = simulated->received(kErase);
+    window->on_tbtn_Save_clicked();
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(simulated->received(kErase), erases);
+    EXPECT_TRUE(window->close());
+}
+
+}  // namespace
