@@ -67,7 +67,7 @@ signals:
     void stateMachineStatusUpdate(QXlib::ConnectionT status);
     void qxlibErrorOccured(QXlib_error error);
     void connectionStateUpdated(bool connected, app::ConnectionState state);
-    void deviceDataComplete(QXlib::DeviceDataPart data);
+    void deviceDataComplete(QXlib::DeviceDataPart data, int storedResults = -1);
     void deviceLost();
     void processingModeChanged(bool running);
     void dataTransferAboutToStart(bool);

@@ -46,8 +46,8 @@
 
 #include <QItemSelection>
 #include <QList>
-#include <QMap>
 #include <QMainWindow>
+#include <QMap>
 #include <QModelIndexList>
 #include <QPoint>
 #include <QSharedPointer>
@@ -257,7 +257,9 @@ public slots:
     // After every iteration of the state machine: a wrench that answers from its bootloader on a
     // serial or USB line gets the buttons worked out again three seconds later.
     void onStateMachineStatusUpdated(QXlib::ConnectionT status);
-    void handleDeviceDataComplete(QXlib::DeviceDataPart part);
+    // storedResults: the results the completed read stored, as counted when it completed; -1
+    // takes the state machine's count as it stands.
+    void handleDeviceDataComplete(QXlib::DeviceDataPart part, int storedResults = -1);
     void handleDataReadingProgress();
     // The wrench's identity on the family pages (show), or the left column emptied.
     void displayDeviceInfo(bool show);
@@ -329,7 +331,7 @@ public slots:
 
     // After a read that stored results: those results into a file of the export folder, with
     // the columns chosen in the program settings.
-    void handleAutomaticExport();
+    void handleAutomaticExport(int storedResults);
 
     // Programs tab, joint settings: the editor runs, the earlier versions, deletion and the
     // two filters of tbl_FastenerSettings.

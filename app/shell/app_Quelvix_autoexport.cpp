@@ -13,12 +13,10 @@
 #include "dlg_ExportSelection.h"
 #include "presentation/ExportFileNameTemplate.h"
 
-void app_Quelvix::handleAutomaticExport() {
-    int storedResults = 0;
+void app_Quelvix::handleAutomaticExport(int storedResults) {
     quint32 serial = 0;
     {
         QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
-        storedResults = stateMachine.storedResultCount;
         serial = stateMachine.get_Device().get_SerialNumber();
     }
     if (!settingsDialog.isAutoExportEnabled() || storedResults < 1) {

@@ -182,15 +182,16 @@ void app_Quelvix::setConnectionStateLabel() {
     ui->lbl_ConnectionStatusLive->setStyleSheet(border);
 }
 
-void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part) {
+void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part, int storedResults) {
     int typeCode = kNoWrench;
-    int storedResults = 0;
     int family = kNoWrench;
     {
         QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
         typeCode = stateMachine.get_Device().get_TypeCode();
         family = stateMachine.get_Device().get_ModelFamily();
-        storedResults = stateMachine.storedResultCount;
+        if (storedResults < 0) {
+            storedResults = stateMachine.storedResultCount;
+        }
     }
     if (!isSupportedDeviceType(typeCode)) {
         // A wrench of a family the store knows, but without pages here: its read has ended all
@@ -236,7 +237,7 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part) {
                                              QMessageBox::Ok);
                 }
             }
-            handleAutomaticExport();
+            handleAutomaticExport(storedResults);
             emit readingFromWrenchComplete();
             QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
             break;

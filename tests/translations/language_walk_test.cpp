@@ -195,6 +195,7 @@ private:
             {
                 const QSignalBlocker quiet(password);
                 password->setText(QStringLiteral("123"));
+                password->setModified(true);
             }
             window->on_lne_Password_editingFinished();
             {

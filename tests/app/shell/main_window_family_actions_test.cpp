@@ -126,16 +126,19 @@ TEST_F(FamilyActionsTest, RavenquillPasswordsAreEmptyOrFourCharacters) {
         const char* text;
         bool box;
         bool marked;
+        bool typed = true;
     };
     const std::vector<Case> cases = {
-        {password, "123", true, false},  {password, "", false, false},      {password, "1234", false, true},
-        {adjustment, "1", true, false},  {adjustment, "", false, false},    {adjustment, "0042", false, true},
+        {password, "123", true, false}, {password, "", false, false},   {password, "1234", false, true},
+        {adjustment, "1", true, false}, {adjustment, "", false, false}, {adjustment, "0042", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.field == password ? " password" : " adjustment"));
         {
             const QSignalBlocker quiet(c.field);
             c.field->setText(QString::fromLatin1(c.text));
+            // As the user's typing leaves it.
+            c.field->setModified(c.typed);
         }
         Access::wrenchSettingsModified(*window) = false;
         widget<QLineEdit>(QStringLiteral("lne_IdentNumberRavenquill"))->setFocus();

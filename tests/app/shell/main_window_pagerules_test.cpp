@@ -232,16 +232,24 @@ TEST_F(PageRulesTest, PasswordLengthRule) {
         const char* text;
         bool box;
         bool marked;
+        bool typed = true;
     };
     const std::vector<Case> cases = {
-        {password, "123", true, false}, {password, "", false, false},      {password, "1234", false, true},
-        {adjustment, "1", true, false}, {adjustment, "0042", false, true},
+        {password, "123", true, false},
+        {password, "", false, false},
+        {password, "1234", false, true},
+        {adjustment, "1", true, false},
+        {adjustment, "0042", false, true},
+        // Text the page was filled with, not typed: leaving the field is no edit and asks nothing.
+        {password, "123", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + (c.field == password ? " password" : " adjustment"));
         {
             const QSignalBlocker quiet(c.field);
             c.field->setText(QString::fromLatin1(c.text));
+            // As the user's typing leaves it.
+            c.field->setModified(c.typed);
         }
         Access::wrenchSettingsModified(*window) = false;
         window->findChild<QLineEdit*>(QStringLiteral("lne_IdentNumber"))->setFocus();
