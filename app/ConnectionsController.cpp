@@ -24,6 +24,9 @@ ConnectionsController::ConnectionsController(QXlib::QuelvStateMachine* stateMach
     if (panel != nullptr) {
         connect(observer, &ConnectionsObserver::stateMachineIterationDone, panel,
                 &appConnectManager::idleStep);
+        // The observer reports every iteration only while the panel's idle step has work.
+        observer->onIdleStepNeeded(panel->needsIdleStep());
+        connect(panel, &appConnectManager::idleStepNeeded, observer, &ConnectionsObserver::onIdleStepNeeded);
         connect(observer, &ConnectionsObserver::deviceLost, panel, &appConnectManager::onDeviceLost);
         connect(panel, &appConnectManager::holdStateMachine, observer,
                 &ConnectionsObserver::onHoldStateMachine);

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "SQLerror.h"
+#include "wrenchlink/core/libchannel_libserial.h"
 
 namespace app {
 
@@ -61,9 +62,11 @@ ConnectionsObserver::ConnectionsObserver(QXlib::QuelvStateMachine* stateMachine,
     : QObject(parent), stateMachine(stateMachine), timer(this), clock(steady_ms) {
     connect(&timer, &QTimer::timeout, this, &ConnectionsObserver::onTimerTick);
     installHandlers();
+    channel_set_search_pause(kPortSearchPauseMs);
 }
 
 ConnectionsObserver::~ConnectionsObserver() {
+    channel_set_search_pause(0);
     removeHandlers();
 }
 
@@ -139,14 +142,7 @@ void ConnectionsObserver::onTimerTick() {
             }
         }
         if (mode == RUN) {
-            QXlib::ConnectionT before;
-            {
-                QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
-                before = stateMachine->get_ConnectionState();
-                stateMachine->step();
-            }
-            emit stateMachineIterationDone();
-            emit stateMachineStatusUpdate(before);
+            iterate();
             rearm();
         }
         return;
@@ -162,6 +158,50 @@ void ConnectionsObserver::onTimerTick() {
     if (mode == RUN) {
         rearm();
     }
+}
+
+bool ConnectionsObserver::LinkView::operator==(const LinkView& other) const {
+    return connection.kind == other.connection.kind && connection.substate == other.connection.substate &&
+           state == other.state && substate == other.substate && targetState == other.targetState &&
+           targetSubstate == other.targetSubstate;
+}
+
+ConnectionsObserver::LinkView ConnectionsObserver::viewLink() const {
+    QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
+    const lsm_machine* core = stateMachine->machine();
+    LinkView view;
+    view.connection = stateMachine->get_ConnectionState();
+    view.state = core->state;
+    view.substate = core->substate;
+    view.targetState = core->target_state;
+    view.targetSubstate = core->target_substate;
+    return view;
+}
+
+void ConnectionsObserver::iterate() {
+    ++iterationCount;
+    LinkView before;
+    LinkView after;
+    {
+        QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
+        before = viewLink();
+        stateMachine->step();
+        after = viewLink();
+    }
+    if (idleStepNeeded || !(after == before)) {
+        emit stateMachineIterationDone();
+    }
+    // The status as it stood before the step, when it differs from the one sent last.
+    const QXlib::ConnectionT status = before.connection;
+    if (!statusSent || status.kind != sentStatus.kind || status.substate != sentStatus.substate) {
+        statusSent = true;
+        sentStatus = status;
+        emit stateMachineStatusUpdate(status);
+    }
+}
+
+void ConnectionsObserver::onIdleStepNeeded(bool needed) {
+    idleStepNeeded = needed;
 }
 
 void ConnectionsObserver::onProcModeSwitch(DevConnProcessingMode newMode) {

@@ -8,10 +8,16 @@
 //
 // The tick takes the content lock only around the online test and around the step; it never
 // holds it while the processing mode changes (that report waits for the user interface).
+//
+// At rest the loop keeps its period but wakes nobody: the status goes out when it changed, and
+// an iteration is reported only while the connection panel follows every one (its idle step) or
+// when it changed the link's step or connection. Without a wrench the link looks for a port at
+// most every kPortSearchPauseMs.
 
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -33,6 +39,8 @@ public:
     static constexpr int kTickMs = 5;
     // Identical error reports within this window go out once.
     static constexpr int64_t kRepeatWindowMs = 2000;
+    // Between two searches for a port that found none.
+    static constexpr unsigned kPortSearchPauseMs = 250;
 
     explicit ConnectionsObserver(QXlib::QuelvStateMachine* stateMachine, QObject* parent = nullptr);
     ~ConnectionsObserver() override;
@@ -51,6 +59,8 @@ public:
     bool isHoldDeferred() const { return deferredHold; }
     const QTimer& iterationTimer() const { return timer; }
     void setClock(Clock clock);
+    // Iterations the loop has run (asked from any thread).
+    int iterations() const { return iterationCount; }
 
 signals:
     void stateMachineIterationDone();
@@ -73,11 +83,25 @@ public slots:
     void onHoldStateMachine(bool deferToDisconnected);
     void onResumeStateMachine();
     void onResultPollingActivated(bool on);
+    // Whether every iteration is reported (the connection panel's idle step follows them) or
+    // only those that changed the step or the connection.
+    void onIdleStepNeeded(bool needed);
 
 private slots:
     void onTimerTick();
 
 private:
+    // What an iteration may change that a listener follows.
+    struct LinkView {
+        QXlib::ConnectionT connection;
+        int state = 0;
+        int substate = 0;
+        int targetState = 0;
+        int targetSubstate = 0;
+        bool operator==(const LinkView& other) const;
+    };
+    LinkView viewLink() const;
+    void iterate();
     void rearm();
     // Emits qxlibErrorOccured unless the same code and message went out within the window.
     void report(const QXlib_error& error);
@@ -88,6 +112,11 @@ private:
     QTimer timer;
     DevConnProcessingMode mode = RUN;
     bool deferredHold = false;
+    bool idleStepNeeded = false;
+    // The status last sent with stateMachineStatusUpdate (none before the first iteration).
+    bool statusSent = false;
+    QXlib::ConnectionT sentStatus;
+    std::atomic<int> iterationCount{0};
 
     // The handlers run on whichever thread is inside the state machine.
     std::mutex reportsMutex;

@@ -143,6 +143,18 @@ bool appConnectManager::isIdleStepConnected() const {
     return receivers(SIGNAL(idleStep())) > 0;
 }
 
+bool appConnectManager::needsIdleStep() const {
+    return panelState != StateOff && isIdleStepConnected();
+}
+
+void appConnectManager::announceIdleStepNeed() {
+    const bool needed = needsIdleStep();
+    if (needed != announcedIdleStepNeed) {
+        announcedIdleStepNeed = needed;
+        emit idleStepNeeded(needed);
+    }
+}
+
 void appConnectManager::requestShow() {
     requestHold(ActionShow);
 }
@@ -187,6 +199,7 @@ void appConnectManager::onMachineSyncModeChanged(bool running) {
         const int action = pendingAction;
         pendingAction = ActionNone;
         performAction(action);
+        announceIdleStepNeed();
     }
     // The observer runs again after every stop report, except when the window closes.
     if (!shuttingDown) {
@@ -294,6 +307,7 @@ void appConnectManager::doIdleStep() {
         default:
             break;
     }
+    announceIdleStepNeed();
     std::fflush(stdout);
 }
 

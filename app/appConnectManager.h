@@ -67,11 +67,17 @@ public:
     QString getSelectedSn() const { return selectedSn; }
     // Whether the idle step follows the observer's iterations.
     bool isIdleStepConnected() const;
+    // Whether the idle step has work to follow: the panel is shown and not yet connected (or
+    // connected, and its idle step not yet rested).
+    bool needsIdleStep() const;
 
 signals:
     void idleStep();
     void holdStateMachine(bool deferUntilDisconnected);
     void resumeStateMachine();
+    // The answer of needsIdleStep changed: the observer reports every iteration only while it
+    // is true.
+    void idleStepNeeded(bool needed);
 
 public slots:
     void onComPortValueChanged(int comPort);
@@ -95,6 +101,8 @@ private:
     void requestHold(int action);
     void performAction(int action);
     void connectIdleStep();
+    // Tells the observer when needsIdleStep changed.
+    void announceIdleStepNeed();
     void scan();
     void showScanResult();
     void connectSelected();
@@ -117,6 +125,8 @@ private:
     // The observer's last report: it stands still after a stop report until it runs again.
     bool observerStopped = false;
     bool shuttingDown = false;
+    // What idleStepNeeded last said.
+    bool announcedIdleStepNeed = false;
     // The loop in which shutdown waits for the stop report.
     QEventLoop* shutdownLoop = nullptr;
     // The window's width before the panel widened it, and the width it was given then; -1 while

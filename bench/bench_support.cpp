@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -133,6 +134,12 @@ int64_t threadCpuNs(pid_t tid) {
     if (!(in >> running))
         return -1;
     return running;
+}
+
+int64_t processCpuNs() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<int64_t>(used.tv_sec) * 1000000000 + used.tv_nsec;
 }
 
 SqlRecorder::SqlRecorder() {

@@ -34,6 +34,8 @@ pid_t currentThreadId();
 // CPU time in nanoseconds that a thread of this process has used so far (its scheduler
 // statistics); -1 when it cannot be read.
 int64_t threadCpuNs(pid_t tid);
+// CPU time in nanoseconds that all threads of this process have used so far.
+int64_t processCpuNs();
 
 // One value bound to a statement argument.
 using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string>;

@@ -1,6 +1,7 @@
 // The record store under load: the results of one large read stored as the observer thread
-// stores them, against the same statements run bare on SQLite; and the opening of a database of
-// the first schema that holds many results, which upgrades it to the current schema.
+// stores them, against the same statements run bare on SQLite and against bare inserts of the
+// same rows; and the opening of a database of the first schema that holds many results, which
+// upgrades it to the current schema.
 //
 //   store_bench                 the figures (10,000 results; 100,000 results to upgrade)
 //   store_bench --results=N     a read of N results
@@ -138,23 +139,50 @@ const std::vector<bench::SqlStatement>& recordedStatements(StoreFolder& folder, 
     return recorded[n] = recorder.statements();
 }
 
-void StoreOneReadBare(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    StoreFolder folder;
-    const std::string empty = emptyDatabase(folder);
-    const auto& statements = recordedStatements(folder, empty, n);
-    const std::string database = folder.file("bare.db");
+// Runs the statements bare on a fresh copy of the database for every iteration; each run must
+// leave n rows in joint_data.
+void runBareEachIteration(benchmark::State& state, const std::string& from, const std::string& database,
+                          const std::vector<bench::SqlStatement>& statements, int n) {
     double total = 0;
     for (auto _ : state) {
-        std::filesystem::copy_file(empty, database, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(from, database, std::filesystem::copy_options::overwrite_existing);
         const double seconds = bench::runBare(database, statements);
         total += seconds;
         state.SetIterationTime(seconds);
         if (bench::queryInt(database, "select count(*) from joint_data") != n)
             bench::fail("the bare run did not insert every result");
     }
-    state.counters["statements_per_result"] = static_cast<double>(statements.size()) / n;
     state.counters["us_per_result"] = total / static_cast<double>(state.iterations()) / n * 1e6;
+}
+
+void StoreOneReadBare(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    const auto& statements = recordedStatements(folder, empty, n);
+    runBareEachIteration(state, empty, folder.file("bare.db"), statements, n);
+    state.counters["statements_per_result"] = static_cast<double>(statements.size()) / n;
+}
+
+// The floor under storing a read: the rows the store inserted into joint_data, each by one
+// prepared insert, in one transaction, on the database as the store left it without them (its
+// joint settings and sequences in place).
+void StoreOneReadBareInserts(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    const auto& recorded = recordedStatements(folder, empty, n);
+    std::vector<bench::SqlStatement> inserts = {{"begin transaction", {}}};
+    for (const bench::SqlStatement& s : recorded) {
+        if (s.text.compare(0, 22, "insert into joint_data") == 0)
+            inserts.push_back(s);
+    }
+    inserts.push_back({"commit transaction", {}});
+    // The store's own result: its settings and sequences stay, its results go.
+    const std::string withoutResults = folder.file("without_results.db");
+    storeOnce(folder, empty, withoutResults, n, nullptr);
+    bench::execSql(withoutResults, "delete from joint_data");
+    runBareEachIteration(state, withoutResults, folder.file("bare_inserts.db"), inserts, n);
 }
 
 // A database of the first schema with n results over a handful of joint settings and
@@ -220,6 +248,11 @@ int main(int argc, char** argv) {
         ->Iterations(repeats)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StoreOneReadBare", StoreOneReadBare)
+        ->Arg(results)
+        ->UseManualTime()
+        ->Iterations(repeats)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StoreOneReadBareInserts", StoreOneReadBareInserts)
         ->Arg(results)
         ->UseManualTime()
         ->Iterations(repeats)

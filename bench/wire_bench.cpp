@@ -1,14 +1,14 @@
-// An 847 wrench read and written back over the simulated wire: the controller's threads drive
-// the state machine with its 847 driver against a simulated wrench behind an FTDI adapter on a
-// pseudo-terminal, its answers paced to the line speed; the record store on a SQLite file.
+// Wrench reads over the simulated wire: the controller's threads drive the state machine with
+// its family driver against a simulated wrench behind an FTDI adapter on a pseudo-terminal, the
+// line paced to its speed in both directions (ten bits a byte); the record store on a SQLite file.
 //
-// Each figure is the rate of memory chunks read (or blocks written) against the design limit:
-// the wire time of the request and the answer (ten bits a byte) plus one 5 ms loop period.
-// The simulated wire paces only the wrench's answers; the requests cross the pseudo-terminal at
-// once, so the limit is slightly stricter than what the simulation can cost.
+// Each figure is the rate of exchanges (memory chunks or records read, blocks written) against
+// the line's own limit: the wire time of the answer and of the next request, plus one 5 ms loop
+// period per round trip.
 //
-//   wire_bench                  1,000 and 4,000 results read; 250 joints and sequences written back
-//   wire_bench --smoke          a small read and write, checks the outcome only
+//   wire_bench                  847 reads of 1,000 and 4,000 results, 846 and 874 images, each
+//                               at 57,600 and 115,200 baud; an 847 write-back
+//   wire_bench --smoke          a small read of each family and a write, checks the outcome only
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,9 +16,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -29,7 +30,9 @@
 #include "ConnectionTypes.h"
 #include "ConnectionsController.h"
 #include "bench_support.h"
+#include "sim/sim_family846.h"
 #include "sim/sim_family847.h"
+#include "sim/sim_family874.h"
 #include "sim/sim_scenarios.h"
 #include "statemachine/QuelvStateMachine.h"
 #include "store_folder.h"
@@ -41,33 +44,39 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kLoopPeriod = 0.005;
 
-// One telegram from the program as the wrench saw it, with the time it was complete.
+// One telegram from the program as the wrench saw it: complete at `at`, with the size of the
+// answer it got (0 for none).
 struct Arrival {
     uint8_t command;
     size_t payloadSize;
-    size_t address;  // of a memory read or write
+    size_t address;  // of an 847 memory read or write
+    size_t requestBytes;
+    size_t answerBytes;
     Clock::time_point at;
 };
 
-// The wrench on its pty behind an FTDI adapter, noting when each request arrived.
+// The wrench on its pty behind an FTDI adapter, noting each request and the size of its answer.
 class PacedWrench {
 public:
-    PacedWrench(const sim::Scenario847& scenario, unsigned baud) {
-        sim::DeviceInfo info;
-        info.type_code = 20;
-        info.serial_number = 12345;
-        info.firmware_version = {0, 8, 2, 0};
+    PacedWrench(const sim::DeviceInfo& info, unsigned baud, bool paceRequests) {
         wrench = std::make_unique<wltest::WrenchOnPty>(info);
-        family = std::make_unique<sim::Family847>(wrench->wrench, scenario);
         wrench->wrench.set_baud_rate(baud);
+        wrench->wrench.set_request_pacing(paceRequests);
         wrench->wrench.set_observer([this](const sim::Telegram& t) {
             const size_t address = t.payload.size() >= 6 ? (t.payload[4] | t.payload[5] << 8) : 0;
             std::lock_guard<std::mutex> lock(mutex_);
-            arrivals_.push_back({t.command, t.payload.size(), address, Clock::now()});
+            arrivals_.push_back(
+                {t.command, t.payload.size(), address, t.payload.size() + 4, 0, Clock::now()});
+        });
+        wrench->wrench.set_answer_observer([this](uint8_t, size_t bytes) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!arrivals_.empty())
+                arrivals_.back().answerBytes = bytes;
         });
         adapters.add(wrench->path(), "FT012345");
     }
     ~PacedWrench() {
+        // The wrench's handlers use the family: the wrench stops answering before the family goes.
         wrench.reset();
         family.reset();
     }
@@ -75,29 +84,27 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return arrivals_;
     }
+    sim::SimWrench& sim() { return wrench->wrench; }
 
     wltest::FtdiAdapters adapters;
     wltest::ComPorts ports;
     std::unique_ptr<wltest::WrenchOnPty> wrench;
-    std::unique_ptr<sim::Family847> family;
+    std::shared_ptr<void> family;  // the family personality answering on the wrench
 
 private:
     mutable std::mutex mutex_;
     std::vector<Arrival> arrivals_;
 };
 
-size_t frameSize(size_t payload) {
-    return sim::encode(0xAE, 0x12, sim::Bytes(payload, 0)).size();
-}
-
-// The first uninterrupted run of requests with this command, from the first one on.
-std::vector<Arrival> firstRun(const std::vector<Arrival>& all, uint8_t command) {
+// The first uninterrupted run of requests with this command, from the first one on; the
+// family's keep-alive may slip in between.
+std::vector<Arrival> firstRun(const std::vector<Arrival>& all, uint8_t command, int keepAlive) {
     std::vector<Arrival> run;
     for (const Arrival& a : all) {
         if (a.command == command) {
             run.push_back(a);
-        } else if (!run.empty() && a.command != 0xC3) {
-            break;  // a keep-alive may slip in between; anything else ends the run
+        } else if (!run.empty() && a.command != keepAlive) {
+            break;
         }
     }
     return run;
@@ -109,16 +116,16 @@ struct Rate {
     double limit = 0;     // per second
 };
 
-// Exchanges per second from the first request to the last of the run, against the limit of
-// the same exchanges: each answer's size given by the function.
-template <typename AnswerSize>
-Rate rateOf(const std::vector<Arrival>& run, unsigned baud, AnswerSize answerSize) {
+// Exchanges per second from the first request of the run to the last, against the limit of the
+// same exchanges: the answer to each request and the next request on the wire, and one loop
+// period for each round trip.
+Rate rateOf(const std::vector<Arrival>& run, unsigned baud) {
     Rate rate;
     if (run.size() < 2)
         return rate;
     double limitSeconds = 0;
     for (size_t i = 0; i + 1 < run.size(); ++i) {
-        const size_t bytes = frameSize(run[i].payloadSize) + frameSize(answerSize(i));
+        const size_t bytes = run[i].answerBytes + run[i + 1].requestBytes;
         limitSeconds += static_cast<double>(bytes) * 10.0 / baud + kLoopPeriod;
     }
     const double seconds = std::chrono::duration<double>(run.back().at - run.front().at).count();
@@ -143,19 +150,18 @@ bool serveUntil(Done done, int timeoutMs) {
     return true;
 }
 
-// Connects the wrench through the controller and waits until it was read, written back and read
-// again. What the wrench received, in order.
-std::vector<Arrival> readAndWriteBack(const sim::Scenario847& scenario, unsigned baud, int* storedResults) {
+// Connects the wrench through the controller and waits for the given number of completed reads
+// (a read, then the write-back and the read after it). What the wrench received, in order; the
+// results stored.
+std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedResults) {
     bench::StoreFolder folder;
     QXlib::QuelvStateMachine machine;
     if (!folder.open(machine)) {
         bench::fail("the store did not open");
         return {};
     }
-    PacedWrench wrench(scenario, baud);
-    std::vector<Arrival> arrivals;
     {
-        // (the driver's dumps go to standard output)
+        testsupport::CapturedStream out(1);  // the drivers' dumps
         registerConnectionMetaTypes();
         machine.manageHardware(HW_FTDI, 0x0403, 0xE848);
         int completes = 0;
@@ -171,8 +177,9 @@ std::vector<Arrival> readAndWriteBack(const sim::Scenario847& scenario, unsigned
                                           error.get_Message().c_str());
                          });
         controller.start();
-        if (!serveUntil([&] { return completes >= 3 || errors > 0; }, 600000) || completes < 3)
-            bench::fail("the wrench was not read, written back and read again");
+        if (!serveUntil([&] { return completes >= completesWanted || errors > 0; }, 900000) ||
+            completes < completesWanted)
+            bench::fail("the wrench was not read as far as wanted");
         if (errors != 0)
             bench::fail("the driver reported errors");
     }
@@ -181,8 +188,17 @@ std::vector<Arrival> readAndWriteBack(const sim::Scenario847& scenario, unsigned
     return wrench.arrivals();
 }
 
-// The example wrench with a measuring range that holds every joint setting's values.
-sim::Scenario847 example() {
+sim::DeviceInfo deviceInfo(uint8_t typeCode, uint8_t hardware, std::array<uint8_t, 4> firmware) {
+    sim::DeviceInfo info;
+    info.type_code = typeCode;
+    info.hardware_version = hardware;
+    info.serial_number = 12345;
+    info.firmware_version = firmware;
+    return info;
+}
+
+// The example 847 with a measuring range that holds every joint setting's values.
+sim::Scenario847 example847() {
     sim::Scenario847 s = sim::example_scenario_847();
     s.lower_limit = 10000;
     s.upper_limit = 100000;
@@ -190,9 +206,9 @@ sim::Scenario847 example() {
     return s;
 }
 
-// The example wrench with n results.
-sim::Scenario847 withResults(int n) {
-    sim::Scenario847 s = example();
+// The example 847 with n results.
+sim::Scenario847 withResults847(int n) {
+    sim::Scenario847 s = example847();
     const std::vector<sim::w847::Result> base = s.results;
     s.results.clear();
     for (int i = 0; i < n; ++i) {
@@ -204,9 +220,9 @@ sim::Scenario847 withResults(int n) {
     return s;
 }
 
-// A wrench full of settings: n joints and n one-step sequences, and a few results.
-sim::Scenario847 withSettings(int n) {
-    sim::Scenario847 s = example();
+// An 847 full of settings: n joints and n one-step sequences, and a few results.
+sim::Scenario847 withSettings847(int n) {
+    sim::Scenario847 s = example847();
     const sim::w847::Joint model = s.joints[0];
     s.joints.clear();
     s.sequences.clear();
@@ -225,6 +241,43 @@ sim::Scenario847 withSettings(int n) {
     return s;
 }
 
+// The example 846 with n results of joint 1, each its own torque (and time, where the wrench
+// keeps one).
+sim::Scenario846 withResults846(int n, bool carryTime) {
+    sim::Scenario846 s = sim::example_scenario_846(carryTime);
+    s.records.resize(4);  // the joints and the sequence
+    for (int i = 0; i < n; ++i) {
+        sim::w846::Result r;
+        r.joint = 1;
+        r.torque = 9.0f + 0.001f * static_cast<float>(i % 1000);
+        r.angle = 30.0f;
+        r.time = 1700000000 + 30 * i;
+        s.records.push_back(sim::w846::result_record(r, carryTime));
+    }
+    return s;
+}
+
+// An 874 image: one joint record with n results after it, each with its own time and torque.
+sim::Scenario874 withResults874(int n) {
+    sim::Scenario874 s = sim::example_scenario_874();
+    s.nominal_torque = 200000;
+    sim::w874::Settings j;
+    j.torque = 500;
+    j.tolerance_upper = 20;
+    j.tolerance_lower = 20;
+    j.program_code = "0001";
+    s.memory = sim::w874::joint_record(j);
+    for (int i = 0; i < n; ++i) {
+        sim::w874::Result r;
+        r.kind = 8;  // absolute time, torque and angle
+        r.time = 630000000u + 10u * static_cast<uint32_t>(i);
+        r.torque = static_cast<int16_t>(480 + i % 40);
+        r.angle = 15;
+        sim::append(s.memory, sim::w874::result_record(r));
+    }
+    return s;
+}
+
 void report(benchmark::State& state, const Rate& rate) {
     state.counters["exchanges"] = rate.exchanges;
     state.counters["per_s"] = rate.achieved;
@@ -232,37 +285,69 @@ void report(benchmark::State& state, const Rate& rate) {
     state.counters["of_limit"] = rate.limit > 0 ? rate.achieved / rate.limit : 0;
 }
 
-void ReadFullMemory(benchmark::State& state) {
+// Reads the wrench once and reports the rate of its read requests.
+void measureRead(benchmark::State& state, PacedWrench& wrench, unsigned baud, uint8_t readCommand,
+                 int keepAlive, int results) {
+    int stored = 0;
+    const auto begin = Clock::now();
+    const std::vector<Arrival> chunks = firstRun(run(wrench, 1, &stored), readCommand, keepAlive);
+    const Rate rate = rateOf(chunks, baud);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    report(state, rate);
+    state.counters["stored"] = stored;
+    if (stored != results)
+        bench::fail("stored " + std::to_string(stored) + " of " + std::to_string(results) + " results");
+    if (rate.exchanges < 2)
+        bench::fail("no memory was read");
+}
+
+// Arguments: results, baud, requests paced (1) or not (0).
+void Read847(benchmark::State& state) {
     const int results = static_cast<int>(state.range(0));
     const auto baud = static_cast<unsigned>(state.range(1));
     for (auto _ : state) {
-        int stored = 0;
-        const auto begin = Clock::now();
-        const std::vector<Arrival> arrivals = readAndWriteBack(withResults(results), baud, &stored);
-        const std::vector<Arrival> chunks = firstRun(arrivals, sim::Family847::kReadMemory);
-        // Each chunk's answer carries the records up to where the next request asks.
-        const Rate rate =
-            rateOf(chunks, baud, [&](size_t i) { return chunks[i + 1].address - chunks[i].address; });
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-        report(state, rate);
-        state.counters["stored"] = stored;
-        if (stored != results)
-            bench::fail("stored " + std::to_string(stored) + " of " + std::to_string(results) + " results");
-        if (rate.exchanges < 2)
-            bench::fail("no memory chunks were read");
+        PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, state.range(2) != 0);
+        wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withResults847(results));
+        measureRead(state, wrench, baud, sim::Family847::kReadMemory, 0xC3, results);
     }
 }
 
-void WriteBack(benchmark::State& state) {
+// Arguments: results, baud, older hardware (1: one-byte record index, no clock) or not (0).
+void Read846(benchmark::State& state) {
+    const int results = static_cast<int>(state.range(0));
+    const auto baud = static_cast<unsigned>(state.range(1));
+    const bool older = state.range(2) != 0;
+    for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(19, older ? 1 : 2, {0, 1, 5, 0}), baud, true);
+        wrench.family = std::make_shared<sim::Family846>(wrench.sim(), withResults846(results, !older));
+        measureRead(state, wrench, baud, older ? sim::Family846::kReadShort : sim::Family846::kReadLong,
+                    sim::Family846::kPing, results);
+    }
+}
+
+// Arguments: results, baud.
+void Read874(benchmark::State& state) {
+    const int results = static_cast<int>(state.range(0));
+    const auto baud = static_cast<unsigned>(state.range(1));
+    for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(3, 1, {0, 1, 1, 0}), baud, true);
+        wrench.family = std::make_shared<sim::Family874>(wrench.sim(), withResults874(results));
+        measureRead(state, wrench, baud, sim::Family874::kReadSegment, sim::Family874::kPing, results);
+    }
+}
+
+// Arguments: joints and sequences, baud.
+void WriteBack847(benchmark::State& state) {
     const int settings = static_cast<int>(state.range(0));
     const auto baud = static_cast<unsigned>(state.range(1));
     for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, true);
+        wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withSettings847(settings));
         int stored = 0;
         const auto begin = Clock::now();
-        const std::vector<Arrival> arrivals = readAndWriteBack(withSettings(settings), baud, &stored);
-        const std::vector<Arrival> blocks = firstRun(arrivals, sim::Family847::kSetMemory);
-        // Each block is confirmed by one status byte.
-        const Rate rate = rateOf(blocks, baud, [](size_t) { return size_t{1}; });
+        const std::vector<Arrival> blocks =
+            firstRun(run(wrench, 3, &stored), sim::Family847::kSetMemory, 0xC3);
+        const Rate rate = rateOf(blocks, baud);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         report(state, rate);
         size_t written = 0;
@@ -278,18 +363,28 @@ void WriteBack(benchmark::State& state) {
 int main(int argc, char** argv) {
     const bool small = bench::takeSmokeFlag(argc, argv);
     QCoreApplication app(argc, argv);
-    auto read = benchmark::RegisterBenchmark("ReadFullMemory", ReadFullMemory);
-    auto write = benchmark::RegisterBenchmark("WriteBack", WriteBack);
-    for (auto* b : {read, write}) b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    auto read847 = benchmark::RegisterBenchmark("Read847", Read847);
+    auto read846 = benchmark::RegisterBenchmark("Read846", Read846);
+    auto read874 = benchmark::RegisterBenchmark("Read874", Read874);
+    auto write = benchmark::RegisterBenchmark("WriteBack847", WriteBack847);
+    for (auto* b : {read847, read846, read874, write})
+        b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     if (small) {
-        read->Args({20, 115200});
+        read847->Args({20, 115200, 1});
+        read846->Args({20, 115200, 0});
+        read846->Args({20, 115200, 1});
+        read874->Args({60, 115200});
         write->Args({5, 115200});
     } else {
         for (int64_t baud : {57600, 115200}) {
-            read->Args({1000, baud});
-            read->Args({4000, baud});
+            read847->Args({1000, baud, 1});
+            read847->Args({4000, baud, 1});
+            read846->Args({1000, baud, 0});
+            read846->Args({250, baud, 1});
+            read874->Args({1000, baud});
             write->Args({250, baud});
         }
+        read847->Args({1000, 57600, 0});  // the requests crossing at once, as measured before
     }
     return bench::runBenchmarks(argc, argv);
 }

@@ -65,7 +65,7 @@ Query& Query::add_argument(const std::string& text, int type) {
 
 int Query::Execute_if_complete() {
     if (arguments_.remaining() == 0 && !result_)
-        Execute();
+        run();
     return arguments_.remaining();
 }
 
@@ -74,6 +74,11 @@ void Query::bind_all() {
 }
 
 int Query::Execute() {
+    run();
+    return lines();
+}
+
+void Query::run() {
     if (!connection_)
         throw_SQLerror(SQLerror_base("FetchIStream_common:533", SQLERR_NO_CONNECTION, "no valid connection"));
     auto lock = lock_connection();
@@ -85,7 +90,6 @@ int Query::Execute() {
                                          "executing prepared statement failed"));
         bind_all();
         sqlcode_ = connection_->last_sqlcode();
-        lines_ = result_->lines();
     } else if (arguments_.size() > 0 || !cursor_.empty()) {
         const int n = static_cast<int>(arguments_.size());
         result_ = cursor_.empty() ? connection_->execute_params(sql_, n)
@@ -97,22 +101,19 @@ int Query::Execute() {
         sqlcode_ = connection_->last_sqlcode();
         if (!cursor_.empty() && sqlcode_ == SQLERR_NO_DATA)
             sqlcode_ = 0;
-        lines_ = result_->lines();
     } else {
         result_ = connection_->execute_query(sql_);
         sqlcode_ = connection_->last_sqlcode();
         if (!result_)
             throw_SQLerror(
                 SQLerror_base("FetchIStream_common:552", SQLERR_NO_CONNECTION, "no valid connection"));
-        lines_ = result_->lines();
     }
-    return lines_;
 }
 
 void Query::check_result() {
     if (!connection_ || !result_ || !result_->good())
         throw_SQLerror(SQLerror_base(sql_, SQLERR_TOO_FEW_PARAMETERS, "to few input parameter"));
-    if (result_->lines() == 0)
+    if (!result_->has_lines())
         throw_SQLerror(SQLerror_base(sql_, SQLERR_NO_DATA, "no lines selected"));
 }
 
@@ -124,6 +125,14 @@ Query& Query::check100() {
 void Query::ThrowOnBad() {
     if (sqlcode_ != 0 && sqlcode_ != SQLERR_NO_DATA)
         throw_SQLerror(SQLerror_base("ThrowOnBad", sqlcode_, "unspecific bad result"));
+}
+
+int Query::lines() const {
+    if (!result_ || !connection_)
+        return lines_;
+    // Counting may step the statement on.
+    std::lock_guard<std::recursive_mutex> lock(connection_->statement_lock());
+    return result_->lines();
 }
 
 long long Query::last_insert_id() const {

@@ -56,7 +56,9 @@ public:
     bool good() const { return sqlcode_ == 0; }
     bool executed() const { return result_ != nullptr; }
     int sqlcode() const { return sqlcode_; }
-    int lines() const { return lines_; }
+    // The result's lines (0 before execution); rows a back end hands out one by one are counted
+    // when this is asked for.
+    int lines() const;
     const std::string& sql() const { return sql_; }
     int placeholders() const { return placeholders_; }
     const Handle<Kalmora::Connection_base>& connection() const { return connection_; }
@@ -80,6 +82,8 @@ public:
 
 private:
     void start(const std::string& sql);
+    // Execute without asking for the lines.
+    void run();
     std::unique_lock<std::recursive_mutex> lock_connection();
     void bind_all();
 

@@ -3,6 +3,10 @@
 #include "ArgumentList.h"
 #include "SQLerror.h"
 
+Kalmora::NumericCell Kalmora::Query_result_row::numeric_value(int column, long long&, double&) const {
+    return is_null(column) != 0 ? NumericCell::Null : NumericCell::Text;
+}
+
 int Kalmora::Text_result_row::type(int) const {
     return ARG_TEXT;
 }

@@ -12,6 +12,9 @@ namespace Kalmora {
 
 class Connection_base;
 
+// How a cell is held, for a reader that wants a number (see Query_result_row::numeric_value).
+enum class NumericCell { Null, Integer, Real, Text };
+
 // One row of a result; owned by its result and valid until the next fetch.
 class Query_result_row {
 public:
@@ -21,6 +24,11 @@ public:
     virtual int is_null(int column) const = 0;
     // The value as text; back ends may give null for an SQL NULL.
     virtual const char* text(int column) const = 0;
+    // A cell for a reader that wants a number, without the round trip through its text where
+    // the back end holds the number itself: Integer with the value in integer; Real with the
+    // value in real, only where that is exactly the double its text reads as; Null; or Text,
+    // where the reader takes the text. Either way the reader gets what the text would give.
+    virtual NumericCell numeric_value(int column, long long& integer, double& real) const;
     virtual const char* column_name(int column) const = 0;
     // PostgreSQL type number of the column.
     virtual int type(int column) const = 0;
@@ -42,8 +50,11 @@ public:
 class Query_result_base {
 public:
     virtual ~Query_result_base() = default;
-    // Rows returned, or rows changed by a statement that is not a select.
+    // Rows returned, or rows changed by a statement that is not a select. A back end may count
+    // the rows only when asked.
     virtual int lines() const = 0;
+    // Whether lines() is other than 0, without counting.
+    virtual bool has_lines() const { return lines() != 0; }
     // The next row, or null at the end (the connection's SQL code then becomes 100).
     virtual Query_result_row* next_row() = 0;
     virtual void bind(const ArgumentEntry& argument) = 0;

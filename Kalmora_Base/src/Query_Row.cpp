@@ -102,6 +102,57 @@ const char* Query_Row::take_text(const char* context) {
     return text;
 }
 
+Kalmora::NumericCell Query_Row::take_number(const char* context, long long& integer, double& real,
+                                            const char*& text) {
+    require_column(context);
+    const Kalmora::NumericCell cell = row_->numeric_value(column_, integer, real);
+    text = nullptr;
+    if (cell == Kalmora::NumericCell::Text)
+        text = row_->text(column_);
+    if (cell == Kalmora::NumericCell::Null || (cell == Kalmora::NumericCell::Text && text == nullptr))
+        throw_SQLerror(SQLerror_base(context, SQLERR_NULL_WITHOUT_INDICATOR, "null value without indicator"));
+    return cell;
+}
+
+long long Query_Row::take_signed(const char* context, long long low, long long high) {
+    long long integer = 0;
+    double real = 0;
+    const char* text = nullptr;
+    // An integer is what its decimal text reads as; a real goes through its text, which the
+    // conversion cuts at the decimal point or reads as the digits before an exponent.
+    if (take_number(context, integer, real, text) != Kalmora::NumericCell::Integer)
+        return signed_number(text != nullptr ? text : row_->text(column_), low, high, context);
+    if (integer < low || integer > high)
+        throw_out_of_range(context);
+    return integer;
+}
+
+unsigned long long Query_Row::take_unsigned(const char* context, unsigned long long high) {
+    long long integer = 0;
+    double real = 0;
+    const char* text = nullptr;
+    if (take_number(context, integer, real, text) != Kalmora::NumericCell::Integer)
+        return unsigned_number(text != nullptr ? text : row_->text(column_), high, context);
+    if (integer < 0 || static_cast<unsigned long long>(integer) > high)
+        throw_out_of_range(context);
+    return static_cast<unsigned long long>(integer);
+}
+
+double Query_Row::take_double(const char* context) {
+    long long integer = 0;
+    double real = 0;
+    const char* text = nullptr;
+    switch (take_number(context, integer, real, text)) {
+        case Kalmora::NumericCell::Integer:
+            // Rounded to nearest as the conversion of its decimal text is.
+            return static_cast<double>(integer);
+        case Kalmora::NumericCell::Real:
+            return real;
+        default:
+            return strtod_l(text, nullptr, c_numeric_locale());
+    }
+}
+
 Query_Row& Query_Row::operator>>(std::string& target) {
     target = take_text("Query_Row>>std::string&");
     ++column_;
@@ -109,36 +160,42 @@ Query_Row& Query_Row::operator>>(std::string& target) {
 }
 
 Query_Row& Query_Row::operator>>(int& target) {
-    const char* context = "Query_Row>>int&";
-    target = static_cast<int>(signed_number(take_text(context), INT_MIN, INT_MAX, context));
+    target = static_cast<int>(take_signed("Query_Row>>int&", INT_MIN, INT_MAX));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(long& target) {
-    const char* context = "Query_Row>>long&";
-    target = static_cast<long>(signed_number(take_text(context), LONG_MIN, LONG_MAX, context));
+    target = static_cast<long>(take_signed("Query_Row>>long&", LONG_MIN, LONG_MAX));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(unsigned int& target) {
-    const char* context = "Query_Row>>unsigned&";
-    target = static_cast<unsigned int>(unsigned_number(take_text(context), UINT_MAX, context));
+    target = static_cast<unsigned int>(take_unsigned("Query_Row>>unsigned&", UINT_MAX));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(unsigned long& target) {
-    const char* context = "Query_Row>>unsigned long&";
-    target = static_cast<unsigned long>(unsigned_number(take_text(context), ULONG_MAX, context));
+    target = static_cast<unsigned long>(take_unsigned("Query_Row>>unsigned long&", ULONG_MAX));
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(bool& target) {
-    const char first = take_text("Query_Row>>bool&")[0];
-    target = first == 'T' || first == 't' || first == '1';
+    const char* context = "Query_Row>>bool&";
+    long long integer = 0;
+    double real = 0;
+    const char* text = nullptr;
+    if (take_number(context, integer, real, text) == Kalmora::NumericCell::Integer) {
+        // True when the decimal text would begin with 1: 1, 10, 123, but not -1 or 2.
+        while (integer >= 10) integer /= 10;
+        target = integer == 1;
+    } else {
+        const char first = (text != nullptr ? text : row_->text(column_))[0];
+        target = first == 'T' || first == 't' || first == '1';
+    }
     ++column_;
     return *this;
 }
@@ -153,14 +210,14 @@ Query_Row& Query_Row::operator>>(char& target) {
 }
 
 Query_Row& Query_Row::operator>>(double& target) {
-    target = strtod_l(take_text("Query_Row>>double&"), nullptr, c_numeric_locale());
+    target = take_double("Query_Row>>double&");
     ++column_;
     return *this;
 }
 
 Query_Row& Query_Row::operator>>(float& target) {
     const char* context = "Query_Row>>float&";
-    const double value = strtod_l(take_text(context), nullptr, c_numeric_locale());
+    const double value = take_double(context);
     if (std::isfinite(value) && std::fabs(value) > FLT_MAX)
         throw_out_of_range(context);
     target = static_cast<float>(value);

@@ -55,6 +55,14 @@ private:
     // Throws, naming context, unless a row is present and the column lies within it.
     void require_column(const char* context) const;
     const char* take_text(const char* context);
+    // The current column for a numeric target: the number the back end holds, or its text
+    // (in text) where it holds none; checked like take_text.
+    Kalmora::NumericCell take_number(const char* context, long long& integer, double& real,
+                                     const char*& text);
+    // The signed value the current column's text reads as; low..high or -204.
+    long long take_signed(const char* context, long long low, long long high);
+    unsigned long long take_unsigned(const char* context, unsigned long long high);
+    double take_double(const char* context);
 
     Kalmora::Query_result_row* row_ = nullptr;
     int column_ = 0;

@@ -1,10 +1,13 @@
-// The SQLite back end, the default one. Plain statements run through sqlite3_get_table and
-// are fetched from the finished table; statements with arguments are prepared, bound and
-// stepped one row at a time. With SQL printing on, every operation is traced on stderr.
+// The SQLite back end, the default one. Plain statements are stepped through to the end at
+// once and fetched from the rows kept (so their lines are the rows they returned); statements
+// with arguments are bound and stepped one row at a time. Compiled statements are kept per
+// connection and SQL text and used again. With SQL printing on, every operation is traced on
+// stderr.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 
 #include "Connection.h"
@@ -35,8 +38,14 @@ public:
     // Throws when the connection was closed.
     sqlite3* require_open(const std::string& sql) const;
 
+    // The compiled statements kept for their SQL texts (defined with the back end).
+    class StatementCache;
+    StatementCache& statement_cache() { return *cache_; }
+
 private:
     std::string name_;
     sqlite3* db_;
     int sqlcode_ = 0;
+    // Goes with the connection: closing the database drops it first.
+    std::unique_ptr<StatementCache> cache_;
 };

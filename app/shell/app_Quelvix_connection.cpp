@@ -319,8 +319,10 @@ void app_Quelvix::on_tbtn_Reload_clicked() {
 }
 
 void app_Quelvix::on_tbtn_Save_clicked() {
-    // No pages of this wrench were shown, so there is nothing of them to write.
-    if (!isSupportedDeviceType(connectedDevice().typeCode)) {
+    // A known wrench whose pages this window does not show has nothing of them to write. Without
+    // a known wrench the write below reports why nothing can be written.
+    const int typeCode = connectedDevice().typeCode;
+    if (QXlib::IsKnownTypeCode(typeCode) && !isSupportedDeviceType(typeCode)) {
         return;
     }
     readCompleteShown = false;

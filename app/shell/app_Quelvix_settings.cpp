@@ -75,6 +75,13 @@ bool toFlag(const QString& text) {
     return toNumber(text) != 0;
 }
 
+// The observer thread reads the state machine's switches under the content lock while it
+// interprets and stores a read.
+void setSwitch(QXlib::QuelvStateMachine& machine, bool& flag, bool on) {
+    const QXlib::QuelvStateMachine::ContentGuard content = machine.LockContent();
+    flag = on;
+}
+
 }  // namespace
 
 void app_Quelvix::loadProgramSettings() {
@@ -115,23 +122,24 @@ void app_Quelvix::loadProgramSettings() {
         if (readSetting("import_dialog_settings", text)) {
             dialog.setImportDialogSettings(text.split(QLatin1Char(';'), Qt::KeepEmptyParts));
         }
-        stateMachine.importDialogEnabled = dialog.isImportDialogShown();
+        setSwitch(stateMachine, stateMachine.importDialogEnabled, dialog.isImportDialogShown());
         if (readSetting("automatic_export_settings", text)) {
             dialog.setAutomaticExportSettings(text.split(QLatin1Char(';'), Qt::KeepEmptyParts));
         }
         if (readSetting("assembly_object", text)) {
             dialog.setAssemblyObjectDialogEnabled(toFlag(text));
         }
-        stateMachine.assemblyObjectEnabled = dialog.isAssemblyObjectDialogEnabled();
+        setSwitch(stateMachine, stateMachine.assemblyObjectEnabled, dialog.isAssemblyObjectDialogEnabled());
         if (readSetting("import_unused_fastener_settings", text)) {
             dialog.setImportUnusedFastenerSettings(toFlag(text));
         }
-        stateMachine.importUnusedFastenerSettings = dialog.isImportUnusedFastenerSettings();
+        setSwitch(stateMachine, stateMachine.importUnusedFastenerSettings,
+                  dialog.isImportUnusedFastenerSettings());
         // Without a stored choice the state machine keeps deleting the read results, as it
         // starts out.
         if (readSetting("delete_data_on_wrench", text)) {
             dialog.setDeleteDataOnWrench(toFlag(text));
-            stateMachine.deleteDataOnWrench = toFlag(text);
+            setSwitch(stateMachine, stateMachine.deleteDataOnWrench, toFlag(text));
         }
         if (readSetting("lang", text)) {
             languageIndexOfCode(text);
@@ -163,6 +171,16 @@ void app_Quelvix::loadProgramSettings() {
 
 void app_Quelvix::storeProgramSettings() {
     const dlg_QuelvixSettings& dialog = settingsDialog;
+    {
+        // The switches the observer reads while it stores a read change together, under the
+        // content lock, so a read uses either the old or the new set; they follow the dialog
+        // even when the database refuses the settings below.
+        const QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
+        stateMachine.importDialogEnabled = dialog.isImportDialogShown();
+        stateMachine.importUnusedFastenerSettings = dialog.isImportUnusedFastenerSettings();
+        stateMachine.assemblyObjectEnabled = dialog.isAssemblyObjectDialogEnabled();
+        stateMachine.deleteDataOnWrench = dialog.isDeleteDataOnWrench();
+    }
     try {
         const BusyCursor busy;
         const int language = dialog.getProgramLanguage();
@@ -183,18 +201,14 @@ void app_Quelvix::storeProgramSettings() {
             connectManager->onComPortValueChanged(dialog.getBtComPort());
         }
         writeSetting("import_dialog_settings", dialog.getImportDialogSettings());
-        stateMachine.importDialogEnabled = dialog.isImportDialogShown();
         writeSetting("automatic_export_settings", dialog.getAutomaticExportSettings());
         writeFlag("confirm_delete", dialog.isConfirmDelete());
         writeFlag("hide_id_columns_1", dialog.isHideIdColumnsData());
         writeFlag("hide_id_columns_2", dialog.isHideIdColumnsStart());
         writeFlag("start_maximized", dialog.isStartMaximized());
         writeFlag("import_unused_fastener_settings", dialog.isImportUnusedFastenerSettings());
-        stateMachine.importUnusedFastenerSettings = dialog.isImportUnusedFastenerSettings();
         writeFlag("assembly_object", dialog.isAssemblyObjectDialogEnabled());
-        stateMachine.assemblyObjectEnabled = dialog.isAssemblyObjectDialogEnabled();
         writeFlag("delete_data_on_wrench", dialog.isDeleteDataOnWrench());
-        stateMachine.deleteDataOnWrench = dialog.isDeleteDataOnWrench();
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
         return;

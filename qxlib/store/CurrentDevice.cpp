@@ -23,16 +23,24 @@ void ReleaseCurrentDevice(QuelvStateMachine* machine) {
     }
 }
 
+// The observer thread rewrites the device record when a wrench is identified; its type is read
+// under the content lock (recursive, so a caller that holds it already is served too). No caller
+// holds the database connection's lock here, which is only ever taken after the content lock.
 int GetCurrentDeviceType(int& type) {
     if (g_current_device == nullptr) {
         return 0;
     }
+    const QuelvStateMachine::ContentGuard content = g_current_device->LockContent();
     type = g_current_device->get_Device().get_DeviceType();
     return type;
 }
 
 bool IsCurrentDeviceType(int type) {
-    return g_current_device != nullptr && g_current_device->get_Device().get_DeviceType() == type;
+    if (g_current_device == nullptr) {
+        return false;
+    }
+    const QuelvStateMachine::ContentGuard content = g_current_device->LockContent();
+    return g_current_device->get_Device().get_DeviceType() == type;
 }
 
 bool ConstraintViolatedOnCurrentDevice(int noted_type, const std::map<int, bool>& violations, int code) {

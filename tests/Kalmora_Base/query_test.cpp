@@ -63,9 +63,27 @@ TEST(Placeholders, CountsQuestionMarksOutsideSingleQuotes) {
         {"select \"?\" from t where a=?", 2},  // double quotes are not special
         {"", 0},
         {"?", 1},
-        {"select 1 \\", 0},  // a trailing backslash ends the scan
+        {"select 1 \\", 0},                  // a trailing backslash ends the scan
+        {"?, ?", 2},                         // at the start
+        {"insert into t values (1, ?)", 1},  // at the end
+        {"select '?'", 0},                   // inside a literal at the end
+        {"'?' ?", 1},                        // a literal at the start
+        {"select 'a\\'?' where x = ?", 1},   // the literal goes on after \'
+        {"select \\'?' where x = ?", 1},     // \' outside a literal opens none; '?' is one
+        {"select '', ?, '''', ?", 2},        // empty literals and a doubled quote
+        {"select ?\\", 1},                   // a trailing backslash after one
+        {"select 'open ? and ?", 0},         // a literal that never ends
+        {"???", 3},
     };
-    for (const Case& c : cases) EXPECT_EQ(count_placeholders(c.sql), c.count) << c.sql;
+    for (const Case& c : cases) {
+        EXPECT_EQ(count_placeholders(c.sql), c.count) << c.sql;
+        // The count is what finding them one after another gives.
+        int found = 0;
+        for (std::size_t at = next_placeholder(c.sql); at != std::string::npos;
+             at = next_placeholder(c.sql, at + 1))
+            ++found;
+        EXPECT_EQ(found, c.count) << c.sql;
+    }
 }
 
 TEST(Placeholders, NextPlaceholderFindsEachInTurn) {

@@ -417,6 +417,41 @@ TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {
     EXPECT_EQ(stops, 3);
 }
 
+// The observer reports every iteration while the panel is shown and not yet connected, for its
+// idle step; hidden, or connected and resting, only iterations that change the link.
+TEST_F(Panel, TheObserverFollowsThePanelsNeedOfItsIdleStep) {
+    startController();
+    ConnectionsObserver* observer = controller->observerObject();
+    std::atomic<int> reports{0};
+    QObject::connect(
+        observer, &ConnectionsObserver::stateMachineIterationDone, observer, [&reports] { ++reports; },
+        Qt::DirectConnection);
+    // Over the next iterations: how many were reported, and how many ran (both counted from the
+    // test's thread while the observer goes on, so the second may be one ahead).
+    auto window = [&](int iterations) {
+        const int ranBefore = observer->iterations();
+        const int reportedBefore = reports;
+        EXPECT_TRUE(waitFor([&] { return observer->iterations() >= ranBefore + iterations; }));
+        return std::make_pair(reports - reportedBefore, observer->iterations() - ranBefore);
+    };
+    EXPECT_FALSE(panel->needsIdleStep()) << "hidden";
+
+    showAndScan();
+    EXPECT_TRUE(panel->needsIdleStep());
+    const auto shown = window(20);
+    EXPECT_GE(shown.first, shown.second - 1) << "every iteration reported";
+
+    connect1001();
+    ASSERT_TRUE(waitFor([&] { return !panel->isIdleStepConnected(); }));
+    EXPECT_FALSE(panel->needsIdleStep()) << "connected and resting";
+    ASSERT_TRUE(waitFor([&] {
+        auto content = host.machine.LockContent();
+        return host.machine.machine()->target_substate == QXlib::QuelvStateMachine::kStepPing;
+    })) << "read";
+    const auto resting = window(40);
+    EXPECT_LT(resting.first, resting.second - 1) << "not every iteration";
+}
+
 // Hiding reconnects the idle step that still stands; the connection made later must still be
 // the one that resting disconnects.
 TEST_F(Panel, AfterHidingAndShowingAgainTheIdleStepStillRestsWhenConnected) {

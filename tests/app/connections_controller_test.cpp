@@ -112,7 +112,9 @@ TEST(Controller, StartedAtOnceBothTimersRunOnTheirThreads) {
     controller.start();  // the threads may not run their event loops yet
     EXPECT_EQ(controller.objectName(), "ConnectionsController");
     GuiReceiver seen(controller);
-    ASSERT_TRUE(waitFor([&] { return seen.statuses.size() >= 3; }));
+    // The status goes out once and then only when it changes; the loop goes on meanwhile.
+    ASSERT_TRUE(
+        waitFor([&] { return seen.statuses.size() == 1 && controller.observerObject()->iterations() >= 3; }));
     EXPECT_EQ(seen.offThread, 0);
     bool watchdogRunning = false;
     app::DeviceWatchdog* watchdog = controller.watchdogObject();
@@ -266,7 +268,8 @@ TEST(Controller, ItsEndTakesBothThreadsAndWorkersAndEmptiesTheSlots) {
     auto controller = std::make_unique<ConnectionsController>(&sm, nullptr);
     GuiReceiver seen(*controller);
     controller->start();
-    ASSERT_TRUE(waitFor([&] { return seen.statuses.size() >= 2; }));
+    ASSERT_TRUE(
+        waitFor([&] { return !seen.statuses.empty() && controller->observerObject()->iterations() >= 2; }));
     QPointer<ConnectionsObserver> observer = controller->observerObject();
     QPointer<app::DeviceWatchdog> watchdog = controller->watchdogObject();
     runOn(observer, [&] { observer->onHoldStateMachine(false); });

@@ -32,9 +32,9 @@ namespace {
 
 // What the observer emitted, in order.
 struct Recorder {
-    explicit Recorder(ConnectionsObserver& observer) {
+    explicit Recorder(ConnectionsObserver& observer) : observer(observer) {
         QObject::connect(&observer, &ConnectionsObserver::stateMachineIterationDone, &context,
-                         [this] { ++iterations; });
+                         [this] { ++iterationReports; });
         QObject::connect(&observer, &ConnectionsObserver::stateMachineStatusUpdate, &context,
                          [this](ConnectionT status) { statuses.push_back(status); });
         QObject::connect(&observer, &ConnectionsObserver::connectionStateUpdated, &context,
@@ -45,14 +45,18 @@ struct Recorder {
         QObject::connect(&observer, &ConnectionsObserver::processingModeChanged, &context,
                          [this](bool running) {
                              modeReports.push_back(running);
-                             iterationsAtModeReport.push_back(iterations);
+                             iterationsAtModeReport.push_back(iterations());
                          });
         QObject::connect(&observer, &ConnectionsObserver::qxlibErrorOccured, &context,
                          [this](QXlib_error error) { errors.push_back(error); });
     }
 
+    // Iterations the observer ran, and those it reported.
+    int iterations() const { return observer.iterations(); }
+
+    ConnectionsObserver& observer;
     QObject context;
-    int iterations = 0;
+    int iterationReports = 0;
     std::vector<ConnectionT> statuses;
     std::vector<std::pair<bool, ConnectionState>> states;
     std::vector<size_t> statusesAtState;
@@ -184,7 +188,13 @@ TEST(ObserverConnectionState, AnUnknownKindOfConnectionShowsNothing) {
 
 // ---- the loop ---------------------------------------------------------------------------------------
 
-TEST(ObserverLoop, StepsInRunAndReportsTheStatusFromBeforeEachStep) {
+bool sameStatus(const ConnectionT& a, const ConnectionT& b) {
+    return a.kind == b.kind && a.substate == b.substate;
+}
+
+// The status goes out after the iteration in which it changed; at rest nothing goes out. An
+// iteration is reported when it changed the link, or each one while the panel follows them.
+TEST(ObserverLoop, StepsInRunAndReportsChangesOfTheStatusFromBeforeEachStep) {
     WrenchOnFtdi wrench;
     CapturedStream out(1);
     Machine sm;
@@ -193,17 +203,58 @@ TEST(ObserverLoop, StepsInRunAndReportsTheStatusFromBeforeEachStep) {
     Recorder seen(observer);
     observer.start();
 
-    // The wrench is found during one step; the status reported after that step is the old one.
+    // The wrench is found during one step; the status sent after that step is the one from
+    // before it, the new one goes out after the next.
     ASSERT_TRUE(waitFor([&] {
-        return !seen.statusesAtState.empty() && seen.states.back().first &&
-               seen.statuses.size() > seen.statusesAtState.back() + 1;
+        return !seen.statusesAtState.empty() && seen.states.back().first && !seen.statuses.empty() &&
+               seen.statuses.back().substate == 1;
     }));
     ASSERT_EQ(seen.states.back(), std::make_pair(true, app::Connected));
-    const size_t firstAfter = seen.statusesAtState.back();
-    EXPECT_NE(seen.statuses[firstAfter].substate, 1) << "the step's own status came first";
-    EXPECT_EQ(seen.statuses[firstAfter + 1].kind, ConnectionT::KindFtdi);
-    EXPECT_EQ(seen.statuses[firstAfter + 1].substate, 1);
-    EXPECT_EQ(seen.iterations, static_cast<int>(seen.statuses.size())) << "one status per iteration";
+    const size_t connected = seen.statuses.size() - 1;
+    EXPECT_GE(connected, seen.statusesAtState.back()) << "not before the step that connected";
+    ASSERT_GE(connected, 1u);
+    EXPECT_NE(seen.statuses[connected - 1].substate, 1);
+    EXPECT_EQ(seen.statuses[connected].kind, ConnectionT::KindFtdi);
+    for (size_t i = 1; i < seen.statuses.size(); ++i)
+        EXPECT_FALSE(sameStatus(seen.statuses[i - 1], seen.statuses[i])) << "status " << i << " repeats";
+
+    // Read and pinged: the link rests.
+    ASSERT_TRUE(waitFor([&] {
+        auto content = sm.LockContent();
+        return sm.machine()->target_substate == QXlib::QuelvStateMachine::kStepPing;
+    }));
+    const size_t statuses = seen.statuses.size();
+    const int reports = seen.iterationReports;
+    const int atRest = seen.iterations();
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= atRest + 40; }));
+    EXPECT_EQ(seen.statuses.size(), statuses) << "the status stayed";
+    EXPECT_LT(seen.iterationReports - reports, seen.iterations() - atRest) << "not every iteration";
+
+    // The panel follows every iteration while it needs its idle step.
+    observer.onIdleStepNeeded(true);
+    const int followed = seen.iterations();
+    const int reportsBefore = seen.iterationReports;
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= followed + 20; }));
+    EXPECT_EQ(seen.iterationReports - reportsBefore, seen.iterations() - followed);
+}
+
+// Without a wrench the link settles into having no port and stays so: one status, and no
+// iteration reported while it searches now and then.
+TEST(ObserverLoop, AnUnchangedStatusGoesOutOnce) {
+    NoWrench none;
+    CapturedStream out(1);
+    Machine sm;
+    ConnectionsObserver observer(&sm);
+    Recorder seen(observer);
+    observer.start();
+    ASSERT_TRUE(waitFor([&] { return sm.LastReportedState() == LSM_STATE_NO_PORT; }));
+    const int settled = seen.iterations() + 5;
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= settled; }));
+    const int reports = seen.iterationReports;
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= settled + 100; }));
+    ASSERT_EQ(seen.statuses.size(), 1u);
+    EXPECT_EQ(seen.statuses[0].kind, ConnectionT::KindNone);
+    EXPECT_EQ(seen.iterationReports, reports) << "nothing changed, and no panel follows";
 }
 
 TEST(ObserverLoop, AHoldStopsAtOnceAndAResumeRunsAgain) {
@@ -213,7 +264,7 @@ TEST(ObserverLoop, AHoldStopsAtOnceAndAResumeRunsAgain) {
     ConnectionsObserver observer(&sm);
     Recorder seen(observer);
     observer.start();
-    ASSERT_TRUE(waitFor([&] { return seen.iterations >= 3; }));
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= 3; }));
 
     CapturedStream debug(2);
     observer.onHoldStateMachine(false);
@@ -221,7 +272,7 @@ TEST(ObserverLoop, AHoldStopsAtOnceAndAResumeRunsAgain) {
     EXPECT_EQ(observer.processingMode(), app::STOP);
     // The iteration already scheduled steps nothing and does not schedule another.
     ASSERT_TRUE(waitFor([&] { return !observer.iterationTimer().isActive(); }));
-    const int stopped = seen.iterations;
+    const int stopped = seen.iterations();
     EXPECT_EQ(stopped, seen.iterationsAtModeReport[0]);
     EXPECT_EQ(debug.text(), "##########  Processing state set to STOP\n");
 
@@ -234,7 +285,7 @@ TEST(ObserverLoop, AHoldStopsAtOnceAndAResumeRunsAgain) {
     observer.onResumeStateMachine();
     EXPECT_EQ(seen.modeReports.size(), 2u) << "a resume while running does nothing";
     EXPECT_EQ(again.text(), "##########  Processing state set to RUN\n");
-    ASSERT_TRUE(waitFor([&] { return seen.iterations > stopped + 2; }));
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() > stopped + 2; }));
 }
 
 TEST(ObserverLoop, ADeferredHoldWithNoWrenchOnlineStopsAtTheNextTickWithoutStepping) {
@@ -244,15 +295,15 @@ TEST(ObserverLoop, ADeferredHoldWithNoWrenchOnlineStopsAtTheNextTickWithoutStepp
     ConnectionsObserver observer(&sm);
     Recorder seen(observer);
     observer.start();
-    ASSERT_TRUE(waitFor([&] { return seen.iterations >= 1; }));
-    const int atHold = seen.iterations;
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= 1; }));
+    const int atHold = seen.iterations();
     observer.onHoldStateMachine(true);
     EXPECT_TRUE(seen.modeReports.empty()) << "deferred to the next tick";
     ASSERT_TRUE(waitFor([&] { return !seen.modeReports.empty(); }));
     EXPECT_EQ(seen.modeReports, std::vector<bool>{false});
     EXPECT_EQ(seen.iterationsAtModeReport[0], atHold);
     ASSERT_TRUE(waitFor([&] { return !observer.iterationTimer().isActive(); }));
-    EXPECT_EQ(seen.iterations, atHold);
+    EXPECT_EQ(seen.iterations(), atHold);
 }
 
 TEST(ObserverLoop, ADeferredHoldKeepsSteppingUntilTheWrenchIsOffline) {
@@ -266,8 +317,8 @@ TEST(ObserverLoop, ADeferredHoldKeepsSteppingUntilTheWrenchIsOffline) {
     ASSERT_TRUE(waitFor([&] { return sm.online(); }));
 
     observer.onHoldStateMachine(true);
-    const int atHold = seen.iterations;
-    ASSERT_TRUE(waitFor([&] { return seen.iterations >= atHold + 5; }));
+    const int atHold = seen.iterations();
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() >= atHold + 5; }));
     EXPECT_TRUE(seen.modeReports.empty()) << "the wrench is still online";
 
     // What the connection panel does with its hold request: the next send step drops the wrench.
@@ -304,17 +355,17 @@ TEST(ObserverLoop, AFailingStepIsReportedAndTheLoopGoesOn) {
         auto content = sm.LockContent();
         return sm.machine()->target_substate == QXlib::QuelvStateMachine::kStepPing;
     }));
-    const int afterRead = seen.iterations;
-    ASSERT_TRUE(waitFor([&] { return seen.iterations > afterRead + 2; }));
+    const int afterRead = seen.iterations();
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() > afterRead + 2; }));
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.fault));
         CapturedStream err(2);
         const size_t errors = seen.errors.size();
         sm.nextFault = row.fault;
         ASSERT_TRUE(waitFor([&] { return sm.nextFault == SendFault::None; }));
-        const int afterFault = seen.iterations;
+        const int afterFault = seen.iterations();
         // The failed iteration scheduled the next one: the loop goes on.
-        ASSERT_TRUE(waitFor([&] { return seen.iterations > afterFault + 2; }));
+        ASSERT_TRUE(waitFor([&] { return seen.iterations() > afterFault + 2; }));
         EXPECT_TRUE(observer.iterationTimer().isSingleShot());
         EXPECT_EQ(observer.iterationTimer().interval(), ConnectionsObserver::kTickMs);
         if (row.code >= 0) {
@@ -341,8 +392,8 @@ TEST(ObserverLoop, AnErrorOfTheLinkItselfIsReportedAndTheLoopGoesOn) {
     observer.start();
     ASSERT_TRUE(waitFor([&] { return !seen.errors.empty(); }));
     EXPECT_EQ(seen.errors[0].get_Code(), QXLIB_ERR_UNKNOWN_DEVICE);
-    const int atError = seen.iterations;
-    ASSERT_TRUE(waitFor([&] { return seen.iterations > atError + 2; }));
+    const int atError = seen.iterations();
+    ASSERT_TRUE(waitFor([&] { return seen.iterations() > atError + 2; }));
     EXPECT_TRUE(observer.iterationTimer().isActive());
 }
 
@@ -466,7 +517,8 @@ TEST(Watchdog, ATickWhileAnExchangeHoldsTheSendLockSendsNothing) {
         sm.sendNextTelegram();
     }
     ASSERT_EQ(sm.sends, sendsBefore + 1);
-    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 1; })) << "the exchange's own request";
+    ASSERT_TRUE(waitFor([&] { return wrench.telegramsWithCommand(0xC3) >= 1; }))
+        << "the exchange's own request";
     wrench.wrench->wrench.clear_received();
 
     WatchdogOnThread watchdog(sm);

@@ -116,6 +116,43 @@ void SimWrench::set_baud_rate(unsigned bits_per_second) {
     baud_rate_ = bits_per_second;
 }
 
+void SimWrench::set_request_pacing(bool on) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    pace_requests_ = on;
+}
+
+namespace {
+
+// Ten bits a byte: start bit, eight data bits, stop bit.
+void wait_for_the_line(std::size_t bytes, unsigned baud_rate) {
+    if (baud_rate == 0)
+        return;
+    auto us = static_cast<long long>(bytes) * 10 * 1000000 / baud_rate;
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
+
+}  // namespace
+
+// The answer goes out as a line carries it: a few bytes at a time, each piece once its bytes had
+// their time on the wire since the first, so the program sees the start of a long answer early, as
+// from a real wrench. Deadlines from the start keep oversleeping from adding up.
+void SimWrench::send_at_line_speed(Line& line, const Bytes& reply) {
+    if (baud_rate_ == 0) {
+        line.send(reply);
+        return;
+    }
+    constexpr std::size_t kPiece = 16;
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t sent = 0; sent < reply.size();) {
+        const std::size_t piece = std::min(kPiece, reply.size() - sent);
+        const auto us = static_cast<long long>(sent + piece) * 10 * 1000000 / baud_rate_;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(us));
+        line.send(Bytes(reply.begin() + static_cast<std::ptrdiff_t>(sent),
+                        reply.begin() + static_cast<std::ptrdiff_t>(sent + piece)));
+        sent += piece;
+    }
+}
+
 Bytes SimWrench::answer(std::uint8_t command, const Bytes& payload) {
     return encode(kWrenchStart, command, payload);
 }
@@ -156,6 +193,11 @@ void SimWrench::set_observer(std::function<void(const Telegram&)> observer) {
     observer_ = std::move(observer);
 }
 
+void SimWrench::set_answer_observer(std::function<void(std::uint8_t, std::size_t)> observer) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    answer_observer_ = std::move(observer);
+}
+
 Bytes SimWrench::handle(const Telegram& request) {
     // Only intact telegrams from the program are answered.
     if (request.start != kProgramStart || !request.checksum_ok)
@@ -177,6 +219,8 @@ void SimWrench::on_bytes(Line& line, const std::uint8_t* data, std::size_t n) {
     if (echo_)
         line.send(Bytes(data, data + n));
     for (auto& telegram : decoder_.feed(data, n)) {
+        if (pace_requests_)
+            wait_for_the_line(telegram.payload.size() + 4, baud_rate_);  // start, length, command, sum
         received_.push_back(telegram);
         received_changed_.notify_all();
         if (observer_)
@@ -210,12 +254,9 @@ void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
         line.hang_up();
         return;
     }
-    if (baud_rate_ > 0) {
-        // Ten bits a byte: start bit, eight data bits, stop bit.
-        auto us = static_cast<long long>(reply.size()) * 10 * 1000000 / baud_rate_;
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
-    }
-    line.send(reply);
+    if (answer_observer_)
+        answer_observer_(command, reply.size());
+    send_at_line_speed(line, reply);
     if (stale)
         line.send(reply);
 }

@@ -104,6 +104,9 @@ public:
     // Paces every answer as a line of this many bits per second would (ten bits a byte);
     // 0 sends at once.
     void set_baud_rate(unsigned bits_per_second);
+    // With a baud rate set, requests take their time on the line too: a telegram from the
+    // program counts as arrived (observed, answered) once its bytes would have crossed it.
+    void set_request_pacing(bool on);
 
     // A telegram from the wrench (start byte 0xAE).
     static Bytes answer(std::uint8_t command, const Bytes& payload = {});
@@ -119,6 +122,9 @@ public:
     std::size_t noise() const;
     // Called (on the runner's thread) for every received telegram, e.g. to print it.
     void set_observer(std::function<void(const Telegram&)> observer);
+    // Called (on the runner's thread) with the command and the size in bytes of every answer,
+    // just before it goes out.
+    void set_answer_observer(std::function<void(std::uint8_t command, std::size_t bytes)> observer);
 
     void on_bytes(Line& line, const std::uint8_t* data, std::size_t n) override;
 
@@ -131,6 +137,7 @@ private:
 
     Bytes handle(const Telegram& request);
     void deliver(Line& line, std::uint8_t command, Bytes reply);
+    void send_at_line_speed(Line& line, const Bytes& reply);
 
     mutable std::recursive_mutex mutex_;
     mutable std::condition_variable_any received_changed_;
@@ -143,9 +150,11 @@ private:
     std::map<std::uint8_t, Handler> handlers_;
     std::vector<ArmedFault> faults_;
     unsigned baud_rate_ = 0;
+    bool pace_requests_ = false;
     TelegramDecoder decoder_;
     std::vector<Telegram> received_;
     std::function<void(const Telegram&)> observer_;
+    std::function<void(std::uint8_t, std::size_t)> answer_observer_;
 };
 
 }  // namespace sim

@@ -25,17 +25,18 @@ int ms_left(Clock::time_point deadline) {
 }  // namespace
 
 PtyPair::PtyPair() {
-    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    master_ = master;
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
         throw std::runtime_error("cannot create a pseudo-terminal");
     char name[128];
-    if (ptsname_r(master_, name, sizeof name) != 0)
+    if (ptsname_r(master, name, sizeof name) != 0)
         throw std::runtime_error("ptsname_r failed");
     slave_path_ = name;
     slave_keep_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (slave_keep_ < 0)
         throw std::runtime_error("cannot open " + slave_path_);
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
 }
 
 PtyPair::~PtyPair() {
@@ -45,19 +46,19 @@ PtyPair::~PtyPair() {
 }
 
 void PtyPair::hang_up() {
-    if (master_ >= 0) {
-        ::close(master_);
-        master_ = -1;
-    }
+    const int master = master_.exchange(-1);
+    if (master >= 0)
+        ::close(master);
 }
 
 bool PtyPair::write(const Bytes& bytes, int timeout_ms) {
     auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        if (master_ < 0)
+        const int master = master_;
+        if (master < 0)
             return false;
-        ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
+        ssize_t n = ::write(master, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
             done += static_cast<std::size_t>(n);
             continue;
@@ -67,7 +68,7 @@ bool PtyPair::write(const Bytes& bytes, int timeout_ms) {
         int wait = ms_left(deadline);
         if (wait == 0)
             return false;
-        pollfd p{master_, POLLOUT, 0};
+        pollfd p{master, POLLOUT, 0};
         ::poll(&p, 1, wait);
     }
     return true;
@@ -80,9 +81,9 @@ bool PtyPair::write(const std::string& text, int timeout_ms) {
 Bytes PtyPair::read(std::size_t n, int timeout_ms) {
     Bytes out;
     auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (out.size() < n && master_ >= 0) {
+    for (int master = master_; out.size() < n && master >= 0; master = master_) {
         std::uint8_t buf[256];
-        ssize_t got = ::read(master_, buf, std::min(sizeof buf, n - out.size()));
+        ssize_t got = ::read(master, buf, std::min(sizeof buf, n - out.size()));
         if (got > 0) {
             out.insert(out.end(), buf, buf + got);
             continue;
@@ -92,7 +93,7 @@ Bytes PtyPair::read(std::size_t n, int timeout_ms) {
         int wait = ms_left(deadline);
         if (wait == 0)
             break;
-        pollfd p{master_, POLLIN, 0};
+        pollfd p{master, POLLIN, 0};
         ::poll(&p, 1, wait);
     }
     return out;
@@ -101,13 +102,13 @@ Bytes PtyPair::read(std::size_t n, int timeout_ms) {
 Bytes PtyPair::read_until_quiet(int quiet_ms, int total_ms) {
     Bytes out;
     auto deadline = Clock::now() + std::chrono::milliseconds(total_ms);
-    while (master_ >= 0) {
+    for (int master = master_; master >= 0; master = master_) {
         int wait = std::min(quiet_ms, ms_left(deadline));
-        pollfd p{master_, POLLIN, 0};
+        pollfd p{master, POLLIN, 0};
         if (wait == 0 || ::poll(&p, 1, wait) <= 0 || !(p.revents & POLLIN))
             break;
         std::uint8_t buf[256];
-        ssize_t got = ::read(master_, buf, sizeof buf);
+        ssize_t got = ::read(master, buf, sizeof buf);
         if (got <= 0)
             break;
         out.insert(out.end(), buf, buf + got);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -47,7 +48,8 @@ public:
     bool wait_until_slave_drained(int timeout_ms = 2000) const;
 
 private:
-    int master_ = -1;
+    // Hung up by whichever thread drives the simulated device, watched by the test's thread.
+    std::atomic<int> master_{-1};
     int slave_keep_ = -1;
     std::string slave_path_;
 };

@@ -284,10 +284,50 @@ TEST_F(Channel, WithOnlyUsbEnabledEachReceiveTriesUsbOnce) {
     ls_set_log_dir("");
     lsm_set_current_machine(nullptr);
 
-    const std::string line = "ls_open_USB: USB not available, libusb still not initialized\n";
-    EXPECT_EQ(errors, line + line + line);
+    // Each search tries USB; what the search says is said once while it stays the same.
+    EXPECT_EQ(errors, "ls_open_USB: USB not available, libusb still not initialized\n");
     const std::string tries = "Try to conect by env:ftdi\nUSB opening failed: 0,0\n";
     EXPECT_EQ(wltest::only_file_in(logs.path()), tries + tries + tries);
+}
+
+uint32_t g_now_ms = 0;
+uint32_t test_clock() {
+    return g_now_ms;
+}
+
+// With a pause set, a channel that found no port searches again only once the pause has passed.
+TEST_F(Channel, WithASearchPauseAChannelWithoutPortSearchesOnlyOnceThePauseHasPassed) {
+    lsm_callbacks callbacks{};
+    callbacks.isHardwareEnabled = only_usb;
+    lsm_machine machine{};
+    machine.callbacks = &callbacks;
+    lsm_set_current_machine(&machine);
+    g_now_ms = 4000000000u;  // the clock wraps during the test
+    ls_set_millis_source(test_clock);
+    channel_set_search_pause(250);
+
+    testsupport::TempDir logs;
+    ls_set_log_dir(logs.path().c_str());
+    ls_set_verbose(true);
+    CapturedStream err(2);
+    channel* ch = channel_get(0, 0);  // the first search
+    std::vector<int> searched;
+    const uint32_t start = g_now_ms;
+    for (uint32_t at : {0u, 1u, 249u, 250u, 251u, 499u, 600u, 600u}) {
+        g_now_ms = start + at;
+        std::fflush(stdout);  // the trace goes there
+        const std::string before = wltest::only_file_in(logs.path());
+        EXPECT_EQ(channel_receive_tgm(ch), LS_PORT_ERROR);
+        std::fflush(stdout);
+        if (wltest::only_file_in(logs.path()) != before)
+            searched.push_back(static_cast<int>(at));
+    }
+    ls_set_verbose(false);
+    ls_set_log_dir("");
+    channel_set_search_pause(0);
+    ls_set_millis_source(nullptr);
+    lsm_set_current_machine(nullptr);
+    EXPECT_EQ(searched, (std::vector<int>{0, 250, 600}));
 }
 
 }  // namespace

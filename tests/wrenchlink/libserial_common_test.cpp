@@ -306,6 +306,7 @@ TEST_F(SerialLayerDeathTest, ByteWiseReaderRefusesAPacketPort) {
 struct PacketCase {
     const char* name;
     HardwareType channel_type;
+    bool whole_reports;  // the port's reads return whole reports (USB); else as many bytes as asked
     std::vector<Bytes> chunks;
     int scripted_result;  // for empty chunks
     int expected;
@@ -316,21 +317,49 @@ void PrintTo(const PacketCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+constexpr bool kReports = true;
+constexpr bool kExact = false;
+
 const PacketCase kPacketCases[] = {
-    {"whole_telegram", HW_FTDI, {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2, {80}},
-    {"split_over_two_packets", HW_USB, {{0xAE, 0x02}, {0x10, 0x05, 0xC5}}, 0, 2, {80, 80}},
-    {"echo_then_answer", HW_FTDI, {{0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
-    {"junk_before_the_answer", HW_FTDI, {{0x00, 0x11, 0xAE, 0x00, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
-    {"bad_checksum_then_answer", HW_FTDI, {{0xAE, 0x01, 0x10, 0x00, 0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
-    {"lone_F9", HW_USB, {{0xF9, 0x00, 0x00}}, 0, 1, {80}},
-    {"silence", HW_FTDI, {}, 0, -1, {80}},
-    {"cut_off", HW_FTDI, {{0xAE, 0x02, 0x10}}, 0, -5, {80, 80}},
-    {"port_error", HW_FTDI, {{0xAE, 0x02}, {}}, -3, -7, {80, 80}},
-    {"no_channel_reads_80", HW_NONE, {{0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
-    {"serial_header_then_rest", HW_SERIAL, {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2, {2, 3}},
-    {"serial_rest_in_pieces", HW_SERIAL, {{0xAE, 0x02}, {0x10}, {0x05, 0xC5}}, 0, 2, {2, 3, 3}},
+    // A port that gives as many bytes as asked: one byte while no telegram has begun and after its
+    // start byte, then exactly the rest of its length.
+    {"whole_telegram", HW_FTDI, kExact, {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2, {1, 1, 3}},
+    {"echo_then_answer",
+     HW_FTDI,
+     kExact,
+     {{0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x01, 0x10, 0xBF}},
+     0,
+     1,
+     {1, 1, 2, 1, 1, 2}},
+    {"junk_before_the_answer",
+     HW_FTDI,
+     kExact,
+     {{0x00, 0x11, 0xAE, 0x00, 0xAE, 0x01, 0x10, 0xBF}},
+     0,
+     1,
+     {1, 1, 1, 1, 1, 1, 2}},
+    {"bad_checksum_then_answer",
+     HW_FTDI,
+     kExact,
+     {{0xAE, 0x01, 0x10, 0x00, 0xAE, 0x01, 0x10, 0xBF}},
+     0,
+     1,
+     {1, 1, 2, 1, 1, 2}},
+    {"lone_F9", HW_FTDI, kExact, {{0xF9}}, 0, 1, {1}},
+    {"silence", HW_FTDI, kExact, {}, 0, -1, {1}},
+    {"cut_off", HW_FTDI, kExact, {{0xAE, 0x02, 0x10}}, 0, -5, {1, 1, 3, 2}},
+    {"port_error", HW_FTDI, kExact, {{0xAE, 0x02}, {}}, -3, -7, {1, 1, 3}},
+    {"exact_without_channel", HW_NONE, kExact, {{0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {1, 1, 2}},
+    // Whole reports: 80 bytes asked each time, whatever the report carries.
+    {"split_over_two_reports", HW_USB, kReports, {{0xAE, 0x02}, {0x10, 0x05, 0xC5}}, 0, 2, {80, 80}},
+    {"lone_F9_in_a_report", HW_USB, kReports, {{0xF9, 0x00, 0x00}}, 0, 1, {80}},
+    {"reports_without_channel", HW_NONE, kReports, {{0xAE, 0x01, 0x10, 0xBF}}, 0, 1, {80}},
+    // A COM port in packet mode: header, then the rest.
+    {"serial_header_then_rest", HW_SERIAL, kExact, {{0xAE, 0x02, 0x10, 0x05, 0xC5}}, 0, 2, {2, 3}},
+    {"serial_rest_in_pieces", HW_SERIAL, kExact, {{0xAE, 0x02}, {0x10}, {0x05, 0xC5}}, 0, 2, {2, 3, 3}},
     {"serial_echo_then_answer",
      HW_SERIAL,
+     kExact,
      {{0xAB, 0x01, 0x10, 0xBC, 0xAE, 0x01, 0x10, 0xBF}},
      0,
      1,
@@ -342,7 +371,7 @@ class PacketReader : public SerialLayer, public testing::WithParamInterface<Pack
 TEST_P(PacketReader, ResultAndRequests) {
     const PacketCase& c = GetParam();
     CurrentChannel ch(c.channel_type);
-    ScriptedPort sp(true);
+    ScriptedPort sp(true, c.whole_reports);
     for (const Bytes& chunk : c.chunks) {
         if (chunk.empty())
             sp.add_result(c.scripted_result);
@@ -360,16 +389,23 @@ INSTANTIATE_TEST_SUITE_P(SerialLayer, PacketReader, testing::ValuesIn(kPacketCas
                              return std::string(info.param.name);
                          });
 
-TEST_F(SerialLayer, PacketReaderDropsWhatFollowsTheTelegram) {
-    CurrentChannel ch(HW_FTDI);
-    ScriptedPort sp(true);
-    sp.add_chunk({0xAE, 0x01, 0x10, 0xBF, 0xAE, 0x01, 0x11, 0xC0});
-    sp.add_chunk({0xAE, 0x01, 0x12, 0xC1});
-    tgm_buffer rx;
-    ASSERT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
-    EXPECT_EQ(tgm_command(&rx), 0x10);
-    ASSERT_EQ(ls_read_tgm_packet(sp.port(), &rx), 1);
-    EXPECT_EQ(tgm_command(&rx), 0x12) << "the second telegram of the first packet is gone";
+// Two answers that arrive at once (a stale one and the one asked for) are read whole and in
+// order; what follows a telegram in a report is its padding and goes.
+TEST_F(SerialLayer, WhatFollowsATelegramStaysForTheNextReadUnlessItIsAReport) {
+    for (bool whole_reports : {false, true}) {
+        SCOPED_TRACE(whole_reports ? "whole reports" : "as many bytes as asked");
+        CurrentChannel ch(whole_reports ? HW_USB : HW_FTDI);
+        ScriptedPort sp(true, whole_reports);
+        sp.add_chunk({0xAE, 0x01, 0x10, 0xBF, 0xAE, 0x01, 0x11, 0xC0});
+        sp.add_chunk({0xAE, 0x01, 0x12, 0xC1});
+        tgm_buffer rx;
+        std::vector<int> commands;
+        while (ls_read_tgm_packet(sp.port(), &rx) == 1) commands.push_back(tgm_command(&rx));
+        if (whole_reports)
+            EXPECT_EQ(commands, (std::vector<int>{0x10, 0x12})) << "the rest of the first report is gone";
+        else
+            EXPECT_EQ(commands, (std::vector<int>{0x10, 0x11, 0x12}));
+    }
 }
 
 TEST_F(SerialLayer, SerialPacketReadRejectsALengthBeyondOneChunk) {
@@ -403,6 +439,7 @@ TEST_F(SerialLayer, ATelegramReadGivesUpOnEndlessNoise) {
         const char* name;
         HardwareType channel_type;
         bool packet_port;
+        bool whole_reports;
         Bytes chunk;
         uint32_t ms_per_read;
         size_t max_reads;
@@ -412,15 +449,18 @@ TEST_F(SerialLayer, ATelegramReadGivesUpOnEndlessNoise) {
     // Our own telegram coming back again and again: each echo is consumed, none is an answer.
     const Bytes echo = {0xAB, 0x01, 0x10, 0xBC};
     const std::vector<Case> cases = {
-        {"packets of noise", HW_FTDI, true, zeros, 0, LS_READ_MAX_BYTES / 64 + 1},
-        {"COM port in packet mode", HW_SERIAL, true, zeros, 0, LS_READ_MAX_BYTES / 2 + 1},
-        {"a trickle just inside the read time-out", HW_FTDI, true, trickle, 19, LS_READ_MAX_MS / 19 + 2},
-        {"echoes on the byte stream of a COM port", HW_SERIAL, false, echo, 0, LS_READ_MAX_BYTES + 1},
+        {"reports of noise", HW_USB, true, true, zeros, 0, LS_READ_MAX_BYTES / 64 + 1},
+        {"noise on an adapter, read byte by byte", HW_FTDI, true, false, zeros, 0, LS_READ_MAX_BYTES + 1},
+        {"COM port in packet mode", HW_SERIAL, true, false, zeros, 0, LS_READ_MAX_BYTES / 2 + 1},
+        {"a trickle just inside the read time-out", HW_FTDI, true, false, trickle, 19,
+         LS_READ_MAX_MS / 19 + 2},
+        {"echoes on an adapter", HW_FTDI, true, false, echo, 0, LS_READ_MAX_BYTES + 1},
+        {"echoes on the byte stream of a COM port", HW_SERIAL, false, false, echo, 0, LS_READ_MAX_BYTES + 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CurrentChannel ch(c.channel_type);
-        ScriptedPort sp(c.packet_port);
+        ScriptedPort sp(c.packet_port, c.whole_reports);
         constexpr size_t kScripted = 20000;
         for (size_t i = 0; i < kScripted; ++i) sp.add_chunk(c.chunk);
         std::vector<uint32_t> readings;

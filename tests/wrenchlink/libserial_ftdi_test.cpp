@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -252,6 +253,45 @@ TEST_F(FtdiBackEnd, BytesGoBothWaysAndPurgeDropsOnlyInput) {
     ls_purge(port);
     EXPECT_EQ(ftdi_registry::configuration_calls("FT000001").back(), (Call{"FT_Purge", {1}}));
     EXPECT_EQ(ls_read(port, in, 80), 0);
+    ls_close(port);
+}
+
+// Telegram reads over an adapter take exactly what each telegram carries: one that arrives in
+// pieces is read whole, and one that arrives right behind another stays on the line until the
+// next read.
+TEST_F(FtdiBackEnd, TelegramsAreReadWholeAndInOrderHoweverTheyArrive) {
+    adapters.add(first.slave_path(), "FT000001");
+    wltest::CurrentChannel current(HW_FTDI);
+    ls_port* port = open_default();
+    ASSERT_NE(port, nullptr);
+    ls_set_read_timeout(port, 5000);  // the pieces below may come slowly on a loaded machine
+    tgm_buffer rx;
+
+    // Two telegrams: command 0x10 with payload 05, command 0x11 with payload 01 02.
+    const Bytes both = {0xAE, 0x02, 0x10, 0x05, 0xC5, 0xAE, 0x03, 0x11, 0x01, 0x02, 0xC5};
+    ASSERT_TRUE(first.write(both));
+    ASSERT_TRUE(first.wait_until_slave_has(both.size()));
+    ASSERT_EQ(ls_read_tgm_packet(port, &rx), 2);
+    EXPECT_EQ(tgm_command(&rx), 0x10);
+    EXPECT_EQ(tgm_payload(&rx)[0], 0x05);
+    uint32_t waiting = 0, sending = 0, events = 0;
+    ASSERT_EQ(FT_GetStatus(ls_ftdi_handle(port), &waiting, &sending, &events), FT_OK);
+    EXPECT_EQ(waiting, 6u) << "the second telegram is still on the line";
+    ASSERT_EQ(ls_read_tgm_packet(port, &rx), 3);
+    EXPECT_EQ(tgm_command(&rx), 0x11);
+    EXPECT_EQ(Bytes(tgm_payload(&rx), tgm_payload(&rx) + 2), (Bytes{0x01, 0x02}));
+
+    // One telegram in three pieces, each written once the read has taken the one before.
+    int result = 0;
+    std::thread reader([&] { result = ls_read_tgm_packet(port, &rx); });
+    for (const Bytes& piece : {Bytes{0xAE}, Bytes{0x04, 0x12, 0x01}, Bytes{0x02, 0x03, 0xCA}}) {
+        EXPECT_TRUE(first.write(piece));
+        EXPECT_TRUE(first.wait_until_slave_drained(5000));
+    }
+    reader.join();
+    ASSERT_EQ(result, 4);
+    EXPECT_EQ(tgm_command(&rx), 0x12);
+    EXPECT_EQ(Bytes(tgm_payload(&rx), tgm_payload(&rx) + 3), (Bytes{0x01, 0x02, 0x03}));
     ls_close(port);
 }
 

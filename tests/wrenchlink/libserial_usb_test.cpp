@@ -38,8 +38,7 @@ struct UsbBackEnd : ::testing::Test {
     static Report report(uint8_t id, std::vector<uint8_t> data) {
         Report r(64, 0);
         r[0] = id;
-        for (std::size_t i = 0; i < data.size() && i + 1 < r.size(); ++i)
-            r[i + 1] = data[i];
+        for (std::size_t i = 0; i < data.size() && i + 1 < r.size(); ++i) r[i + 1] = data[i];
         return r;
     }
 };
@@ -140,6 +139,32 @@ TEST_F(UsbBackEnd, AnEmptyDeviceListIsReported) {
     CapturedStream err(2);
     EXPECT_EQ(ls_open_USB(nullptr, nullptr), nullptr);
     EXPECT_EQ(err.text(), "libusb_get_device_list returned empty device list\n");
+}
+
+// A search that fails as the one before it did says nothing new; once it fails otherwise, or
+// after a search that found the adapter, it is said again.
+TEST_F(UsbBackEnd, ARepeatedSearchSaysItsLinesOnceUntilTheyChange) {
+    const std::string noLibusb = "ls_open_USB: USB not available, libusb still not initialized\n";
+    const std::string empty = "libusb_get_device_list returned empty device list\n";
+    auto search = [&] {
+        CapturedStream err(2);
+        ls_port* port = ls_open_USB(nullptr, nullptr);
+        if (port != nullptr)
+            ls_close(port);
+        return err.text();
+    };
+    EXPECT_EQ(search(), empty);
+    EXPECT_EQ(search(), "");
+    ls_usb_set_context(nullptr, false);
+    EXPECT_EQ(search(), noLibusb);
+    EXPECT_EQ(search(), "");
+    ls_usb_set_context(context.get(), true);
+    EXPECT_EQ(search(), empty);
+    usb.add_device(adapter());
+    EXPECT_EQ(search(), "") << "found";
+    ls_usb_set_context(nullptr, false);
+    EXPECT_EQ(search(), noLibusb);
+    ls_usb_set_context(context.get(), true);
 }
 
 TEST_F(UsbBackEnd, WritesAreCutIntoPaddedReports) {

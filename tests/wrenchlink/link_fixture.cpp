@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include "wrenchlink/port/libserial_common.h"
+
 namespace wltest {
 
 FtdiAdapters::FtdiAdapters() {
     ftdi_registry::set_system_roots(no_system_.path(), no_system_.path());
     ftdi_registry::clear_test_devices();
+    ls_forget_search_reports();  // nothing has been said about these adapters yet
 }
 
 FtdiAdapters::~FtdiAdapters() {

@@ -9,11 +9,20 @@
 
 namespace wltest {
 
-ScriptedPort::ScriptedPort(bool packet_reads) {
-    ops_ = ls_port_ops{
-        op_read,           op_write,      op_set_baudrate,     op_set_data_characteristics,
-        op_purge,          op_close,      op_set_read_timeout, op_set_timeout,
-        op_data_available, op_product_id, op_get_active_serno, static_cast<uint8_t>(packet_reads ? 1 : 0)};
+ScriptedPort::ScriptedPort(bool packet_reads, bool whole_reports) {
+    ops_ = ls_port_ops{op_read,
+                       op_write,
+                       op_set_baudrate,
+                       op_set_data_characteristics,
+                       op_purge,
+                       op_close,
+                       op_set_read_timeout,
+                       op_set_timeout,
+                       op_data_available,
+                       op_product_id,
+                       op_get_active_serno,
+                       static_cast<uint8_t>(packet_reads ? 1 : 0),
+                       static_cast<uint8_t>(whole_reports ? 1 : 0)};
     record_.owner = this;
     ls_port_init(&record_.base, &ops_);
 }
@@ -118,6 +127,7 @@ CurrentChannel::~CurrentChannel() {
 UsbContext::UsbContext() : init_result_(usb_ops_current().init(&context_)) {
     if (init_result_ == 0)
         ls_usb_set_context(context_, true);
+    ls_forget_search_reports();  // nothing has been said about this bus yet
 }
 
 UsbContext::~UsbContext() {

@@ -20,9 +20,10 @@ using Bytes = std::vector<uint8_t>;
 
 class ScriptedPort {
 public:
-    // packet_reads: the table's full_packet_read flag (1 like FTDI/USB, 0 like a COM port).
-    // The port is initialised through ls_port_init, so it gets a dump file when dumping is on.
-    explicit ScriptedPort(bool packet_reads);
+    // packet_reads: the table's full_packet_read flag (1 like FTDI/USB, 0 like a COM port);
+    // whole_reports: its whole_reports flag (1 like USB). The port is initialised through
+    // ls_port_init, so it gets a dump file when dumping is on.
+    explicit ScriptedPort(bool packet_reads, bool whole_reports = false);
     ~ScriptedPort();
     ScriptedPort(const ScriptedPort&) = delete;
     ScriptedPort& operator=(const ScriptedPort&) = delete;
@@ -119,6 +120,7 @@ public:
 
     // What libusb_init returned; the back end gets the context only when it is 0.
     int init_result() const { return init_result_; }
+    libusb_context* get() const { return context_; }
 
 private:
     libusb_context* context_ = nullptr;

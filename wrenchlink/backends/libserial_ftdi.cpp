@@ -192,6 +192,7 @@ ls_port_ops g_ftdi_ops = {
     op_product_id,
     op_get_active_serno,
     1,  // whole packets
+    0,  // as many bytes as asked
 };
 
 ftdi_port* new_record(FT_HANDLE handle) {
@@ -210,10 +211,11 @@ ls_port* ls_open_FTDI(uint32_t* first, uint32_t* second, uint32_t* third) {
     const uint32_t b = second != nullptr && *second != 0 ? *second : LS_FTDI_PRODUCT_B;
     const uint32_t c = third != nullptr ? *third : 0;
 
+    SearchReport report(HW_FTDI);
     uint32_t count = 0;
     FT_STATUS status = FT_ListDevices(&count, nullptr, FT_LIST_NUMBER_ONLY);
     if (status != FT_OK) {
-        std::fprintf(stderr, "%s failed %d\n", "Fehler bei ListDevices", static_cast<int>(status));
+        report.line("%s failed %d\n", "Fehler bei ListDevices", static_cast<int>(status));
         return nullptr;
     }
     if (count == 0)
@@ -226,37 +228,38 @@ ls_port* ls_open_FTDI(uint32_t* first, uint32_t* second, uint32_t* third) {
         status = FT_ListDevices(reinterpret_cast<void*>(static_cast<uintptr_t>(i)), serial,
                                 FT_LIST_BY_INDEX | FT_OPEN_BY_SERIAL_NUMBER);
         if (status == FT_DEVICE_IN_USE) {
-            std::fprintf(stderr, "ftdi port %lu busy\n", i);
+            report.line("ftdi port %lu busy\n", i);
             continue;
         }
         FT_HANDLE handle = nullptr;
         status = FT_Open(static_cast<int>(i), &handle);
         if (status != FT_OK) {
-            std::fprintf(stderr, "FT_Open %ld failed %d\n", static_cast<long>(i), static_cast<int>(status));
+            report.line("FT_Open %ld failed %d\n", static_cast<long>(i), static_cast<int>(status));
             continue;
         }
         uint32_t id = 0;
         status = FT_GetDeviceInfo(handle, nullptr, &id, nullptr, nullptr, nullptr);
         if (status != FT_OK) {
-            std::fprintf(stderr, "FT_GetDeviceInfo %lu\n", static_cast<unsigned long>(status));
+            report.line("FT_GetDeviceInfo %lu\n", static_cast<unsigned long>(status));
             FT_Close(handle);
             continue;
         }
         const unsigned short vendor = static_cast<unsigned short>(id >> 16);
         const unsigned short device_product = static_cast<unsigned short>(id & 0xFFFF);
         if (vendor == LS_FTDI_VENDOR && (device_product == a || device_product == b || device_product == c)) {
-            std::fprintf(stderr, "device found %ld VID %hx PID %hx %p\n", static_cast<long>(i),
-                         static_cast<unsigned short>(LS_FTDI_VENDOR), device_product, handle);
+            report.line("device found %ld VID %hx PID %hx %p\n", static_cast<long>(i),
+                        static_cast<unsigned short>(LS_FTDI_VENDOR), device_product, handle);
             taken = handle;
             product = device_product;
+            report.found();
             break;
         }
         FT_Close(handle);
-        std::fprintf(stderr, "VID %hx PID %hx vs %hx %hx\n", vendor, device_product,
-                     static_cast<unsigned short>(a), static_cast<unsigned short>(b));
+        report.line("VID %hx PID %hx vs %hx %hx\n", vendor, device_product, static_cast<unsigned short>(a),
+                    static_cast<unsigned short>(b));
     }
     if (taken == nullptr) {
-        std::fprintf(stderr, "%s failed %d\n", "Kein Device mit korrekter Pid", 0);
+        report.line("%s failed %d\n", "Kein Device mit korrekter Pid", 0);
         return nullptr;
     }
     if (first != nullptr)

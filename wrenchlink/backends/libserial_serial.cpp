@@ -174,6 +174,7 @@ ls_port_ops g_serial_ops = {
     op_product_id,
     op_get_active_serno,
     0,  // a byte stream
+    0,  // as many bytes as asked
 };
 
 }  // namespace

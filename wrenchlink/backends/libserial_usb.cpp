@@ -140,7 +140,8 @@ ls_port_ops g_usb_ops = {
     op_data_available,
     op_product_id,
     op_get_active_serno,
-    1,  // whole reports
+    1,  // whole packets
+    1,  // one 64-byte report per read
 };
 
 bool is_candidate(const libusb_device_descriptor& d, uint32_t vendor, uint32_t product) {
@@ -162,18 +163,19 @@ ls_port* ls_open_USB(uint32_t* vendor, uint32_t* product) {
         if (*product != 0)
             pid = *product;
     }
+    SearchReport report(HW_USB);
     if (!g_initialized) {
-        std::fprintf(stderr, "ls_open_USB: USB not available, libusb still not initialized\n");
+        report.line("ls_open_USB: USB not available, libusb still not initialized\n");
         return nullptr;
     }
     libusb_device** list = nullptr;
     const ssize_t count = usb().get_device_list(g_context, &list);
     if (count < 0) {
-        std::fprintf(stderr, "libusb_get_device_list failed with error %d\n", static_cast<int>(count));
+        report.line("libusb_get_device_list failed with error %d\n", static_cast<int>(count));
         return nullptr;
     }
     if (count == 0) {
-        std::fprintf(stderr, "libusb_get_device_list returned empty device list\n");
+        report.line("libusb_get_device_list returned empty device list\n");
         usb().free_device_list(list, 1);
         return nullptr;
     }
@@ -181,7 +183,7 @@ ls_port* ls_open_USB(uint32_t* vendor, uint32_t* product) {
     for (ssize_t i = 0; i < count && result == nullptr; ++i) {
         libusb_device_descriptor descriptor;
         if (usb().get_device_descriptor(list[i], &descriptor) != 0) {
-            std::fprintf(stderr, "failed to get device descriptor");
+            report.line("failed to get device descriptor");
             break;
         }
         if (!is_candidate(descriptor, v, pid))
@@ -192,11 +194,11 @@ ls_port* ls_open_USB(uint32_t* vendor, uint32_t* product) {
         ls_port_init(&p->base, &g_usb_ops);
         int code = usb().open(list[i], &p->handle);
         if (code != 0) {
-            std::fprintf(stderr, "libusb_open failed %d\n", code);
+            report.line("libusb_open failed %d\n", code);
         } else {
             code = usb().claim_interface(p->handle, kInterface);
             if (code != 0) {
-                std::fprintf(stderr, "usb_claim_interface failed %d\n", code);
+                report.line("usb_claim_interface failed %d\n", code);
                 usb().close(p->handle);
             }
         }
@@ -219,6 +221,7 @@ ls_port* ls_open_USB(uint32_t* vendor, uint32_t* product) {
         if (product != nullptr)
             *product = descriptor.idProduct;
         result = &p->base;
+        report.found();
     }
     // The opened handle holds its own reference to its device.
     usb().free_device_list(list, 1);

@@ -1,5 +1,6 @@
 #include "wrenchlink/core/libchannel_libserial.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -13,6 +14,7 @@
 namespace {
 
 channel* g_channel = nullptr;
+std::atomic<uint32_t> g_search_pause_ms{0};
 
 constexpr int kComBaud = 115200;
 
@@ -92,6 +94,8 @@ void channel_init(channel* ch) {
     ch->owned_copy = false;
     ch->request_sent = false;
     ch->request_command = 0;
+    ch->search_failed = false;
+    ch->search_failed_at = 0;
 }
 
 channel* channel_new_shared_copy(const channel* slot_channel) {
@@ -133,11 +137,16 @@ int channel_receive_tgm(channel* ch) {
         // A borrowed port belongs to its slot; the channel does not look for another one.
         if (ch->shared)
             return LS_PORT_ERROR;
+        if (ch->search_failed && ls_millis() - ch->search_failed_at < g_search_pause_ms)
+            return LS_PORT_ERROR;
         ch->port = channel_open_port(ch->com_port, ch->open_param2, ch->open_param3);
         if (ch->port == nullptr) {
             ch->hardware_type = HW_NONE;
+            ch->search_failed = true;
+            ch->search_failed_at = ls_millis();
             return LS_PORT_ERROR;
         }
+        ch->search_failed = false;
     }
     const int result = ls_read_tgm_packet(ch->port, &ch->rx);
     if (result == LS_PORT_ERROR && ch->port != nullptr) {
@@ -149,6 +158,10 @@ int channel_receive_tgm(channel* ch) {
         }
     }
     return result;
+}
+
+void channel_set_search_pause(uint32_t ms) {
+    g_search_pause_ms = ms;
 }
 
 void channel_discard_input(channel* ch) {

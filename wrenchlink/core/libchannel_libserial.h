@@ -6,6 +6,8 @@
 // that the next read opens one afresh. The hardware channels of the channel manager embed the
 // same structure for their own ports and lend a port to the one channel in transparent mode.
 
+#include <cstdint>
+
 #include "wrenchlink/port/hardware_type.h"
 #include "wrenchlink/port/tgm_codec.h"
 
@@ -33,6 +35,9 @@ struct channel {
     // The request that is outstanding: command of the last telegram sent on this channel.
     bool request_sent;
     uint8_t request_command;
+    // The last search for a port found none, at this time of the port layer's clock.
+    bool search_failed;
+    uint32_t search_failed_at;
 };
 
 // The one channel of the process; null while none exists.
@@ -59,6 +64,11 @@ int channel_send_tgm(channel* ch);
 bool channel_send_byte(channel* ch, uint8_t byte);
 // Reads one telegram into the receive buffer; -7 when no port can be opened or the port failed.
 int channel_receive_tgm(channel* ch);
+// With no port to be found, a channel searches again only once this many milliseconds have
+// passed since its last search; the receives in between answer -7 at once. 0 (the default): every
+// receive without a port searches. For the loop that steps the link at its own pace, so that a
+// link without a wrench does not open every device it can see several hundred times a second.
+void channel_set_search_pause(uint32_t ms);
 // Throws away input that is waiting on the channel's port.
 void channel_discard_input(channel* ch);
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -149,6 +150,8 @@ void trace_bytes(const char* what, const uint8_t* bytes, int count) {
 
 // A length byte that asks for more than this cannot be read through one chunk.
 constexpr int kPacketChunk = 80;
+// The most one exact read asks for: the rest of the longest telegram.
+constexpr int kLongestRest = 255 + 1;
 // First request on a COM port in packet mode: start and length byte.
 constexpr int kSerialHeaderChunk = 2;
 
@@ -181,6 +184,53 @@ private:
 }
 
 }  // namespace
+
+// --- search diagnostics --------------------------------------------------------------------------
+
+namespace {
+
+// What the last search of each kind printed; empty after one that found a port.
+struct LastSearchReports {
+    std::mutex mutex;
+    std::string text[HW_SERIAL + 1];
+};
+
+LastSearchReports& last_search_reports() {
+    static LastSearchReports reports;
+    return reports;
+}
+
+}  // namespace
+
+void SearchReport::line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char buffer[256];
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n > 0)
+        text_.append(buffer,
+                     static_cast<size_t>(n) < sizeof buffer ? static_cast<size_t>(n) : sizeof buffer - 1);
+}
+
+SearchReport::~SearchReport() {
+    LastSearchReports& last = last_search_reports();
+    const size_t kind = kind_ >= 0 && kind_ <= HW_SERIAL ? static_cast<size_t>(kind_) : 0;
+    {
+        std::lock_guard<std::mutex> lock(last.mutex);
+        const bool repeated = !found_ && text_ == last.text[kind];
+        last.text[kind] = found_ ? std::string() : text_;
+        if (repeated)
+            return;
+    }
+    std::fputs(text_.c_str(), stderr);
+}
+
+void ls_forget_search_reports() {
+    LastSearchReports& last = last_search_reports();
+    std::lock_guard<std::mutex> lock(last.mutex);
+    for (std::string& text : last.text) text.clear();
+}
 
 // --- clock ---------------------------------------------------------------------------------------
 
@@ -279,11 +329,18 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
         return ls_read_tgm(port, rx);
 
     // A COM port in packet mode is read as header first, then exactly the rest of the telegram.
+    // Any other port that gives as many bytes as asked is asked for what the parser takes next,
+    // and no more: a telegram is complete with the last byte of a read (nothing waits out the
+    // read time-out for bytes no telegram carries), and the bytes after it stay on the port for
+    // the next read. A port of whole reports is read report by report.
     const bool serial = channel_port_is_serial();
+    const bool exact = !serial && !port->functions->whole_reports;
     int request = serial ? kSerialHeaderChunk : kPacketChunk;
-    uint8_t chunk[kPacketChunk];
+    uint8_t chunk[kLongestRest];
     ReadBudget budget;
     for (;;) {
+        if (exact)
+            request = tgm_bytes_wanted(rx);
         const int n = ls_read(port, chunk, request);
         if (n == 0)
             return tgm_parse_end(rx);
@@ -292,7 +349,7 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
         for (int i = 0; i < n; ++i) {
             const int result = tgm_parse_byte(rx, chunk[i]);
             if (result > 0)
-                return result;  // whatever follows in this chunk is dropped
+                return result;  // whatever follows in a report is dropped
             if (result == TGM_LENGTH_ACCEPTED && serial) {
                 request = chunk[i] + 1;  // command, payload and checksum
                 if (request > kPacketChunk)
@@ -349,6 +406,7 @@ const char* ls_get_serno(ls_port* port) {
 // --- traces --------------------------------------------------------------------------------------
 
 void ls_init_debug() {
+    ls_forget_search_reports();
     {
         std::lock_guard<std::mutex> lock(g_trace_mutex);
         make_stamp_locked();

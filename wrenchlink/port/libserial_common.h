@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "wrenchlink/port/tgm_codec.h"
 
@@ -33,6 +34,11 @@ struct ls_port_ops {
     const char* (*get_active_serno)(ls_port* port);  // may be null
     // 1: a read delivers whole packets (FTDI, USB); 0: a byte stream (COM).
     uint8_t full_packet_read;
+    // 1: a read returns one whole report of the device whatever count is asked (USB HID); the
+    // bytes behind a telegram in it are padding. 0: a read returns at most the count asked, as
+    // soon as that many bytes are there, so a telegram is read as its header and then exactly
+    // its rest, and what follows it stays for the next read.
+    uint8_t whole_reports;
 };
 
 // A back end's port record begins with these fields.
@@ -101,6 +107,33 @@ void ls_enable_dump(int on);
 bool ls_verbose_on();
 bool lsm_verbose_on();
 bool ls_dump_on();
+
+// --- search diagnostics --------------------------------------------------------------------------
+
+// The diagnostic lines of one search for a port of one kind (HardwareType), for standard error.
+// With no wrench attached the search runs again and again and fails the same way each time (an
+// empty USB bus, a busy adapter): its lines are printed when they differ from those the last
+// search of that kind printed, or when a search of that kind found a port in between.
+class SearchReport {
+public:
+    explicit SearchReport(int kind) : kind_(kind) {}
+    // Prints the lines unless they repeat the last ones.
+    ~SearchReport();
+    SearchReport(const SearchReport&) = delete;
+    SearchReport& operator=(const SearchReport&) = delete;
+
+    void line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The search found a port: what it said is printed, and the next failure is news again.
+    void found() { found_ = true; }
+
+private:
+    int kind_;
+    std::string text_;
+    bool found_ = false;
+};
+
+// Forgets what the searches said: the next one prints all its lines (a new link starts).
+void ls_forget_search_reports();
 
 // --- clock ---------------------------------------------------------------------------------------
 

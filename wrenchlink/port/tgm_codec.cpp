@@ -119,6 +119,14 @@ int tgm_parse_end(tgm_buffer* buf) {
     return TGM_CUT_OFF;
 }
 
+int tgm_bytes_wanted(const tgm_buffer* buf) {
+    const int pos = buf->data[TGM_POS];
+    if (pos < kLengthSeen)
+        return 1;
+    // The checksum is the byte taken at position L + 2.
+    return buf->data[TGM_LEN] + 3 - pos;
+}
+
 void tgm_tx_init(tgm_buffer* buf, uint8_t own_start) {
     tgm_rx_init(buf, own_start);
 }

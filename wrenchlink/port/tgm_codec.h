@@ -55,6 +55,10 @@ void tgm_set_limits(uint8_t send_limit, uint8_t receive_limit);
 void tgm_rx_init(tgm_buffer* buf, uint8_t own_start);
 int tgm_parse_byte(tgm_buffer* buf, uint8_t byte);
 int tgm_parse_end(tgm_buffer* buf);
+// How many more bytes the parser takes before it can decide on the telegram it is in: one while
+// none has begun (a lone 0xF9 is complete by itself) and one after the start byte; after the
+// length byte, exactly the rest (command, payload and checksum).
+int tgm_bytes_wanted(const tgm_buffer* buf);
 
 // Sending: start, add payload, finish; the finished telegram is indexes 1 .. L + 3.
 void tgm_tx_init(tgm_buffer* buf, uint8_t own_start);
