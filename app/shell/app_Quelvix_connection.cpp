@@ -333,14 +333,20 @@ void app_Quelvix::on_tbtn_Save_clicked() {
     writeDirectJoint();
 
     int family = kNoWrench;
+    QXlib::WriteOutcome outcome;
     try {
         QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
-        stateMachine.WriteData(false);
+        outcome = stateMachine.WriteData(false);
         family = stateMachine.get_Device().get_ModelFamily();
     } catch (const QXlib_error& error) {
         // Nothing is written, so no read follows that would end the progress.
         progressDialog->cancel();
         emit qxlibErrorOccured(error);
+        return;
+    }
+    if (outcome.refused()) {
+        // The wrench holds what it held; the edits stay, and so does Save to try again.
+        reportOperationEnd(QXlib::OperationEnd::WriteRefused, outcome.refusal);
         return;
     }
     ui->tbtn_Save->setEnabled(false);

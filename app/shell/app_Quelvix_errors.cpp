@@ -143,6 +143,17 @@ const OperationEndText kOperationEndTexts[] = {
                        "Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten "
                        "werden ausgelesen und gespeichert, seine Einstellungen können hier aber weder "
                        "angezeigt noch geändert werden.")},
+    {QXlib::OperationEnd::WriteRefused, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Schreiben abgelehnt"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde "
+                       "nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben "
+                       "erhalten.")},
+    {QXlib::OperationEnd::ReadStoredNotErased, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Schlüssel nicht gelöscht"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht "
+                       "gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.")},
 };
 
 }  // namespace

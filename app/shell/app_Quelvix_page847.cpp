@@ -129,11 +129,18 @@ void app_Quelvix::writeWrenchParams847() {
         if (ui->chk_AutoShutdown->isChecked()) {
             presets.auto_shutdown_minutes = ui->spn_AutoShutdown->value();
         }
-        presets.flexible_nok_confirmation = ui->chk_FlexibleNokConfirmation->isChecked();
+        // A box the page does not offer, or shows disabled without the wrench's value, keeps what
+        // the wrench holds.
+        if (ui->chk_ConfirmNok->isChecked() && !ui->chk_FlexibleNokConfirmation->isHidden()) {
+            presets.flexible_nok_confirmation = ui->chk_FlexibleNokConfirmation->isChecked();
+        }
         presets.save_data = ui->chk_SaveData->isChecked();
         presets.password_on = ui->chk_Password->isChecked();
         // The passwords are digits; the ident number is the wrench's Latin-1 field.
-        presets.password = ui->lne_Password->text().toStdString();
+        // Without the password the field stays empty and never showed the wrench's password.
+        if (ui->chk_Password->isChecked()) {
+            presets.password = ui->lne_Password->text().toStdString();
+        }
         presets.second_password = ui->lne_Password_Adj->text().toStdString();
         presets.ident_number = ui->lne_IdentNumber->text().toLatin1().toStdString();
         if (evaluation == 0 || evaluation == 1) {
@@ -158,7 +165,10 @@ void app_Quelvix::writeWrenchParams847() {
         } else {
             presets.confirm_nok = ui->chk_ConfirmNok->isChecked();
         }
-        presets.switch_header_row = ui->cmb_SwitchHeaderRow->currentData(Qt::UserRole).toBool();
+        // Without the option the combo is hidden and never showed the wrench's setting.
+        if (device.get_OptionFlag() != 0) {
+            presets.switch_header_row = ui->cmb_SwitchHeaderRow->currentData(Qt::UserRole).toBool();
+        }
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
     }
@@ -197,8 +207,15 @@ void app_Quelvix::writeDirectJoint847() {
                                                    ui->dspn_TorqueEvalLowerLimit->value(), target, false));
             }
         }
-        joint.angle = roundHalfAwayFromZero(static_cast<double>(static_cast<float>(targetAngle)) * 10.0);
-        joint.joining_torque = keptOrScaled(joint.joining_torque, ui->dspn_SnugPoint, 100.0);
+        // Like the snug point, the target angle box is filled only for the angle methods.
+        if (joint.method >= 2 && joint.method <= 4) {
+            joint.angle = roundHalfAwayFromZero(static_cast<double>(static_cast<float>(targetAngle)) * 10.0);
+        }
+        // The snug-point box belongs to the angle methods; for the others it never showed the
+        // wrench's value.
+        if (joint.method >= 2 && joint.method <= 4) {
+            joint.joining_torque = keptOrScaled(joint.joining_torque, ui->dspn_SnugPoint, 100.0);
+        }
         if (optionAt(EvalModes847, angleEval, joint.tolerance_fun_angle)) {
             if (joint.tolerance_fun_angle == kToleranceNone) {
                 joint.set_TolUpperAngle(0);

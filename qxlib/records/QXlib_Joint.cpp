@@ -648,6 +648,11 @@ int QXlib_Joint::Compare(const QXlib_Joint& other) const {
     return equal ? 2 : 1;
 }
 
+bool QXlib_Joint::SameStoredWrench(const QXlib_Joint& other) const {
+    return is_direct == other.is_direct && get_TypeCode() == other.get_TypeCode() &&
+           get_DeviceType() == other.get_DeviceType();
+}
+
 void QXlib_Joint::SetToFactoryDefaults(QXlib_BaseDevice& device) {
     if (device.get_TypeCode() != kNoDevice) {
         AssignBaseDevice(device);

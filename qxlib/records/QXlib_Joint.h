@@ -61,6 +61,9 @@ public:
     std::pair<float, float> get_AngleTolReference() const;
     // 0 names differ, 2 every stored value equal, 1 otherwise.
     int Compare(const QXlib_Joint& other) const;
+    // The stored columns Compare leaves out: the direct flag and the wrench the joint is made for
+    // (type code and size). A change of them alone is a change of the joint setting all the same.
+    bool SameStoredWrench(const QXlib_Joint& other) const;
     void SetToFactoryDefaults(QXlib_BaseDevice& device);
 
     QXlib_JointStoreAdapter& get_StoreAdapter();

@@ -190,6 +190,10 @@ bool QuelvStateMachine::stateReached() {
         return false;
     }
     lastCoreState_ = state;
+    // Commands given to the wrench that was connected go nowhere else.
+    queuedLocks_.clear();
+    userLock_ = UserLock::None;
+    lockInFlight_ = false;
     SetNextStep(kStepNone);
     resetMaxTelegramLength();
     switch (state) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "records/QXlib_Joint.h"
 #include "records/QXlib_Seq.h"
 #include "records/QXlib_error.h"
+#include "statemachine/WriteOutcome.h"
 #include "wrenchlink/core/StateMachine.h"
 
 // The 72-byte record that an 847 wrench answers to the last-result request.
@@ -48,6 +50,11 @@ enum class OperationEnd : int {
     ReadDatabaseError = 4,  // the results could not be stored
     // Not sent by the state machine: the window was read a wrench whose pages it does not have.
     UnsupportedDevice = 5,
+    // Not sent by the state machine: WriteData refused the write before anything was sent.
+    WriteRefused = 6,
+    // The read's results are stored, but the write-back that erases them from the wrench was
+    // refused: the wrench still holds them.
+    ReadStoredNotErased = 7,
 };
 
 // The device type code of a connected wrench, as the main window announces it.
@@ -362,7 +369,9 @@ public:
 
     // ---- writing and commands ----
     // Builds the family's write image and starts the write (code 1 for a family without one).
-    void WriteData(bool writeAll);
+    // A record the wrench cannot take refuses the whole write before anything is sent: the
+    // error slot hears it (thrown when not taken), and the outcome says why.
+    WriteOutcome WriteData(bool writeAll);
     // Factory defaults of presets and direct joint, an empty image, then everything written.
     void ResetDeviceToFactoryDefaults();
     // The 847 driver writes the message states at the next write.
@@ -469,6 +478,8 @@ public:
     bool writeInProgress = false;
     // Argument of the next lock telegram: 1 lock, 0xFF unlock, 0 ask.
     unsigned char lockCommand = 0;
+    // Argument of the lock telegram last sent: what its answer confirms.
+    unsigned char lockSent = 0;
     // Sub id of the 847 information request being built: 0 main information, 3 loads, 0xFF ping.
     unsigned char infoSubId = 0;
     // 847 memory address of the next chunk to read.
@@ -517,6 +528,9 @@ private:
     void startWrite();
     // Position in the image of a sequence number (one-step numbers lose their offset).
     static size_t positionOf(int id);
+    // Every entry's number is its place (one-step numbers with their offset), as the entries
+    // the window adds are numbered; an 846 read numbers its one-step entries by their joints.
+    bool idsArePlaces() const;
     // Writes through the core's log entry.
     void coreLog(const char* text);
     // The step countdown: the core's no-answer counter and this machine's countdown by step.
@@ -537,7 +551,9 @@ private:
     // The memory is read to its end: the family's store takes the results (846 and 874 check
     // them against the image first) and the data-complete slot is told; inconsistent results
     // are reported and not stored. A failure of the store itself stops the read.
-    void finishRead(bool (*store)(QuelvStateMachine&), bool checkConsistency);
+    void finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency);
+    // A write sequencer's refusal: kept for WriteData's outcome, then to the error slot.
+    void refuseWrite(const QXlib_error& why);
     // 847: the capability bytes and flags derived from type code and firmware.
     void applyCapabilities847();
     // 847: the answer to the lock telegram.
@@ -566,6 +582,18 @@ private:
     std::vector<int> joint_ids_in_use_;  // joint numbers of the write under way
     // Why the memory reader could not take the last record (set before it answers false).
     QXlib_error readFailure_;
+    // Why the write sequencer refused the last write (code not set: it did not refuse).
+    QXlib_error writeRefusal_;
+    // Lock commands the user gives go out one at a time: one given while another is set or
+    // unanswered waits here and goes out after that answer, in order, each once.
+    std::deque<unsigned char> queuedLocks_;
+    enum class UserLock { None, Set, Sent };
+    UserLock userLock_ = UserLock::None;
+    // A lock telegram (the user's, the connection's or the polling's) has not been answered.
+    bool lockInFlight_ = false;
+    void startLock(unsigned char command);
+    // After a lock answer: the next queued lock goes out.
+    void lockAnswered();
     int64_t last_time_874_ = 0;
 
     int lastCoreState_ = 5;

@@ -347,28 +347,49 @@ void QuelvStateMachine::DeleteSequenceFromDevice(QXlib_Seq& sequence) {
     if (!SequenceOnDevice(static_cast<unsigned>(sequence.device_seq_id))) {
         throw QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kDeleteSequenceSignature);
     }
+    const bool numbered_by_place = idsArePlaces();
     const auto gone = std::find_if(sequences_.begin(), sequences_.end(), [&](const QXlib_Seq& placed) {
         return placed.device_seq_id == sequence.device_seq_id;
     });
+    const auto later_begin = sequences_.erase(gone);
+    if (!numbered_by_place) {
+        return;  // numbers the wrench gave (an 846's joint numbers): still unique without the one
+    }
     // The later sequences move up one place and take the numbers of their new places, so that
     // numbers stay unique and equal to places (one-step numbers keep their offset).
-    for (auto later = sequences_.erase(gone); later != sequences_.end(); ++later) {
+    for (auto later = later_begin; later != sequences_.end(); ++later) {
         --later->device_seq_id;
     }
 }
 
+bool QuelvStateMachine::idsArePlaces() const {
+    for (size_t place = 0; place < sequences_.size(); ++place) {
+        if (positionOf(sequences_[place].device_seq_id) != place) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void QuelvStateMachine::swapSequences(const QXlib_Seq& sequence, bool up) {
-    const size_t position = positionOf(sequence.device_seq_id);
-    if (position >= sequences_.size()) {
+    const auto found = std::find_if(sequences_.begin(), sequences_.end(), [&](const QXlib_Seq& placed) {
+        return placed.device_seq_id == sequence.device_seq_id;
+    });
+    if (found == sequences_.end()) {
         throw QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kManipulateSignature);
     }
+    const size_t position = static_cast<size_t>(found - sequences_.begin());
     if ((up && position == 0) || (!up && position + 1 == sequences_.size())) {
         return;
     }
     const size_t upper = up ? position - 1 : position;
-    const unsigned count = static_cast<unsigned>(sequences_.size());
-    sequences_[upper].IncrementId(count);
-    sequences_[upper + 1].DecrementId();
+    // Numbers that are places follow the entries to their new places; numbers the wrench gave
+    // (an 846's one-step entries carry their joint's number) stay with their entries.
+    if (idsArePlaces()) {
+        const unsigned count = static_cast<unsigned>(sequences_.size());
+        sequences_[upper].IncrementId(count);
+        sequences_[upper + 1].DecrementId();
+    }
     std::swap(sequences_[upper], sequences_[upper + 1]);
 }
 
@@ -469,7 +490,7 @@ void QuelvStateMachine::startWrite() {
 
 // ---- writing and commands ------------------------------------------------------------------------
 
-void QuelvStateMachine::WriteData(bool writeAllFlag) {
+WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag) {
     const ContentGuard content = LockContent();
     const auto& writers = familyMaps().write;
     const auto writer = writers.find(connectedFamily());
@@ -480,16 +501,24 @@ void QuelvStateMachine::WriteData(bool writeAllFlag) {
     // A refused write leaves the wrench as it is, without the restart that ends a write.
     const bool restart_before = core_.restart_after_write;
     core_.restart_after_write = true;
-    bool started = false;
+    WriteOutcome outcome;
+    writeRefusal_ = QXlib_error();
     try {
-        started = (this->*(writer->second))();
+        outcome.started = (this->*(writer->second))();
     } catch (...) {
         core_.restart_after_write = restart_before;
         throw;
     }
-    if (!started) {
+    if (!outcome.started) {
         core_.restart_after_write = restart_before;
+        outcome.refusal = writeRefusal_;
     }
+    return outcome;
+}
+
+void QuelvStateMachine::refuseWrite(const QXlib_error& why) {
+    writeRefusal_ = why;
+    ReportOrThrow(why);
 }
 
 void QuelvStateMachine::ResetDeviceToFactoryDefaults() {
@@ -512,8 +541,40 @@ void QuelvStateMachine::ClearMessages() {
 
 void QuelvStateMachine::SetLock(int mode) {
     const ContentGuard content = LockContent();
-    lockCommand = mode == 0 ? 1 : mode == 1 ? 0xFF : 0;
+    const unsigned char command = mode == 0 ? 1 : mode == 1 ? 0xFF : 0;
+    if (connectedFamily() != 847) {
+        lockCommand = command;  // no lock telegram in this family
+        SetNextStep(kStepLock);
+        return;
+    }
+    // Setting the step now would replace the step of the lock in flight: its answer would be
+    // read as this command's and this command would never go out.
+    if (userLock_ != UserLock::None || lockInFlight_) {
+        queuedLocks_.push_back(command);
+        return;
+    }
+    queuedLocks_.push_back(command);
+    const unsigned char first = queuedLocks_.front();
+    queuedLocks_.pop_front();
+    startLock(first);
+}
+
+void QuelvStateMachine::startLock(unsigned char command) {
+    lockCommand = command;
+    userLock_ = UserLock::Set;
     SetNextStep(kStepLock);
+}
+
+void QuelvStateMachine::lockAnswered() {
+    lockInFlight_ = false;
+    if (userLock_ == UserLock::Sent) {
+        userLock_ = UserLock::None;
+    }
+    if (userLock_ == UserLock::None && !queuedLocks_.empty()) {
+        const unsigned char next = queuedLocks_.front();
+        queuedLocks_.pop_front();
+        startLock(next);
+    }
 }
 
 bool QuelvStateMachine::ActivateResultPolling(bool on) {

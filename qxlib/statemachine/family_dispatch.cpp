@@ -50,6 +50,18 @@ void QuelvStateMachine::SetNextStep(int step) {
             step = kStepPing;
         }
     }
+    if (userLock_ == UserLock::Set && step != kStepLock) {
+        // Another step replaces the user's lock before it went out: it goes out later.
+        queuedLocks_.push_front(lockCommand);
+        userLock_ = UserLock::None;
+    }
+    if (step == kStepPing && userLock_ == UserLock::None && !lockInFlight_ && !queuedLocks_.empty()) {
+        // Back to the keep-alive: a lock still waiting goes out first.
+        lockCommand = queuedLocks_.front();
+        queuedLocks_.pop_front();
+        userLock_ = UserLock::Set;
+        step = kStepLock;
+    }
     lsm_set_target_state(&core_, LSM_STATE_FIRMWARE, step);
     const auto enter = maps.enterStep.find(family);
     if (enter != maps.enterStep.end()) {

@@ -50,8 +50,8 @@ void QuelvStateMachine::stopReadAtRecord(const std::string& where) {
                                                    " " + readFailure_.get_Message()));
 }
 
-void QuelvStateMachine::finishRead(bool (*store)(QuelvStateMachine&), bool checkConsistency) {
-    bool stored = false;
+void QuelvStateMachine::finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency) {
+    StoredRead stored;
     try {
         bool consistent = true;
         if (checkConsistency) {
@@ -61,7 +61,9 @@ void QuelvStateMachine::finishRead(bool (*store)(QuelvStateMachine&), bool check
                 consistent = false;  // a result of a joint setting the image does not hold
             }
         }
-        stored = consistent && store(*this);
+        if (consistent) {
+            stored = store(*this);
+        }
     } catch (const QXlib_error& error) {
         if (!is_database_error(error.get_Code())) {
             throw;
@@ -82,6 +84,10 @@ void QuelvStateMachine::finishRead(bool (*store)(QuelvStateMachine&), bool check
     }
     if (!stored) {
         out(std::string(kInconsistent) + "\n");
+    }
+    if (stored.notErased() && cb_OperationEnded != nullptr) {
+        // The read itself is complete; only the erase did not happen.
+        cb_OperationEnded(OperationEnd::ReadStoredNotErased, stored.writeBack.refusal);
     }
 }
 

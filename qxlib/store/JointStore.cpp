@@ -316,7 +316,10 @@ void QXlib_JointStoreAdapter::Update(QXlib_Joint& joint) {
             throw QXlib_error(QXLIB_DB_UNIQUE_VIOLATION, kSignature);
         }
         const QXlib_Joint stored = load_row(store.id);
-        const int comparison = joint.Compare(stored);
+        int comparison = joint.Compare(stored);
+        if (comparison == 2 && !joint.SameStoredWrench(stored)) {
+            comparison = 1;  // another wrench size is a new version, not a metadata update
+        }
         if (comparison == 0) {
             throw QXlib_error(QXLIB_DB_UNIQUE_VIOLATION, kSignature);
         }

@@ -272,7 +272,7 @@ private:
 
 // The transaction has rolled back: nothing of the read is stored, and the list stays for the
 // next read. The error goes to the slot, thrown when it does not take it.
-bool abandon_read(QuelvStateMachine& machine, const QXlib_error& failure) {
+StoredRead abandon_read(QuelvStateMachine& machine, const QXlib_error& failure) {
     machine.storedResultCount = 0;
     for (QXlib_Fastenerdata& result : machine.get_Results()) {
         result.get_StoreAdapter().id = 0;
@@ -280,10 +280,10 @@ bool abandon_read(QuelvStateMachine& machine, const QXlib_error& failure) {
     if (!machine.ReportError(failure)) {
         throw failure;
     }
-    return false;
+    return {};
 }
 
-bool store_results(QuelvStateMachine& machine, Family family) {
+StoredRead store_results(QuelvStateMachine& machine, Family family) {
     // The content lock comes before the database connection's lock, never after.
     const QuelvStateMachine::ContentGuard content = machine.LockContent();
     machine.storedResultCount = 0;
@@ -299,14 +299,14 @@ bool store_results(QuelvStateMachine& machine, Family family) {
     try {
         machine.LookUpSequencesInDatabase();
         if (family == Family::F847 && !machine.ResultsConsistent()) {
-            return false;
+            return {};
         }
     } catch (const QXlib_error& error) {
         machine.ReportError(error);
-        return false;
+        return {};
     } catch (const SQLerror_base& error) {
         machine.ReportError(QXlib_error(error, kInsertContext));
-        return false;
+        return {};
     }
 
     std::vector<QXlib_Fastenerdata>& results = machine.get_Results();
@@ -402,13 +402,21 @@ bool store_results(QuelvStateMachine& machine, Family family) {
         return abandon_read(machine, error);
     }
 
+    StoredRead outcome;
+    outcome.stored = true;
     const bool write_back = family != Family::F847 || machine.deleteDataOnWrench;
     if (!results.empty() && write_back) {
         machine.writeAll = false;
         results.clear();
-        machine.WriteData(false);
+        try {
+            outcome.writeBack = machine.WriteData(false);
+        } catch (const QXlib_error& refusal) {
+            // The results are committed: a refusal nobody took is the caller's to report, not
+            // an exception that would make the stored read look lost.
+            outcome.writeBack.refusal = refusal;
+        }
     }
-    return true;
+    return outcome;
 }
 
 }  // namespace
@@ -436,11 +444,11 @@ int QuelvStateMachine::AskAssemblyObject() {
     return id;
 }
 
-bool StoreResultsFromDevice_847(QuelvStateMachine& machine) {
+StoredRead StoreResultsFromDevice_847(QuelvStateMachine& machine) {
     return store_results(machine, Family::F847);
 }
 
-bool StoreResultsFromDevice_846_874(QuelvStateMachine& machine) {
+StoredRead StoreResultsFromDevice_846_874(QuelvStateMachine& machine) {
     return store_results(machine, family_of(machine) == Family::F846 ? Family::F846 : Family::F874);
 }
 

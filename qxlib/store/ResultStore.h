@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "records/QXlib_Fastenerdata.h"
+#include "statemachine/WriteOutcome.h"
 #include "store/QXlib_StoreAdapter.h"
 
 // The measured-result store: the table joint_data, one row per result read from a wrench,
@@ -19,11 +20,13 @@ namespace QXlib {
 
 class QuelvStateMachine;
 
-// The results of an 847 read; false when they do not fit the wrench image or a database error
-// was taken by the error slot (then nothing of the read is stored and the list stays).
-bool StoreResultsFromDevice_847(QuelvStateMachine& machine);
+// The results of an 847 read; not stored when they do not fit the wrench image or a database
+// error was taken by the error slot (then nothing of the read is stored and the list stays).
+// Stored results are written back without them; a refused write-back leaves them stored and on
+// the wrench, and the outcome says why.
+StoredRead StoreResultsFromDevice_847(QuelvStateMachine& machine);
 // The same for the 846 and 874 families.
-bool StoreResultsFromDevice_846_874(QuelvStateMachine& machine);
+StoredRead StoreResultsFromDevice_846_874(QuelvStateMachine& machine);
 
 // An erase of the wrench with this serial number completed: the results of its last stored
 // read are gone from it, so a later read holds none of them (clockless 846 wrenches; see the

@@ -1974,6 +1974,22 @@ programs</translation>
         <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
         <translation>The password entered is too short. A password must consist of exactly 4 characters.</translation>
     </message>
+    <message>
+        <source>Schreiben abgelehnt</source>
+        <translation>Writing refused</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben erhalten.</source>
+        <translation>The settings cannot be written to the wrench as they are. Nothing was written; the wrench is unchanged and your changes are kept.</translation>
+    </message>
+    <message>
+        <source>Schlüssel nicht gelöscht</source>
+        <translation>Wrench not erased</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
+        <translation>The results were stored in the database but not erased on the wrench, because its settings cannot be written back as they are.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

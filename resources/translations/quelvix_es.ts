@@ -1974,6 +1974,22 @@ atornillado</translation>
         <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
         <translation>La contraseña introducida es demasiado corta. Una contraseña debe tener exactamente 4 caracteres.</translation>
     </message>
+    <message>
+        <source>Schreiben abgelehnt</source>
+        <translation>Escritura rechazada</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben erhalten.</source>
+        <translation>Los ajustes no se pueden escribir en la llave tal como están. No se ha escrito nada; la llave no ha cambiado y sus cambios se conservan.</translation>
+    </message>
+    <message>
+        <source>Schlüssel nicht gelöscht</source>
+        <translation>Llave no borrada</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
+        <translation>Los datos de atornillado se han guardado en la base de datos, pero no se han borrado en la llave, porque sus ajustes no se pueden volver a escribir tal como están.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

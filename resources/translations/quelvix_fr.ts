@@ -1974,6 +1974,22 @@ de vissage</translation>
         <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
         <translation>Le mot de passe saisi est trop court. Un mot de passe doit comporter exactement 4 caractères.</translation>
     </message>
+    <message>
+        <source>Schreiben abgelehnt</source>
+        <translation>Écriture refusée</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben erhalten.</source>
+        <translation>Les réglages ne peuvent pas être écrits dans la clé tels quels. Rien n&apos;a été écrit ; la clé est inchangée et vos modifications sont conservées.</translation>
+    </message>
+    <message>
+        <source>Schlüssel nicht gelöscht</source>
+        <translation>Clé non effacée</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
+        <translation>Les données de vissage ont été enregistrées dans la base de données, mais pas effacées dans la clé, car ses réglages ne peuvent pas y être réécrits tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

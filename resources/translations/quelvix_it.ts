@@ -1974,6 +1974,22 @@ avvitatura</translation>
         <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
         <translation>La password inserita è troppo corta. Una password deve essere composta da esattamente 4 caratteri.</translation>
     </message>
+    <message>
+        <source>Schreiben abgelehnt</source>
+        <translation>Scrittura rifiutata</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben erhalten.</source>
+        <translation>Le impostazioni non possono essere scritte nella chiave così come sono. Non è stato scritto nulla; la chiave è invariata e le modifiche restano.</translation>
+    </message>
+    <message>
+        <source>Schlüssel nicht gelöscht</source>
+        <translation>Chiave non cancellata</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
+        <translation>I dati di avvitatura sono stati salvati nel database, ma non cancellati nella chiave, perché le sue impostazioni non possono essere riscritte così come sono.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1974,6 +1974,22 @@ programma&apos;s</translation>
         <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
         <translation>Het ingevoerde wachtwoord is te kort. Een wachtwoord moet uit precies 4 tekens bestaan.</translation>
     </message>
+    <message>
+        <source>Schreiben abgelehnt</source>
+        <translation>Schrijven geweigerd</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben erhalten.</source>
+        <translation>De instellingen kunnen zo niet naar de sleutel worden geschreven. Er is niets geschreven; de sleutel is ongewijzigd en uw wijzigingen blijven behouden.</translation>
+    </message>
+    <message>
+        <source>Schlüssel nicht gelöscht</source>
+        <translation>Sleutel niet gewist</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
+        <translation>De schroefgegevens zijn in de database opgeslagen, maar niet in de sleutel gewist, omdat de instellingen ervan zo niet teruggeschreven kunnen worden.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1974,6 +1974,22 @@ dokręcania</translation>
         <source>Das eingegebene Passwort ist zu kurz. Ein Passwort muss aus genau 4 Zeichen bestehen.</source>
         <translation>Wprowadzone hasło jest za krótkie. Hasło musi składać się dokładnie z 4 znaków.</translation>
     </message>
+    <message>
+        <source>Schreiben abgelehnt</source>
+        <translation>Zapis odrzucony</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen können so nicht in den Schlüssel geschrieben werden. Es wurde nichts geschrieben; der Schlüssel ist unverändert und Ihre Änderungen bleiben erhalten.</source>
+        <translation>Ustawień nie można zapisać w kluczu w tej postaci. Nic nie zostało zapisane; klucz jest niezmieniony, a Twoje zmiany zostają zachowane.</translation>
+    </message>
+    <message>
+        <source>Schlüssel nicht gelöscht</source>
+        <translation>Klucz nie został wyczyszczony</translation>
+    </message>
+    <message>
+        <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
+        <translation>Dane dokręcania zapisano w bazie danych, ale nie usunięto ich z klucza, ponieważ jego ustawień nie można zapisać z powrotem w tej postaci.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -194,8 +194,35 @@ Bytes Family847::on_lock(const Telegram& t) {
         locked_ = true;
     else if (command == 0xFF)
         locked_ = false;
+    lock_commands_.push_back(command);
     // 0 only asks: 1 locked, 0 unlocked.
-    return SimWrench::answer(kLock, {static_cast<std::uint8_t>(locked_ ? 1 : 0)});
+    Bytes answer = SimWrench::answer(kLock, {static_cast<std::uint8_t>(locked_ ? 1 : 0)});
+    if (holding_locks_) {
+        if (held_lock_answer_.empty()) {
+            held_lock_answer_ = answer;
+        }
+        return {};
+    }
+    return answer;
+}
+
+void Family847::hold_lock_answers() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    holding_locks_ = true;
+    held_lock_answer_.clear();
+}
+
+Bytes Family847::release_lock_answers() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    holding_locks_ = false;
+    Bytes answer;
+    answer.swap(held_lock_answer_);
+    return answer;
+}
+
+Bytes Family847::lock_commands() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lock_commands_;
 }
 
 Bytes Family847::on_language(SimWrench& w) {

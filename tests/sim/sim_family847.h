@@ -76,6 +76,13 @@ public:
     // The 64 message bytes last written, empty before.
     Bytes written_messages() const;
     bool locked() const;
+    // From now on lock telegrams take effect but are not answered (a resend of one waits as
+    // well), until release_lock_answers: it answers again and returns the answer the first held
+    // telegram would have had, for the test to send when it chooses.
+    void hold_lock_answers();
+    Bytes release_lock_answers();
+    // The argument bytes of the lock telegrams received, in order.
+    Bytes lock_commands() const;
     // The joint number last activated, -1 before.
     int activated_joint() const;
 
@@ -99,6 +106,9 @@ private:
     std::uint32_t clock_ = 0;
     Bytes written_messages_;
     bool locked_ = false;
+    bool holding_locks_ = false;
+    Bytes held_lock_answer_;
+    Bytes lock_commands_;
     int activated_joint_ = -1;
 };
 

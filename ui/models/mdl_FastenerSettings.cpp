@@ -341,7 +341,7 @@ void mdl_FastenerSettings::addFastenerSettingToModelOnly(QXlib::QXlib_Joint& Fas
 bool mdl_FastenerSettings::storedAsShown(const QXlib::QXlib_Joint& joint) const {
     const QXlib::QXlib_Joint stored = QXlib::LoadJoint(joint.get_StoreAdapter());
     return stored.get_StoreAdapter().id != 0 && !stored.get_StoreAdapter().deleted &&
-           stored.Compare(joint) == 2;
+           stored.Compare(joint) == 2 && stored.SameStoredWrench(joint);
 }
 
 void mdl_FastenerSettings::updateFastenerSetting(QXlib::QXlib_Joint& FastenerSetting) {

@@ -46,7 +46,7 @@ bool QuelvStateMachine::write_sequencer_846() {
     size_t records = joint_ids_in_use_.size();
     for (int id : joint_ids_in_use_) {
         if (outside_range(get_JSetting(static_cast<unsigned>(id)), device_.get_DeviceType(), why)) {
-            ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, why));
+            refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, why));
             return false;
         }
     }
@@ -56,12 +56,12 @@ bool QuelvStateMachine::write_sequencer_846() {
         }
         ++records;
         if (!sequence.CanWrite(why)) {
-            ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, why));
+            refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, why));
             return false;
         }
     }
     if (records > kMaxRecords846) {
-        ReportOrThrow(QXlib_error(
+        refuseWrite(QXlib_error(
             QXLIB_ERR_DEVICE_DATA_EXCEEDED,
             Format(Translate("The wrench takes at most %1 joint settings and sequences together."),
                    static_cast<unsigned>(kMaxRecords846))));

@@ -187,6 +187,11 @@ bool QuelvStateMachine::send_next_tgm_847(int parameter, bool& keepLocked) {
         case kLock:
             begin(cmd847::kLock);
             add(lockCommand);
+            lockSent = lockCommand;
+            lockInFlight_ = true;
+            if (userLock_ == UserLock::Set) {
+                userLock_ = UserLock::Sent;
+            }
             out("KEY_LOCK sent with CMD: " + ByteToHex(lockCommand) + "\n");
             break;
         case kPollingOn:
@@ -199,6 +204,8 @@ bool QuelvStateMachine::send_next_tgm_847(int parameter, bool& keepLocked) {
             lockCommand = step == kPollingOn ? cmd847::kLockOff : cmd847::kLockOn;
             begin(cmd847::kLock);
             add(lockCommand);
+            lockSent = lockCommand;
+            lockInFlight_ = true;
             break;
         case kOnline:
             begin(cmd847::kOnline);
@@ -394,21 +401,23 @@ bool QuelvStateMachine::memoryAnswer847() {
 void QuelvStateMachine::lockAnswer847(unsigned char answer) {
     SetNextStep(kStepAskNext);
     out("KEY_LOCK responsed with: " + ByteToHex(answer) + "\n");
-    if (locks(lockCommand)) {
+    // The answer confirms the telegram that was sent, whatever was asked since.
+    if (locks(lockSent)) {
         if (device_.lockState != 1 && cb_LockChanged != nullptr)
             cb_LockChanged();
         device_.lockState = 1;
-    } else if (lockCommand == cmd847::kLockOff) {
+    } else if (lockSent == cmd847::kLockOff) {
         if (device_.lockState != 2 && cb_LockChanged != nullptr)
             cb_LockChanged();
         device_.lockState = 2;
-    } else if (lockCommand == cmd847::kLockQuery) {
+    } else if (lockSent == cmd847::kLockQuery) {
         device_.lockState = answer == 1 ? 1 : answer == 0 ? 2 : 0;
     } else {
         ReportError(
             QXlib_error(QXLIB_ERR_RETCODE, Format("Warning! Not expected return code (cmd,ret):(%1,%2)",
-                                                  ByteToHex(lockCommand), ByteToHex(answer))));
+                                                  ByteToHex(lockSent), ByteToHex(answer))));
     }
+    lockAnswered();
 }
 
 // ---- the step graph ------------------------------------------------------------------------------

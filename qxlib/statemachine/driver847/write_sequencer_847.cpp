@@ -46,21 +46,21 @@ bool QuelvStateMachine::write_sequencer_847() {
     std::string why;
     for (int id : joint_ids_in_use_) {
         if (!get_JSetting(static_cast<unsigned>(id)).CanWrite(static_cast<unsigned char>(id), why)) {
-            ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, why));
+            refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, why));
             return false;
         }
     }
     if (!device_.get_DirectJoint().CanWrite(kDirectJointId, why)) {
-        ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, why));
+        refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, why));
         return false;
     }
     for (const QXlib_Seq& sequence : sequences_) {
         if (!sequence.StepsWritten(why)) {
-            ReportOrThrow(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, why));
+            refuseWrite(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, why));
             return false;
         }
         if (!sequence.CanWrite(why)) {
-            ReportOrThrow(QXlib_error(QXLIB_UNSUPPORTED, why));
+            refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, why));
             return false;
         }
     }

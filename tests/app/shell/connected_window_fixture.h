@@ -160,6 +160,8 @@ public:
         for (const sim::Telegram& t : pty_->wrench.received()) n += t.command == command ? 1 : 0;
         return n;
     }
+    // Bytes from the wrench, sent now.
+    void send(const sim::Bytes& bytes) { pty_->runner.send(bytes); }
     // The cable is pulled: the line hangs up.
     void hangUp() { pty_->runner.hang_up(); }
     bool hungUp() const { return pty_->pty.hung_up(); }

@@ -187,6 +187,33 @@ TEST_F(Swapping, MovesKeepTheNumbersInListOrder) {
     }
 }
 
+// An 846 read numbers its one-step entries by their joints (10000 + joint number), not by their
+// places: a move or a deletion keeps every number unique and with its entry.
+TEST_F(Swapping, NumbersAnImageReadFromAn846GaveStayWithTheirEntries) {
+    connect(19, 846, 5);
+    machine.get_Joints() = {image_joint(1, "M6"), image_joint(2, "X"), image_joint(3, "M8")};
+    struct Case {
+        QXlib::ManipFunction kind;
+        size_t place;
+        std::vector<std::string> names;
+        std::vector<int> ids;
+    } cases[] = {
+        {QXlib::MoveUp, 2, {"M6", "COVER", "M8"}, {10001, 1, 10003}},
+        {QXlib::MoveDown, 0, {"M8", "M6", "COVER"}, {10003, 10001, 1}},
+        {QXlib::MoveUp, 1, {"M8", "M6", "COVER"}, {10003, 10001, 1}},
+        {QXlib::Delete, 0, {"M8", "COVER"}, {10003, 1}},
+        {QXlib::Delete, 1, {"M6", "COVER"}, {10001, 1}},
+    };
+    for (const Case& c : cases) {
+        machine.get_Sequences() = {image_sequence(10001, "M6", {1}, true), image_sequence(10003, "M8", {3}, true),
+                                   image_sequence(1, "COVER", {2})};
+        QXlib_Seq record = machine.get_Sequences()[c.place];
+        machine.ManipulateSequences(c.kind, record);
+        EXPECT_EQ(sequence_names(), c.names) << c.kind << " at " << c.place;
+        EXPECT_EQ(sequence_ids(), c.ids) << c.kind << " at " << c.place;
+    }
+}
+
 using Deletion = ContentStore;
 
 TEST_F(Deletion, AnIdNotOnTheWrenchThrows12) {
@@ -410,11 +437,25 @@ TEST_F(Commands, TelegramChecksumSumsTheBytesBehindTheFirst) {
 TEST_F(Commands, SetLockChoosesTheLockByteAndTheLockStep) {
     const std::pair<int, unsigned char> cases[] = {{0, 1}, {1, 0xFF}, {7, 0}, {-1, 0}};
     for (const auto& c : cases) {
+        // Each on a new connection, with no lock command under way: a later one would wait.
+        lsm_machine& core = *machine.machine();
+        core.state = core.state == LSM_STATE_NO_DEVICE ? LSM_STATE_NO_PORT : LSM_STATE_NO_DEVICE;
+        machine.stateReached();
+        connect(20, 847, 5);
         machine.lockCommand = 0x55;
         machine.SetLock(c.first);
         EXPECT_EQ(machine.lockCommand, c.second) << c.first;
         EXPECT_EQ(machine.machine()->target_substate, 21);
     }
+}
+
+// A lock command given while another is set and not yet sent waits for it: the first one's byte
+// stays what goes out next.
+TEST_F(Commands, ALockGivenWhileOneWaitsDoesNotReplaceIt) {
+    machine.SetLock(0);
+    machine.SetLock(1);
+    EXPECT_EQ(machine.lockCommand, 1);
+    EXPECT_EQ(machine.machine()->target_substate, 21);
 }
 
 TEST_F(Commands, ResultPollingOnlyForAnOnline847) {

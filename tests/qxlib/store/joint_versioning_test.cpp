@@ -130,6 +130,37 @@ TEST_F(JointStore, ChangedValuesMakeANewVersionOfTheGroup) {
     EXPECT_EQ(ids_of(SelectAllJoints()), std::vector<std::string>{std::to_string(third)});
 }
 
+// The wrench a joint setting is made for is stored with it: choosing another one alone is a
+// change of the setting, kept as a new version, not lost in a metadata update.
+TEST_F(JointStore, AnotherWrenchAloneMakesANewVersion) {
+    struct Case {
+        const char* what;
+        int typeCode;
+        int deviceType;
+    } cases[] = {
+        {"another size", 20, 7},
+        {"another wrench type", 22, 5},
+    };
+    for (const Case& c : cases) {
+        raw->exec("delete from joint_setting");
+        QXlib_Joint joint = make_joint("M8");
+        joint.set_TypeCode(20);
+        joint.set_DeviceTypeKeepingRange(5);
+        QXlib_JointStoreAdapter::Insert(joint);
+        const int first = joint.get_StoreAdapter().id;
+
+        joint.set_TypeCode(c.typeCode);
+        joint.set_DeviceTypeKeepingRange(c.deviceType);
+        QXlib_JointStoreAdapter::Update(joint);
+
+        EXPECT_NE(joint.get_StoreAdapter().id, first) << c.what;
+        EXPECT_EQ(raw->one("select device_id, device_type from joint_setting where deleted=0"),
+                  std::to_string(c.typeCode) + "|" + std::to_string(c.deviceType))
+            << c.what;
+        EXPECT_EQ(count("select count(*) from joint_setting"), 2) << c.what;
+    }
+}
+
 TEST_F(JointStore, EqualValuesOnlyRenewCreatorHintAndTime) {
     storetest::ScopedEastZone zone;
     QXlib_Joint joint = make_joint("M8");
