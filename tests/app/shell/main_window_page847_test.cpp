@@ -268,6 +268,11 @@ TEST_F(Page847Test, EachWidgetReachesItsField) {
             p.auto_save = true;
             p.save_data = true;
         });
+        {
+            // With the header-row option the page shows, and so writes back, the header-row combo.
+            auto content = window->machine().LockContent();
+            window->machine().get_Device().set_OptionFlag(1);
+        }
         window->fillHeaderRowCombo(ui()->cmb_SwitchHeaderRow);
         c.set(ui());
         writeBack();
