@@ -203,7 +203,8 @@ TEST_F(ResultsSorting, TheSortFollowsEveryChangeOfTheRows) {
     };
     const auto sourceRowOf = [this](unsigned id) {
         for (int row = 0; row < model.rowCount(); ++row) {
-            if (model.item(row, 0)->data(Qt::DisplayRole).toUInt() == id) return row;
+            if (model.item(row, 0)->data(Qt::DisplayRole).toUInt() == id)
+                return row;
         }
         return -1;
     };

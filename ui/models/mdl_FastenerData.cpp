@@ -384,8 +384,9 @@ bool sameShownJoint(const QXlib::QXlib_Joint& a, const QXlib::QXlib_Joint& b) {
            a.tolerance_fun_angle == b.tolerance_fun_angle && a.tol_lower == b.tol_lower &&
            a.tol_upper == b.tol_upper && a.tol_lower_angle == b.tol_lower_angle &&
            a.tol_upper_angle == b.tol_upper_angle && a.fixing_detection == b.fixing_detection &&
-           a.fix_detection_torque == b.fix_detection_torque && a.fix_detection_angle == b.fix_detection_angle &&
-           a.torque_multiplier == b.torque_multiplier && a.name == b.name;
+           a.fix_detection_torque == b.fix_detection_torque &&
+           a.fix_detection_angle == b.fix_detection_angle && a.torque_multiplier == b.torque_multiplier &&
+           a.name == b.name;
 }
 
 }  // namespace
@@ -425,10 +426,10 @@ const mdl_FastenerData::RowTexts::Joint& mdl_FastenerData::RowTexts::of(const QX
     const float upperAngle = joint.tol_upper_angle * 0.1f;
     const float plainTarget = joint.torque * 0.01f;
     const float angleTarget = joint.angle * 0.1f;
-    QString torqueTolerance = torqueMode == kWindowTolerance
-                                  ? EnumTranslator::torqueToleranceText(torqueMode, plainTarget - lower,
-                                                                        plainTarget + upper, unit)
-                                  : EnumTranslator::torqueToleranceText(torqueMode, lower, upper, unit);
+    QString torqueTolerance =
+        torqueMode == kWindowTolerance
+            ? EnumTranslator::torqueToleranceText(torqueMode, plainTarget - lower, plainTarget + upper, unit)
+            : EnumTranslator::torqueToleranceText(torqueMode, lower, upper, unit);
     QString angleTolerance = angleMode == kWindowTolerance
                                  ? EnumTranslator::angleToleranceText(angleMode, angleTarget - lowerAngle,
                                                                       angleTarget + upperAngle)
