@@ -377,6 +377,23 @@ struct mdl_FastenerData::RowTexts {
 
 namespace {
 
+// The text of a column that shows the torque, the angle or both, in the order of the method;
+// empty for an unknown method.
+QString byMethod(int method, const QString& torqueText, const QString& angleText) {
+    switch (method) {
+        case kMethodTorque:
+            return torqueText;
+        case kMethodAngle:
+            return angleText;
+        case kMethodTorqueAngle:
+            return torqueText + "\n" + angleText;
+        case kMethodAngleTorque:
+            return angleText + "\n" + torqueText;
+        default:
+            return QString();
+    }
+}
+
 // The joint values the shown texts are made from.
 bool sameShownJoint(const QXlib::QXlib_Joint& a, const QXlib::QXlib_Joint& b) {
     return a.method == b.method && a.mode == b.mode && a.unit == b.unit && a.torque == b.torque &&
@@ -444,23 +461,7 @@ const mdl_FastenerData::RowTexts::Joint& mdl_FastenerData::RowTexts::of(const QX
     const QString anglePart =
         EnumTranslator::angleToleranceText(angleMode, toleranceLimit(angleWindow, angleTarget, -lowerAngle),
                                            toleranceLimit(angleWindow, angleTarget, upperAngle));
-    QString tolerances;
-    switch (method) {
-        case kMethodTorque:
-            tolerances = torquePart;
-            break;
-        case kMethodAngle:
-            tolerances = anglePart;
-            break;
-        case kMethodTorqueAngle:
-            tolerances = torquePart + "\n" + anglePart;
-            break;
-        case kMethodAngleTorque:
-            tolerances = anglePart + "\n" + torquePart;
-            break;
-        default:
-            break;
-    }
+    QString tolerances = byMethod(method, torquePart, anglePart);
 
     texts.targetNumber = target.toFloat();
     texts.targetAngleNumber = targetAngle.toFloat();
@@ -585,23 +586,7 @@ bool mdl_FastenerData::putFastenerDataRow(int row, QXlib::QXlib_Fastenerdata& da
         const QString torqueValues = shown.target + " " + unit + " (" + actual + " " + unit + ")";
         const QString angleValues =
             shown.targetAngle + QStringLiteral("° (") + actualAngle + QStringLiteral("°)");
-        QString targets;
-        switch (method) {
-            case kMethodTorque:
-                targets = torqueValues;
-                break;
-            case kMethodAngle:
-                targets = angleValues;
-                break;
-            case kMethodTorqueAngle:
-                targets = torqueValues + "\n" + angleValues;
-                break;
-            case kMethodAngleTorque:
-                targets = angleValues + "\n" + torqueValues;
-                break;
-            default:
-                break;
-        }
+        QString targets = byMethod(method, torqueValues, angleValues);
         const float actualNumber = actual.toFloat();
         const float actualAngleNumber = actualAngle.toFloat();
         for (QString* text : {&actual, &actualAngle, &targets}) {
