@@ -12,7 +12,8 @@
 //   window_bench --results=N        N results
 //   window_bench --smoke            a few results, checks the outcome only
 //
-// With QUELVIX_BENCH_PICTURE set, a picture of the window with the filled data tab is written there.
+// With QUELVIX_BENCH_PICTURE set, a picture of the window with the filled data tab, sorted by torque,
+// is written there.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -154,11 +155,6 @@ int main(int argc, char** argv) {
         bench::fail("the data tab shows " + std::to_string(table->model()->rowCount()) + " rows");
     }
     const long long resident = residentBytes();
-    // A picture of the data tab for a look at the rows, when one is asked for.
-    const QString picture = qEnvironmentVariable("QUELVIX_BENCH_PICTURE");
-    if (!picture.isEmpty() && !window->grab().save(picture)) {
-        bench::fail("the picture was not written");
-    }
 
     begin = Clock::now();
     onlyOk->setChecked(true);
@@ -184,6 +180,11 @@ int main(int argc, char** argv) {
     const QModelIndex last = table->model()->index(n - 1, kTorqueColumn);
     if (first.data().toString().isEmpty() || last.data().toString().isEmpty()) {
         bench::fail("the sorted table shows no torques");
+    }
+    // A picture of the data tab sorted by torque (descending), when one is asked for.
+    const QString picture = qEnvironmentVariable("QUELVIX_BENCH_PICTURE");
+    if (!picture.isEmpty() && !window->grab().save(picture)) {
+        bench::fail("the picture was not written");
     }
 
     begin = Clock::now();

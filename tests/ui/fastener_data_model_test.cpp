@@ -294,6 +294,71 @@ TEST_F(ResultModelRows, CellsByMeasurementModeToleranceAndUnit) {
     }
 }
 
+// Rows added together share the texts of equal joint settings; each row still shows its own
+// joint setting when the settings differ in a single value.
+TEST_F(ResultModelRows, OneBatchShowsEveryResultWithItsOwnJointSetting) {
+    struct Cell {
+        int column;
+        QString expected;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(QXlib_Fastenerdata&)> change;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"as made",
+         [](QXlib_Fastenerdata&) {},
+         {{7, local("12.50")}, {19, local("-10.00% / +10.00%")}, {6, "J"}}},
+        {"target 0",
+         [](QXlib_Fastenerdata& d) { d.joint.torque = 0; },
+         {{7, "-"}, {18, local("- N·m (12.61 N·m)")}}},
+        {"as made again",
+         [](QXlib_Fastenerdata&) {},
+         {{7, local("12.50")}, {18, local("12.50 N·m (12.61 N·m)")}, {3, EnumTranslator::resultText(1)}}},
+        {"upper tolerance",
+         [](QXlib_Fastenerdata& d) { d.joint.tol_upper = 200; },
+         {{19, local("-10.00% / +20.00%")}}},
+        {"no torque tolerance",
+         [](QXlib_Fastenerdata& d) { d.joint.tolerance_fun = 0; },
+         {{19, "-/-"}, {3, "-"}}},
+        {"other name", [](QXlib_Fastenerdata& d) { d.joint.name = "K"; }, {{6, "K"}}},
+        {"multiplier 1.5",
+         [](QXlib_Fastenerdata& d) { d.joint.torque_multiplier = 1.5f; },
+         {{20, "1.50"}, {7, local("18.75")}}},
+        {"fixing detection",
+         [](QXlib_Fastenerdata& d) {
+             d.joint.fixing_detection = true;
+             d.joint.fix_detection_torque = 1250;
+             d.joint.fix_detection_angle = 300;
+         },
+         {{21, "12.50 / 30.00"}}},
+        {"angle method",
+         [](QXlib_Fastenerdata& d) { d.joint.method = 2; },
+         {{7, "-"}, {10, local("30.00")}, {19, local("-5.00° / +5.00°")}}},
+        {"angle method, lower angle tolerance",
+         [](QXlib_Fastenerdata& d) {
+             d.joint.method = 2;
+             d.joint.tol_lower_angle = 100;
+         },
+         {{19, local("-10.00° / +5.00°")}}},
+        {"foot-pounds", [](QXlib_Fastenerdata& d) { d.joint.unit = 2; }, {{14, "ft·lb"}}},
+        {"not OK", [](QXlib_Fastenerdata& d) { d.result = 2; }, {{3, EnumTranslator::resultText(2)}}},
+    };
+    std::vector<QXlib_Fastenerdata> batch;
+    for (const Case& c : cases) {
+        batch.push_back(torqueResult());
+        c.change(batch.back());
+    }
+    model->AddFastenerDataToTable(batch, 0u);
+    ASSERT_EQ(model->rowCount(), static_cast<int>(std::size(cases)));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        SCOPED_TRACE(cases[row].what);
+        for (const Cell& cell : cases[row].cells) {
+            EXPECT_EQ(model->item(row, cell.column)->text(), cell.expected) << "column " << cell.column;
+        }
+    }
+}
+
 TEST_F(ResultModelRows, CellItemsAndNumbers) {
     QXlib_Fastenerdata data = torqueResult();
     model->appendFastenerDataRow(data);

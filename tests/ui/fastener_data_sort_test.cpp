@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QSignalBlocker>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,68 @@ TEST_F(ResultsSorting, NumericColumnsByValueAndTimeByText) {
         const auto [ids, shown] = sortedBy(c.column, c.order);
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(shown, texts);
+    }
+}
+
+// One proxy stays sorted by the measured torque while the rows under it change; after each
+// change it shows the order the cells give now, never one from values read before the change.
+TEST_F(ResultsSorting, TheSortFollowsEveryChangeOfTheRows) {
+    FastenerDataProxy proxy;
+    proxy.setSourceModel(&model);
+    testsupport::AttachedModelTester tester(&proxy);
+    proxy.sort(8, Qt::AscendingOrder);
+    const auto shownIds = [&proxy] {
+        std::vector<unsigned> ids;
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            ids.push_back(proxy.index(row, 0).data().toUInt());
+        }
+        return ids;
+    };
+    const auto sourceRowOf = [this](unsigned id) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.item(row, 0)->data(Qt::DisplayRole).toUInt() == id)
+                return row;
+        }
+        return -1;
+    };
+    ASSERT_EQ(shownIds(), (std::vector<unsigned>{3, 25, 12, 48, 7, 9, 100, 11}));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<unsigned> ids;
+    };
+    const Step steps[] = {
+        {"a torque changed in its cell",
+         [&] { model.item(sourceRowOf(100), 8)->setText(local("0.50")); },
+         {100, 3, 25, 12, 48, 7, 9, 11}},
+        {"the first row removed, then a torque changed below it",
+         [&] {
+             model.removeRows(sourceRowOf(7), 1);
+             model.item(sourceRowOf(25), 8)->setText(local("200.00"));
+         },
+         {100, 3, 12, 48, 9, 11, 25}},
+        {"a row appended",
+         [&] {
+             QXlib_Fastenerdata data = result({60, kTorque, 5000, 0, 500, at(2025, 2, 1, 9, 0, 0)});
+             model.appendFastenerDataRow(data);
+         },
+         {100, 3, 60, 12, 48, 9, 11, 25}},
+        {"a torque changed unseen, then the proxy told to sort again",
+         [&] {
+             {
+                 const QSignalBlocker quiet(&model);
+                 model.item(sourceRowOf(3), 8)->setText(local("300.00"));
+             }
+             proxy.invalidate();
+         },
+         {100, 60, 12, 48, 9, 11, 25, 3}},
+        {"the other direction", [&] { proxy.sort(8, Qt::DescendingOrder); }, {3, 25, 11, 9, 12, 48, 60, 100}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(shownIds(), step.ids);
     }
 }
 

@@ -213,10 +213,8 @@ void mdl_FastenerData::DisplayFastenerData() {
         return;
     }
     buildRowsInReset([this] {
-        while (shownCount_ < static_cast<int>(records_.size())) {
-            appendFastenerDataRow(records_[static_cast<size_t>(shownCount_)]);
-            ++shownCount_;
-        }
+        appendFastenerDataRows(records_.begin() + shownCount_, records_.end());
+        shownCount_ = static_cast<int>(records_.size());
     });
     emit contentsChanged();
 }
@@ -226,18 +224,16 @@ void mdl_FastenerData::AddFastenerDataToTable(uint NumberOfNewEntries) {
         if (NumberOfNewEntries > records_.size()) {
             return;
         }
-        for (size_t i = records_.size() - NumberOfNewEntries; i < records_.size(); ++i) {
-            appendFastenerDataRow(records_[i]);
-            ++shownCount_;
-        }
+        appendFastenerDataRows(records_.end() - static_cast<long>(NumberOfNewEntries), records_.end());
+        shownCount_ += static_cast<int>(NumberOfNewEntries);
     });
     emit contentsChanged();
 }
 
 void mdl_FastenerData::AddFastenerDataToTable(std::vector<QXlib::QXlib_Fastenerdata> dataList, uint from) {
     buildRowsInReset([this, &dataList, from] {
-        for (size_t i = from; i < dataList.size(); ++i) {
-            appendFastenerDataRow(dataList[i]);
+        if (from < dataList.size()) {
+            appendFastenerDataRows(dataList.begin() + static_cast<long>(from), dataList.end());
         }
     });
 }
@@ -340,13 +336,209 @@ float mdl_FastenerData::toleranceLimit(bool window, float target, float toleranc
     return std::floor(value + 0.5f);
 }
 
+// What a row shows of its joint setting. Every result of a joint setting shows the same texts,
+// so a batch of rows makes them once per joint setting and its rows share them; a batch holds
+// only a few joint settings. Each batch makes its own, so a new language is shown by the next one.
+struct mdl_FastenerData::RowTexts {
+    struct Joint {
+        QXlib::QXlib_Joint joint;  // the values the texts were made from
+        QString unit;
+        QString target;  // with "." as made; the targets column converts its whole text
+        QString targetAngle;
+        QString shownTarget;  // with the locale's point
+        QString shownTargetAngle;
+        QString shownJoining;
+        float targetNumber;
+        float targetAngleNumber;
+        float joiningNumber;
+        QString torqueTolerance;
+        QString angleTolerance;
+        QString tolerances;  // the tolerances column, with the locale's point
+        bool noTolerance;    // such a row shows "-" as its result
+        QString mode;
+        QString multiplier;
+        float multiplierNumber;
+        QString fixing;
+        QString name;
+    };
+
+    const Joint& of(const QXlib::QXlib_Joint& joint);
+    // The translated texts of small enumerations, asked for once per value.
+    const QString& result(int value);
+    const QString& yesNo(bool yes);
+    const QString& wrenchSize(int value);
+
+    std::vector<Joint> joints;
+    QMap<int, QString> results;
+    QMap<int, QString> wrenchSizes;
+    QString yes;
+    QString no;
+};
+
+namespace {
+
+// The text of a column that shows the torque, the angle or both, in the order of the method;
+// empty for an unknown method.
+QString byMethod(int method, const QString& torqueText, const QString& angleText) {
+    switch (method) {
+        case kMethodTorque:
+            return torqueText;
+        case kMethodAngle:
+            return angleText;
+        case kMethodTorqueAngle:
+            return torqueText + "\n" + angleText;
+        case kMethodAngleTorque:
+            return angleText + "\n" + torqueText;
+        default:
+            return QString();
+    }
+}
+
+// The joint values the shown texts are made from.
+bool sameShownJoint(const QXlib::QXlib_Joint& a, const QXlib::QXlib_Joint& b) {
+    return a.method == b.method && a.mode == b.mode && a.unit == b.unit && a.torque == b.torque &&
+           a.angle == b.angle && a.joining_torque == b.joining_torque && a.tolerance_fun == b.tolerance_fun &&
+           a.tolerance_fun_angle == b.tolerance_fun_angle && a.tol_lower == b.tol_lower &&
+           a.tol_upper == b.tol_upper && a.tol_lower_angle == b.tol_lower_angle &&
+           a.tol_upper_angle == b.tol_upper_angle && a.fixing_detection == b.fixing_detection &&
+           a.fix_detection_torque == b.fix_detection_torque &&
+           a.fix_detection_angle == b.fix_detection_angle && a.torque_multiplier == b.torque_multiplier &&
+           a.name == b.name;
+}
+
+}  // namespace
+
+const mdl_FastenerData::RowTexts::Joint& mdl_FastenerData::RowTexts::of(const QXlib::QXlib_Joint& joint) {
+    for (const Joint& known : joints) {
+        if (sameShownJoint(known.joint, joint)) {
+            return known;
+        }
+    }
+    const QString dash = QStringLiteral("-");
+    Joint texts;
+    texts.joint = joint;
+    const int method = joint.method;
+    const float multiplier = joint.torque_multiplier;
+    texts.unit = EnumTranslator::torqueUnitText(static_cast<unsigned int>(joint.unit));
+    const QString& unit = texts.unit;
+
+    QString target = dash;
+    if (method != kMethodAngle) {
+        float t = joint.torque * 0.01f * multiplier;
+        if (t >= 0.001f) {
+            if (joint.unit == kUnitInchOunce) {
+                t = std::floor(t + 0.5f);
+            }
+            target = twoDecimals(t);
+        }
+    }
+    QString targetAngle = method == kMethodTorque ? dash : twoDecimals(joint.angle * 0.1f);
+    QString joining = method == kMethodTorque ? dash : twoDecimals(joint.joining_torque * 0.01f);
+
+    const unsigned int torqueMode = static_cast<unsigned int>(joint.tolerance_fun);
+    const unsigned int angleMode = static_cast<unsigned int>(joint.tolerance_fun_angle);
+    const float lower = joint.tol_lower * 0.1f;
+    const float upper = joint.tol_upper * 0.1f;
+    const float lowerAngle = joint.tol_lower_angle * 0.1f;
+    const float upperAngle = joint.tol_upper_angle * 0.1f;
+    const float plainTarget = joint.torque * 0.01f;
+    const float angleTarget = joint.angle * 0.1f;
+    QString torqueTolerance =
+        torqueMode == kWindowTolerance
+            ? EnumTranslator::torqueToleranceText(torqueMode, plainTarget - lower, plainTarget + upper, unit)
+            : EnumTranslator::torqueToleranceText(torqueMode, lower, upper, unit);
+    QString angleTolerance = angleMode == kWindowTolerance
+                                 ? EnumTranslator::angleToleranceText(angleMode, angleTarget - lowerAngle,
+                                                                      angleTarget + upperAngle)
+                                 : EnumTranslator::angleToleranceText(angleMode, lowerAngle, upperAngle);
+
+    const float limitTarget = plainTarget * multiplier;
+    const bool window = torqueMode == kWindowTolerance;
+    const QString torquePart =
+        EnumTranslator::torqueToleranceText(torqueMode, toleranceLimit(window, limitTarget, -lower),
+                                            toleranceLimit(window, limitTarget, upper), unit);
+    const bool angleWindow = angleMode == kWindowTolerance;
+    const QString anglePart =
+        EnumTranslator::angleToleranceText(angleMode, toleranceLimit(angleWindow, angleTarget, -lowerAngle),
+                                           toleranceLimit(angleWindow, angleTarget, upperAngle));
+    QString tolerances = byMethod(method, torquePart, anglePart);
+
+    texts.targetNumber = target.toFloat();
+    texts.targetAngleNumber = targetAngle.toFloat();
+    texts.joiningNumber = joining.toFloat();
+    texts.target = target;
+    texts.targetAngle = targetAngle;
+    for (QString* text : {&target, &torqueTolerance, &targetAngle, &angleTolerance, &joining, &tolerances}) {
+        toLocaleDecimal(*text);
+    }
+    texts.shownTarget = target;
+    texts.shownTargetAngle = targetAngle;
+    texts.shownJoining = joining;
+    texts.torqueTolerance = torqueTolerance;
+    texts.angleTolerance = angleTolerance;
+    texts.noTolerance = tolerances.contains(QStringLiteral("-/-"));
+    texts.tolerances = tolerances;
+    texts.mode = EnumTranslator::funcModeText(static_cast<unsigned int>(joint.mode));
+    texts.multiplier = multiplier > 1.0f ? twoDecimals(multiplier) : dash;
+    texts.multiplierNumber = texts.multiplier.toFloat();
+    texts.fixing = joint.fixing_detection ? twoDecimals(joint.fix_detection_torque * 0.01f) + " / " +
+                                                twoDecimals(joint.fix_detection_angle * 0.1f)
+                                          : dash;
+    texts.name = QString::fromStdString(joint.name);
+    joints.push_back(std::move(texts));
+    return joints.back();
+}
+
+const QString& mdl_FastenerData::RowTexts::result(int value) {
+    auto found = results.find(value);
+    if (found == results.end()) {
+        found = results.insert(value, EnumTranslator::resultText(static_cast<unsigned int>(value)));
+    }
+    return found.value();
+}
+
+const QString& mdl_FastenerData::RowTexts::yesNo(bool yesValue) {
+    QString& text = yesValue ? yes : no;
+    if (text.isNull()) {
+        text = EnumTranslator::yesNoText(yesValue);
+    }
+    return text;
+}
+
+const QString& mdl_FastenerData::RowTexts::wrenchSize(int value) {
+    auto found = wrenchSizes.find(value);
+    if (found == wrenchSizes.end()) {
+        found = wrenchSizes.insert(value, EnumTranslator::wrenchSizeText(static_cast<unsigned int>(value)));
+    }
+    return found.value();
+}
+
 void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
+    RowTexts texts;
+    putFastenerDataRow(rowCount(), data, texts);
+}
+
+template <typename Record>
+void mdl_FastenerData::appendFastenerDataRows(Record first, Record last) {
+    // The rows are made room for at once; a result whose row gets no cell at all leaves no row,
+    // as when each row is appended on its own.
+    int row = rowCount();
+    setRowCount(row + static_cast<int>(last - first));
+    RowTexts texts;
+    for (Record record = first; record != last; ++record) {
+        if (putFastenerDataRow(row, *record, texts)) {
+            ++row;
+        }
+    }
+    setRowCount(row);
+}
+
+bool mdl_FastenerData::putFastenerDataRow(int row, QXlib::QXlib_Fastenerdata& data, RowTexts& texts) {
     const QXlib::QXlib_Joint& joint = data.joint;
     const uint id = storeIdOf(data);
     if (id > lastId_) {
         lastId_ = id;
     }
-    const int row = rowCount();
     QColor background(Qt::white);
     QColor foreground(Qt::black);
     switch (resultColourMode_) {
@@ -379,122 +571,55 @@ void mdl_FastenerData::appendFastenerDataRow(QXlib::QXlib_Fastenerdata& data) {
     };
 
     try {
+        const RowTexts::Joint& shown = texts.of(joint);
         const int method = joint.method;
-        const float multiplier = joint.torque_multiplier;
-        const QString unit = EnumTranslator::torqueUnitText(static_cast<unsigned int>(joint.unit));
+        const QString& unit = shown.unit;
         const QString dash = QStringLiteral("-");
 
-        QString target = dash;
-        if (method != kMethodAngle) {
-            float t = joint.torque * 0.01f * multiplier;
-            if (t >= 0.001f) {
-                if (joint.unit == kUnitInchOunce) {
-                    t = std::floor(t + 0.5f);
-                }
-                target = twoDecimals(t);
-            }
-        }
         float measured = data.get_Torque() * 0.001f;
         if (method != kMethodAngle) {
-            measured *= multiplier;
+            measured *= joint.torque_multiplier;
         }
         QString actual = twoDecimals(measured);
-        QString targetAngle = method == kMethodTorque ? dash : twoDecimals(joint.angle * 0.1f);
         QString actualAngle = method == kMethodTorque ? dash : twoDecimals(data.max_angle * 0.1);
-        QString joining = method == kMethodTorque ? dash : twoDecimals(joint.joining_torque * 0.01f);
 
-        const unsigned int torqueMode = static_cast<unsigned int>(joint.tolerance_fun);
-        const unsigned int angleMode = static_cast<unsigned int>(joint.tolerance_fun_angle);
-        const float lower = joint.tol_lower * 0.1f;
-        const float upper = joint.tol_upper * 0.1f;
-        const float lowerAngle = joint.tol_lower_angle * 0.1f;
-        const float upperAngle = joint.tol_upper_angle * 0.1f;
-        const float plainTarget = joint.torque * 0.01f;
-        const float angleTarget = joint.angle * 0.1f;
-        QString torqueTolerance = torqueMode == kWindowTolerance
-                                      ? EnumTranslator::torqueToleranceText(torqueMode, plainTarget - lower,
-                                                                            plainTarget + upper, unit)
-                                      : EnumTranslator::torqueToleranceText(torqueMode, lower, upper, unit);
-        QString angleTolerance = angleMode == kWindowTolerance
-                                     ? EnumTranslator::angleToleranceText(angleMode, angleTarget - lowerAngle,
-                                                                          angleTarget + upperAngle)
-                                     : EnumTranslator::angleToleranceText(angleMode, lowerAngle, upperAngle);
-
-        const float limitTarget = plainTarget * multiplier;
-        const bool window = torqueMode == kWindowTolerance;
-        const QString torquePart =
-            EnumTranslator::torqueToleranceText(torqueMode, toleranceLimit(window, limitTarget, -lower),
-                                                toleranceLimit(window, limitTarget, upper), unit);
-        const bool angleWindow = angleMode == kWindowTolerance;
-        const QString anglePart = EnumTranslator::angleToleranceText(
-            angleMode, toleranceLimit(angleWindow, angleTarget, -lowerAngle),
-            toleranceLimit(angleWindow, angleTarget, upperAngle));
-
-        const QString torqueValues = target + " " + unit + " (" + actual + " " + unit + ")";
-        const QString angleValues = targetAngle + QStringLiteral("° (") + actualAngle + QStringLiteral("°)");
-        QString targets;
-        QString tolerances;
-        switch (method) {
-            case kMethodTorque:
-                targets = torqueValues;
-                tolerances = torquePart;
-                break;
-            case kMethodAngle:
-                targets = angleValues;
-                tolerances = anglePart;
-                break;
-            case kMethodTorqueAngle:
-                targets = torqueValues + "\n" + angleValues;
-                tolerances = torquePart + "\n" + anglePart;
-                break;
-            case kMethodAngleTorque:
-                targets = angleValues + "\n" + torqueValues;
-                tolerances = anglePart + "\n" + torquePart;
-                break;
-            default:
-                break;
-        }
-        const float targetNumber = target.toFloat();
+        const QString torqueValues = shown.target + " " + unit + " (" + actual + " " + unit + ")";
+        const QString angleValues =
+            shown.targetAngle + QStringLiteral("° (") + actualAngle + QStringLiteral("°)");
+        QString targets = byMethod(method, torqueValues, angleValues);
         const float actualNumber = actual.toFloat();
-        const float targetAngleNumber = targetAngle.toFloat();
         const float actualAngleNumber = actualAngle.toFloat();
-        const float joiningNumber = joining.toFloat();
-        for (QString* text : {&target, &actual, &torqueTolerance, &targetAngle, &actualAngle, &angleTolerance,
-                              &joining, &targets, &tolerances}) {
+        for (QString* text : {&actual, &actualAngle, &targets}) {
             toLocaleDecimal(*text);
         }
 
         const bool direct = data.IsDirect();
-        const QString resultText = tolerances.contains(QStringLiteral("-/-"))
-                                       ? dash
-                                       : EnumTranslator::resultText(static_cast<unsigned int>(data.result));
+        const QString& resultText = shown.noTolerance ? dash : texts.result(data.result);
         putNumber(id, QString::number(id).toFloat());
         put(static_cast<uint>(data.serno));
         put(QString::fromStdString(data.assembly_object));
         put(resultText);
-        put(EnumTranslator::yesNoText(direct));
+        put(texts.yesNo(direct));
         put(direct ? QString() : QString::fromStdString(data.sequence_name));
-        put(direct ? QString() : QString::fromStdString(joint.name));
-        putNumber(target, targetNumber);
+        put(direct ? QString() : shown.name);
+        putNumber(shown.shownTarget, shown.targetNumber);
         putNumber(actual, actualNumber);
-        put(torqueTolerance);
-        putNumber(targetAngle, targetAngleNumber);
+        put(shown.torqueTolerance);
+        putNumber(shown.shownTargetAngle, shown.targetAngleNumber);
         putNumber(actualAngle, actualAngleNumber);
-        put(angleTolerance);
-        putNumber(joining, joiningNumber);
+        put(shown.angleTolerance);
+        putNumber(shown.shownJoining, shown.joiningNumber);
         put(unit);
-        put(EnumTranslator::funcModeText(static_cast<unsigned int>(joint.mode)));
+        put(shown.mode);
         put(localTimeText(data.time));
-        put(EnumTranslator::wrenchSizeText(static_cast<unsigned int>(data.get_DeviceType())));
+        put(texts.wrenchSize(static_cast<int>(data.get_DeviceType())));
         put(targets);
-        put(tolerances);
-        const QString multiplierText = multiplier > 1.0f ? twoDecimals(multiplier) : dash;
-        putNumber(multiplierText, multiplierText.toFloat());
-        put(joint.fixing_detection ? twoDecimals(joint.fix_detection_torque * 0.01f) + " / " +
-                                         twoDecimals(joint.fix_detection_angle * 0.1f)
-                                   : dash);
+        put(shown.tolerances);
+        putNumber(shown.multiplier, shown.multiplierNumber);
+        put(shown.fixing);
         put(QStringLiteral(" "));
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
     }
+    return column > 0;
 }

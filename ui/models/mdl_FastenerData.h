@@ -83,6 +83,13 @@ private:
     // Row building framed by one model reset with the model's signals blocked.
     template <typename Build>
     void buildRowsInReset(Build&& build);
+    // The texts a batch of rows shares (see the source).
+    struct RowTexts;
+    // Appends the rows of the records from first to last, with room made for all of them at once.
+    template <typename Record>
+    void appendFastenerDataRows(Record first, Record last);
+    // Puts the cells of one result into the row; false when not a single cell could be made.
+    bool putFastenerDataRow(int row, QXlib::QXlib_Fastenerdata& data, RowTexts& texts);
 
     std::vector<QXlib::QXlib_Fastenerdata> records_;
     int resultColourMode_ = 2;
