@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,8 +165,11 @@ struct Connection {
 // results stored.
 std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedResults,
                          Connection connection = {}) {
-    bench::StoreFolder own;
-    bench::StoreFolder& folder = connection.folder != nullptr ? *connection.folder : own;
+    // A folder of its own only when none is shared: each sets the registry the store reads.
+    std::optional<bench::StoreFolder> own;
+    if (connection.folder == nullptr)
+        own.emplace();
+    bench::StoreFolder& folder = connection.folder != nullptr ? *connection.folder : *own;
     QXlib::QuelvStateMachine machine;
     if (!folder.open(machine)) {
         bench::fail("the store did not open");
