@@ -46,18 +46,8 @@ int roundDownToMultiple(int value, int step) {
 }
 
 bool app_Quelvix::isSupportedDeviceType(int typeCode) {
-    switch (typeCode) {
-        case 3:
-        case 18:
-        case 19:
-        case 20:
-        case 22:
-        case 24:
-        case 96:
-            return true;
-        default:
-            return false;
-    }
+    // The wrenches with pages here are those whose settings the state machine writes.
+    return QXlib::SettingsWritableTypeCode(typeCode);
 }
 
 void app_Quelvix::updateWindowTitle() {

@@ -1,5 +1,8 @@
 #include "records/QXlib_BaseDevice.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "records/DeviceTables.h"
 #include "records/QXlib_error.h"
 #include "statemachine/QuelvStateMachine.h"
@@ -9,6 +12,9 @@ namespace QXlib {
 namespace {
 
 constexpr int kDefaultMarker = -2;  // "the caller's default" in the tables below
+
+// Type codes whose settings this program knows how to show and write back.
+constexpr int kSettingsWritableTypes[] = {3, 18, 19, 20, 22, 24, 96};
 
 struct TypeOverride {
     int type_code;
@@ -174,6 +180,11 @@ void QXlib_BaseDevice::FitNameToDevice(std::string& name) const {
 
 bool IsKnownTypeCode(int type_code) {
     return TypeSpanTable().count(type_code) != 0;
+}
+
+bool SettingsWritableTypeCode(int type_code) {
+    return std::find(std::begin(kSettingsWritableTypes), std::end(kSettingsWritableTypes), type_code) !=
+           std::end(kSettingsWritableTypes);
 }
 
 Device_Type TypeFromMA846(int measuring_range, Device_Type default_type) {

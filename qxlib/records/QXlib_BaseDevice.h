@@ -80,6 +80,11 @@ private:
 // True when the type code has a row in the type-span table.
 bool IsKnownTypeCode(int type_code);
 
+// True for the type codes whose settings (presets, direct-mode joint, joint settings and
+// sequences) this program shows and writes. A known type outside them (21) is read and its
+// results are erased after the read, but its settings are never written.
+bool SettingsWritableTypeCode(int type_code);
+
 // Device_Type of a wrench from the measuring-range value it reports (its lower range limit in
 // thousandths of N·m); a value the family does not know gives the default.
 Device_Type TypeFromMA846(int measuring_range, Device_Type default_type);

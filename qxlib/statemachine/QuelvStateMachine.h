@@ -370,8 +370,9 @@ public:
     // ---- writing and commands ----
     // Builds the family's write image and starts the write (code 1 for a family without one).
     // A record the wrench cannot take refuses the whole write before anything is sent: the
-    // error slot hears it (thrown when not taken), and the outcome says why.
-    WriteOutcome WriteData(bool writeAll);
+    // error slot hears it (thrown when not taken), and the outcome says why. The settings of a
+    // type this program does not write are refused alike; only the erase after a read goes on.
+    WriteOutcome WriteData(bool writeAll, WriteRequest request = WriteRequest::Settings);
     // Factory defaults of presets and direct joint, an empty image, then everything written.
     void ResetDeviceToFactoryDefaults();
     // The 847 driver writes the message states at the next write.
@@ -554,6 +555,8 @@ private:
     void finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency);
     // A write sequencer's refusal: kept for WriteData's outcome, then to the error slot.
     void refuseWrite(const QXlib_error& why);
+    // Whether this program writes the connected type's settings (its results are erased anyway).
+    bool settingsWritable() const;
     // 847: the capability bytes and flags derived from type code and firmware.
     void applyCapabilities847();
     // 847: the answer to the lock telegram.

@@ -8,6 +8,11 @@
 
 namespace QXlib {
 
+// Who asks for a write. The user's Save (and factory reset) writes the settings the window
+// shows; the store's write-back after a read rewrites what was read, without the results, so
+// that they are erased on the wrench.
+enum class WriteRequest { Settings, EraseAfterRead };
+
 // What WriteData did: the write started, or it was refused before anything was sent, and why.
 struct WriteOutcome {
     bool started = false;

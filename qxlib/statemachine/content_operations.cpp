@@ -47,6 +47,7 @@ constexpr const char kJointsExceeded[] =
 constexpr const char kSequencesExceeded[] =
     "The sequence number on device exceeded.\n\nMaximum allowed sequences on device:'%1'\n";
 constexpr const char kSingleSequenceExceeded[] = "The sequence number on device exceeded.";
+constexpr const char kSettingsNotWritable[] = "The settings of a wrench of type %1 cannot be written here.";
 
 // Wrenches of these type codes hold a single sequence.
 bool single_sequence_type(int type_code) {
@@ -490,19 +491,25 @@ void QuelvStateMachine::startWrite() {
 
 // ---- writing and commands ------------------------------------------------------------------------
 
-WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag) {
+WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag, WriteRequest request) {
     const ContentGuard content = LockContent();
     const auto& writers = familyMaps().write;
     const auto writer = writers.find(connectedFamily());
     if (writer == writers.end()) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kWriteDataSignature);
     }
+    WriteOutcome outcome;
+    writeRefusal_ = QXlib_error();
+    if (request == WriteRequest::Settings && !settingsWritable()) {
+        refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, Format(Translate(kSettingsNotWritable),
+                                                          static_cast<unsigned>(device_.get_TypeCode()))));
+        outcome.refusal = writeRefusal_;
+        return outcome;
+    }
     writeAll = writeAllFlag;
     // A refused write leaves the wrench as it is, without the restart that ends a write.
     const bool restart_before = core_.restart_after_write;
     core_.restart_after_write = true;
-    WriteOutcome outcome;
-    writeRefusal_ = QXlib_error();
     try {
         outcome.started = (this->*(writer->second))();
     } catch (...) {
@@ -516,6 +523,10 @@ WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag) {
     return outcome;
 }
 
+bool QuelvStateMachine::settingsWritable() const {
+    return SettingsWritableTypeCode(device_.get_TypeCode());
+}
+
 void QuelvStateMachine::refuseWrite(const QXlib_error& why) {
     writeRefusal_ = why;
     ReportOrThrow(why);
@@ -526,6 +537,10 @@ void QuelvStateMachine::ResetDeviceToFactoryDefaults() {
     // A family without write gives nothing up before it says so.
     if (familyMaps().write.count(connectedFamily()) == 0) {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE, kWriteDataSignature);
+    }
+    if (!settingsWritable()) {
+        WriteData(true);  // refused before the image is touched: the wrench keeps what it holds
+        return;
     }
     device_.SetToFactoryDefaults();
     sequences_.clear();

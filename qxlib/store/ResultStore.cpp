@@ -407,7 +407,7 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
         machine.writeAll = false;
         results.clear();
         try {
-            outcome.writeBack = machine.WriteData(false);
+            outcome.writeBack = machine.WriteData(false, WriteRequest::EraseAfterRead);
         } catch (const QXlib_error& refusal) {
             // The results are committed: a refusal nobody took is the caller's to report, not
             // an exception that would make the stored read look lost.

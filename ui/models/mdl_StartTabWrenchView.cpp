@@ -374,23 +374,31 @@ bool mdl_StartTabWrenchView::addToWrench(int function, QXlib::QXlib_BaseDevAdapt
     if (stateMachine == nullptr) {
         return false;
     }
+    bool range = false;
     try {
-        return stateMachine->ManipulateSequences(static_cast<QXlib::ManipFunction>(function), record);
+        if (stateMachine->ManipulateSequences(static_cast<QXlib::ManipFunction>(function), record)) {
+            return true;
+        }
+        // The device check's refusal went to the error slot, which takes it silently (it runs for
+        // every row the start tab shows): a record outside the measuring range still gets its
+        // warning here.
+        guarded([&] { range = outsideMeasuringRange(jointIds); });
     } catch (const QXlib_error& error) {
         // The device check refuses a joint setting as unsupported and marks why; a refusal for
         // the measuring range is the user's to know in plain words.
-        bool range = error.get_Code() == QXLIB_JOINTDEV_TORQUE_OUT_OF_RANGE ||
-                     error.get_Code() == QXLIB_JOINTDEV_JTORQUE_OUT_OF_RANGE;
+        range = error.get_Code() == QXLIB_JOINTDEV_TORQUE_OUT_OF_RANGE ||
+                error.get_Code() == QXLIB_JOINTDEV_JTORQUE_OUT_OF_RANGE;
         if (!range && error.get_Code() == QXLIB_UNSUPPORTED) {
             guarded([&] { range = outsideMeasuringRange(jointIds); });
         }
-        if (range) {
-            showRangeWarning(refusal);
-        } else {
+        if (!range) {
             emit qxlibErrorOccured(error);
         }
     } catch (const SQLerror_base& error) {
         emit qxlibErrorOccured(QXlib_error(error, "Database error while editing the wrench content"));
+    }
+    if (range) {
+        showRangeWarning(refusal);
     }
     return false;
 }

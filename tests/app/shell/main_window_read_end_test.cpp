@@ -235,4 +235,32 @@ TEST_F(UnsupportedWrench, IsReadAndErasedWithItsTabClosedAndOneBox) {
     EXPECT_TRUE(window->close());
 }
 
+// Asked of the state machine itself, a Save's write for it is refused with its reason, and
+// nothing goes out: the wrench's memory stays as it was, byte for byte.
+TEST_F(UnsupportedWrench, ASaveWriteIsRefusedAndLeavesTheMemoryAsItWas) {
+    ASSERT_TRUE(waitFor([&] { return readEnds.size() >= 2; })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); }));
+    const sim::Bytes before = simulated->family847().memory();
+    const int erases = simulated->received(kErase);
+    const int blocks = simulated->received(sim::Family847::kSetMemory);
+
+    QXlib::WriteOutcome outcome;
+    {
+        const auto content = window->machine().LockContent();
+        outcome = window->machine().WriteData(false);
+    }
+
+    EXPECT_TRUE(outcome.refused());
+    EXPECT_EQ(outcome.refusal.get_Code(), QXLIB_UNSUPPORTED);
+    EXPECT_EQ(outcome.refusal.get_Message(), "The settings of a wrench of type 21 cannot be written here.");
+    // The connection keeps polling after the refusal, and no write went out meanwhile.
+    const int polls = simulated->received(keepAlive(Family::F847));
+    ASSERT_TRUE(waitFor([&] { return simulated->received(keepAlive(Family::F847)) > polls + 1; }));
+    EXPECT_EQ(simulated->received(kErase), erases);
+    EXPECT_EQ(simulated->received(sim::Family847::kSetMemory), blocks);
+    EXPECT_TRUE(simulated->family847().memory() == before);
+    EXPECT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_TRUE(window->close());
+}
+
 }  // namespace

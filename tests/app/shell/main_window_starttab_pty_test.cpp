@@ -345,6 +345,62 @@ TEST_F(StartTab847, CopiedRecordsReachTheWrenchOnlyWithSave) {
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
+// A record the wrench cannot take (JX: 500 N·m on a 10 - 100 N·m wrench), chosen with the
+// keyboard since its row is disabled for the mouse: the wrench tree's one warning, in the user's
+// language, and the image and the tree as they were.
+struct RefusedCopyCase {
+    const char* label;
+    const char* language;
+    bool sequence;       // the sequence SX (J1, JX) instead of JX alone
+    const char* branch;  // the title of the record's branch in that language
+    const char* title;
+    const char* text;
+};
+
+void PrintTo(const RefusedCopyCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class RefusedCopy : public StartTab847, public ::testing::WithParamInterface<RefusedCopyCase> {
+protected:
+    RefusedCopy() { language = GetParam().language; }
+};
+
+TEST_P(RefusedCopy, ShowsTheRangeWarningOnceAndLeavesTheWrenchTreeAsItWas) {
+    const RefusedCopyCase& c = GetParam();
+    if (c.sequence) {
+        ASSERT_GT(createSequence("SX", {j1, tooStrong}), 0);
+    }
+    const QModelIndex row = dbRow(QString::fromUtf8(c.branch), c.sequence ? "SX" : "JX");
+    ASSERT_FALSE(row.flags() & Qt::ItemIsEnabled);
+    const QStringList image = imageNames();
+    const QStringList tree = wrenchRows();
+    ASSERT_EQ(tree, image);
+    boxes.clear();
+
+    copyToWrench({row});
+
+    ASSERT_EQ(boxes.boxes().size(), 1u) << connectedwindow::allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, QString::fromUtf8(c.title));
+    EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(c.text));
+    EXPECT_EQ(imageNames(), image);
+    EXPECT_EQ(wrenchRows(), tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RefusedCopy,
+    ::testing::Values(
+        RefusedCopyCase{"JointInGerman", "de", false, "Schraubfälle", "Warnung",
+                        "Der ausgewählte Schraubfall passt nicht zum Messbereich des Schlüssels. Kopieren "
+                        "nicht möglich."},
+        RefusedCopyCase{"SequenceInGerman", "de", true, "Ablaufpläne", "Warnung",
+                        "Mindestens ein Schraubfall des ausgewählten Ablaufplans passt nicht zum Messbereich "
+                        "des Schlüssels. Kopieren nicht möglich."},
+        RefusedCopyCase{"JointInEnglish", "en", false, "Joint settings", "Warning",
+                        "The selected joint setting does not match the measuring range of the wrench. "
+                        "Copying not possible."}),
+    [](const ::testing::TestParamInfo<RefusedCopyCase>& info) { return std::string(info.param.label); });
+
 // ---- the 847: the wrench tree -------------------------------------------------------------
 
 // The wrench's entries have no database record: the read stored no results.

@@ -204,6 +204,40 @@ TEST_F(Image847, ANewWriteStartsWithoutCarry) {
     EXPECT_EQ(machine.blockLength, 0u);
 }
 
+// Type 21 belongs to the 847 family, but this program does not write its settings: a Save's
+// write and a factory reset are refused before anything is built or sent (through the slot,
+// thrown when not taken) and leave the image; the erase after a read goes on.
+TEST_F(Image847, SettingsOfAnUnwrittenTypeAreRefusedItsEraseAfterAReadGoesOn) {
+    connect(21, 847, 13);  // 12 - 120 N·m
+    machine.get_Joints() = {list_joint(1, "J1")};
+    machine.get_Sequences() = {sequence_of(10000, "J1", {1}, true)};
+    identify_image();
+    machine.writeImage = "before";
+
+    const QXlib::WriteOutcome save = machine.WriteData(false);
+    EXPECT_TRUE(save.refused());
+    EXPECT_EQ(save.refusal.get_Code(), QXLIB_UNSUPPORTED);
+    EXPECT_EQ(save.refusal.get_Message(), "The settings of a wrench of type 21 cannot be written here.");
+    ASSERT_EQ(Errors::list().size(), 1u);
+    EXPECT_EQ(Errors::list()[0].get_Message(), save.refusal.get_Message());
+    expect_nothing_started("before");
+
+    machine.cb_Error = nullptr;
+    EXPECT_THROW(machine.WriteData(false), QXlib_error);
+    EXPECT_THROW(machine.ResetDeviceToFactoryDefaults(), QXlib_error);
+    machine.cb_Error = &Errors::take;
+    EXPECT_EQ(machine.get_Sequences().size(), 1u) << "a refused factory reset destroys nothing";
+    EXPECT_EQ(machine.get_Joints().size(), 1u);
+    expect_nothing_started("before");
+
+    const QXlib::WriteOutcome erase = machine.WriteData(false, QXlib::WriteRequest::EraseAfterRead);
+    EXPECT_TRUE(erase.started);
+    EXPECT_FALSE(erase.refused());
+    EXPECT_EQ(machine.machine()->target_substate, 10);
+    EXPECT_TRUE(machine.writeInProgress);
+    EXPECT_EQ(g_transfer_starts, 1);
+}
+
 using Image846 = WriteImages;
 
 TEST_F(Image846, JointsInUseThenOrdinarySequencesFromOne) {
