@@ -3,7 +3,8 @@
 // same rows; and the opening of a database of the first schema that holds many results, which
 // upgrades it to the current schema.
 //
-//   store_bench                 the figures (10,000 results; 100,000 results to upgrade)
+//   store_bench                 the figures (10,000 results; a second connection of a wrench
+//                               with 4,000 results; 100,000 results to upgrade)
 //   store_bench --results=N     a read of N results
 //   store_bench --smoke         tiny sizes, checks the outcome only
 
@@ -120,6 +121,44 @@ void StoreOneRead(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     state.counters["us_per_result"] = total / static_cast<double>(state.iterations()) / n * 1e6;
+}
+
+// A second connection of a wrench whose results are all stored already: the same image read
+// again by a new state machine, every result found stored. The iteration time is the second
+// store; the first store's time stands beside it.
+void StoreSecondConnection(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    const std::string database = folder.file("again.db");
+    double first_total = 0;
+    double second_total = 0;
+    for (auto _ : state) {
+        first_total += storeOnce(folder, empty, database, n, nullptr);
+        auto machine = std::make_unique<QuelvStateMachine>();
+        if (!folder.open(database, *machine)) {
+            bench::fail("the store did not open " + database);
+            return;
+        }
+        connect847(*machine);
+        fillImage(*machine, n);
+        const auto begin = std::chrono::steady_clock::now();
+        const bool stored = QXlib::StoreResultsFromDevice_847(*machine);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        if (!stored || machine->storedResultCount != 0)
+            bench::fail("the second connection stored " + std::to_string(machine->storedResultCount));
+        machine.reset();
+        folder.close();
+        if (bench::queryInt(database, "select count(*) from joint_data") != n)
+            bench::fail("joint_data does not hold the results once");
+        second_total += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["first_ms"] = first_total / iterations * 1e3;
+    state.counters["second_ms"] = second_total / iterations * 1e3;
+    state.counters["second_over_first"] = second_total / first_total;
 }
 
 // The statements the store ran for one read, recorded once per size.
@@ -254,6 +293,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StoreOneReadBareInserts", StoreOneReadBareInserts)
         ->Arg(results)
+        ->UseManualTime()
+        ->Iterations(repeats)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StoreSecondConnection", StoreSecondConnection)
+        ->Arg(small ? results : 4000)
         ->UseManualTime()
         ->Iterations(repeats)
         ->Unit(benchmark::kMillisecond);

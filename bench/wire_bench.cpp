@@ -7,7 +7,8 @@
 // period per round trip.
 //
 //   wire_bench                  847 reads of 1,000 and 4,000 results, 846 and 874 images, each
-//                               at 57,600 and 115,200 baud; an 847 write-back
+//                               at 57,600 and 115,200 baud; an 847 write-back; an 847 of 4,000
+//                               results connected twice, the storing of both connections
 //   wire_bench --smoke          a small read of each family and a write, checks the outcome only
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,16 +152,30 @@ bool serveUntil(Done done, int timeoutMs) {
     return true;
 }
 
+// How a connection runs: on a store of its own or on one it shares with other connections (for
+// the same wrench connected again), erasing the wrench after the read or keeping its results.
+struct Connection {
+    bench::StoreFolder* folder = nullptr;
+    bool erase = true;
+    Clock::time_point* completed = nullptr;  // when the last wanted read was reported complete
+};
+
 // Connects the wrench through the controller and waits for the given number of completed reads
 // (a read, then the write-back and the read after it). What the wrench received, in order; the
 // results stored.
-std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedResults) {
-    bench::StoreFolder folder;
+std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedResults,
+                         Connection connection = {}) {
+    // A folder of its own only when none is shared: each sets the registry the store reads.
+    std::optional<bench::StoreFolder> own;
+    if (connection.folder == nullptr)
+        own.emplace();
+    bench::StoreFolder& folder = connection.folder != nullptr ? *connection.folder : *own;
     QXlib::QuelvStateMachine machine;
     if (!folder.open(machine)) {
         bench::fail("the store did not open");
         return {};
     }
+    machine.deleteDataOnWrench = connection.erase;
     {
         testsupport::CapturedStream out(1);  // the drivers' dumps
         registerConnectionMetaTypes();
@@ -169,7 +185,10 @@ std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedRe
         app::ConnectionsController controller(&machine, nullptr);
         QObject context;
         QObject::connect(&controller, &app::ConnectionsController::deviceDataComplete, &context,
-                         [&completes] { ++completes; });
+                         [&completes, &connection, completesWanted] {
+                             if (++completes == completesWanted && connection.completed != nullptr)
+                                 *connection.completed = Clock::now();
+                         });
         QObject::connect(&controller, &app::ConnectionsController::qxlibErrorOccured, &context,
                          [&errors](QXlib_error error) {
                              ++errors;
@@ -185,6 +204,7 @@ std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedRe
     }
     *storedResults =
         static_cast<int>(bench::queryInt(folder.file("bench.db"), "select count(*) from joint_data"));
+    folder.close();
     return wrench.arrivals();
 }
 
@@ -312,6 +332,43 @@ void Read847(benchmark::State& state) {
     }
 }
 
+// From the last memory request of the connection's read (its arrivals from `from` on) to the
+// report that the read is complete: the read's last answer, then storing its results.
+double storingSeconds(const std::vector<Arrival>& arrivals, size_t from, Clock::time_point completed) {
+    Clock::time_point lastRequest = completed;
+    for (size_t i = from; i < arrivals.size(); ++i) {
+        if (arrivals[i].command == sim::Family847::kReadMemory)
+            lastRequest = arrivals[i].at;
+    }
+    return std::chrono::duration<double>(completed - lastRequest).count();
+}
+
+// The same 847 connected twice on one store, its results kept on the wrench: the second
+// connection finds every result stored. Arguments: results, baud.
+void ReadAgain847(benchmark::State& state) {
+    const int results = static_cast<int>(state.range(0));
+    const auto baud = static_cast<unsigned>(state.range(1));
+    for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, true);
+        wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withResults847(results));
+        bench::StoreFolder folder;
+        Clock::time_point completed;
+        int stored = 0;
+        const std::vector<Arrival> first = run(wrench, 1, &stored, {&folder, false, &completed});
+        const double firstStoring = storingSeconds(first, 0, completed);
+        if (stored != results)
+            bench::fail("stored " + std::to_string(stored) + " of " + std::to_string(results) + " results");
+        const std::vector<Arrival> all = run(wrench, 1, &stored, {&folder, false, &completed});
+        const double secondStoring = storingSeconds(all, first.size(), completed);
+        if (stored != results)
+            bench::fail("the second connection left " + std::to_string(stored) + " results stored");
+        state.SetIterationTime(secondStoring);
+        state.counters["first_storing_ms"] = firstStoring * 1e3;
+        state.counters["second_storing_ms"] = secondStoring * 1e3;
+        state.counters["second_over_first"] = secondStoring / firstStoring;
+    }
+}
+
 // Arguments: results, baud, older hardware (1: one-byte record index, no clock) or not (0).
 void Read846(benchmark::State& state) {
     const int results = static_cast<int>(state.range(0));
@@ -367,7 +424,8 @@ int main(int argc, char** argv) {
     auto read846 = benchmark::RegisterBenchmark("Read846", Read846);
     auto read874 = benchmark::RegisterBenchmark("Read874", Read874);
     auto write = benchmark::RegisterBenchmark("WriteBack847", WriteBack847);
-    for (auto* b : {read847, read846, read874, write})
+    auto again = benchmark::RegisterBenchmark("ReadAgain847", ReadAgain847);
+    for (auto* b : {read847, read846, read874, write, again})
         b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     if (small) {
         read847->Args({20, 115200, 1});
@@ -375,6 +433,7 @@ int main(int argc, char** argv) {
         read846->Args({20, 115200, 1});
         read874->Args({60, 115200});
         write->Args({5, 115200});
+        again->Args({20, 115200});
     } else {
         for (int64_t baud : {57600, 115200}) {
             read847->Args({1000, baud, 1});
@@ -385,6 +444,7 @@ int main(int argc, char** argv) {
             write->Args({250, baud});
         }
         read847->Args({1000, 57600, 0});  // the requests crossing at once, as measured before
+        again->Args({4000, 57600});
     }
     return bench::runBenchmarks(argc, argv);
 }

@@ -202,6 +202,11 @@ QXlib_Joint LoadJoint(const QXlib_StoreAdapter& store) {
     return joint;
 }
 
+bool LoadJointWithoutUsage(const QXlib_StoreAdapter& store, QXlib_Joint& joint) {
+    joint = QXlib_Joint();
+    return RunGuarded("Error at loading a join", [&] { joint = load_row(store.id); });
+}
+
 void LoadJoints(const std::vector<QXlib_StoreAdapter>& stores, std::vector<QXlib_Joint>& joints) {
     std::map<int32_t, Usage> usage;
     if (!RunGuarded("Error at loading a join", [&] { usage = read_all_usage(); })) {
@@ -371,16 +376,21 @@ void QXlib_JointStoreAdapter::Delete(QXlib_Joint& joint) {
     }
 }
 
-int64_t FindOrInsertJoint(QXlib_Joint& joint, bool findOnly, bool undeletedOnly) {
+void ReportJointLookupProgress(bool findOnly, bool undeletedOnly) {
     if (QuelvStateMachine* machine = RegisteredStateMachine()) {
         machine->ReportProgress(findOnly ? 1 : 0, undeletedOnly ? 1 : 0);
     }
-    std::string sql =
+}
+
+JointLookup JointLookupStatement(const QXlib_Joint& joint, bool undeletedOnly) {
+    JointLookup lookup;
+    std::string& sql = lookup.sql;
+    ArgumentList& arguments = lookup.arguments;
+    sql =
         "select max(id) from joint_setting where cast(coalesce(is_direct,0) as bool)=? and  ( "
         "(coalesce(memid,?)=? and trim(coalesce(name,''))=trim(?) and unit=? and method=?) or    "
         "(coalesce(memid,?)=? and trim(coalesce(name,''))=trim(?) and unit=? and method=? and mode=?) ) ";
     // An empty name is bound as '': NULL would never equal trim(coalesce(name,'')).
-    ArgumentList arguments;
     arguments << joint.is_direct << kMemidPacked << kMemidPacked << joint.name << joint.unit << joint.method
               << kMemidPacked << kMemidCurrent << joint.name << joint.unit << joint.method << joint.mode;
     AppendOptionalCondition(sql, arguments, "angle", static_cast<float>(joint.angle * 0.1), 0.0f);
@@ -405,12 +415,21 @@ int64_t FindOrInsertJoint(QXlib_Joint& joint, bool findOnly, bool undeletedOnly)
     if (undeletedOnly) {
         sql += " and cast(coalesce(deleted,false) as bool)=false ";
     }
-    Query lookup(sql);
-    lookup << arguments;
+    return lookup;
+}
+
+int64_t FindOrInsertJoint(QXlib_Joint& joint, bool findOnly, bool undeletedOnly, bool* inserted) {
+    ReportJointLookupProgress(findOnly, undeletedOnly);
+    const JointLookup statement = JointLookupStatement(joint, undeletedOnly);
+    Query lookup(statement.sql);
+    lookup << statement.arguments;
     Query_Row& row = lookup.FetchOne();
     if (row.getIndicator() != 0) {
         if (findOnly) {
             return 0;
+        }
+        if (inserted != nullptr) {
+            *inserted = true;
         }
         int id = 0;
         RunGuarded("Error at insertion of joint settings", [&] { id = InsertJointSetting(joint, true); });

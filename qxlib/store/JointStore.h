@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "ArgumentList.h"
 #include "records/QXlib_Joint.h"
 #include "store/QXlib_StoreAdapter.h"
 
@@ -18,6 +20,11 @@ namespace QXlib {
 // The joint_setting row of the store part's id as a joint setting, with its version
 // information and usage figures; an id without row gives a default joint with id 0.
 QXlib_Joint LoadJoint(const QXlib_StoreAdapter& store);
+
+// LoadJoint without the usage figures, for callers that only need the row and its version
+// information: the figures count every result stored with the row. false when the error slot
+// took a database error (the joint is then a default one, as LoadJoint gives it).
+bool LoadJointWithoutUsage(const QXlib_StoreAdapter& store, QXlib_Joint& joint);
 
 // Appends the joint settings of the store parts, in their order, each as LoadJoint loads it; the
 // usage figures of all of them come from one grouped query instead of one query each. An error
@@ -36,7 +43,20 @@ int InsertJointSetting(QXlib_Joint& joint, bool fromDevice);
 // false a missing one is inserted (created by "QX"). undeletedOnly leaves deleted rows out.
 // Errors of the lookup itself reach the caller's guarded block; those of the insert go
 // through the error slot ("Error at insertion of joint settings"), 0 when it takes them.
-int64_t FindOrInsertJoint(QXlib_Joint& joint, bool findOnly, bool undeletedOnly);
+// *inserted, when given, becomes true when no row matched and the setting was inserted.
+// Every lookup reports progress to the registered state machine first.
+int64_t FindOrInsertJoint(QXlib_Joint& joint, bool findOnly, bool undeletedOnly, bool* inserted = nullptr);
+
+// The statement FindOrInsertJoint finds a setting's row with. Two settings with equal statements
+// (text and bound values) find the same row.
+struct JointLookup {
+    std::string sql;
+    ArgumentList arguments;
+};
+JointLookup JointLookupStatement(const QXlib_Joint& joint, bool undeletedOnly);
+
+// The progress report of one FindOrInsertJoint, for a lookup answered without the database.
+void ReportJointLookupProgress(bool findOnly, bool undeletedOnly);
 
 // Gives every undeleted sequence with a step on oldJointId a new version in which that step
 // uses newJointId; with newJointId 0 the new versions have no steps. The process steps move

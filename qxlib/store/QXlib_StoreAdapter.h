@@ -94,8 +94,9 @@ public:
     // The row of a sequence read from a wrench, matched by exact name (deleted rows
     // included) and by this store part's joint ids; inserted (created by "QX") when none
     // matches and findOnly is false. Packed as PackStoreIds (0 when nothing was found).
-    // Database errors reach the caller's guarded block.
-    int64_t InsertSequenceFromDevice(const QXlib_Seq& sequence, bool findOnly);
+    // Database errors reach the caller's guarded block. *inserted, when given, becomes true
+    // when the row was inserted.
+    int64_t InsertSequenceFromDevice(const QXlib_Seq& sequence, bool findOnly, bool* inserted = nullptr);
 
     std::vector<int32_t> joint_ids;          // database ids of the steps, in step order
     std::vector<int32_t> current_joint_ids;  // current ids of those joint settings

@@ -18,6 +18,7 @@
 #include "store/DeviceStore.h"
 #include "store/Extensions.h"
 #include "store/JointStore.h"
+#include "store/ReadLookups.h"
 #include "store/RowValues.h"
 #include "store/StoreGuard.h"
 #include "store/StoreState.h"
@@ -33,12 +34,6 @@ constexpr char kDeleteContext[] = "Error at deletion of fastener data";
 constexpr char kDeleteSignature[] =
     "static void QXlib::QXlib_FastenerStoreAdapter::Delete(QXlib::QXlib_Fastenerdata&)";
 
-constexpr char kDuplicateWithTime[] =
-    "select min(id) from joint_data where serno=? and time=? and max_torque=? and max_angle=? and "
-    "sequence_id=? and settings_id=?";
-constexpr char kDuplicateWithoutTime[] =
-    "select min(id) from joint_data where serno=? and max_torque=? and max_angle=? and sequence_id=? and "
-    "settings_id=?";
 constexpr char kInsertResult[] =
     "insert into joint_data "
     "(serno,time,max_torque,max_angle,sequence_id,settings_id,assembly_object,slot_id,seq_position,result,"
@@ -103,7 +98,8 @@ constexpr char kSelectSetting[] =
 constexpr char kUpdateSetting[] =
     "update global_settings set wert=? where coalesce(userid,0)=0 and program=? and name=?";
 constexpr char kInsertSetting[] = "insert into global_settings (userid,program,name,wert) values (0,?,?,?)";
-constexpr char kStoredRow[] = "select serno,max_torque,max_angle,sequence_id,settings_id from joint_data where id=?";
+constexpr char kStoredRow[] =
+    "select serno,max_torque,max_angle,sequence_id,settings_id from joint_data where id=?";
 
 std::string unerased_read_name(uint32_t serial) {
     return kUnerasedReadPrefix + std::to_string(serial);
@@ -168,21 +164,10 @@ bool row_holds(int32_t id, const QXlib_Fastenerdata& result, int torque, int32_t
            sequence == sequence_id && settings == settings_id;
 }
 
-// The database id of the wrench's joint setting, found or inserted; the joint takes it.
-int32_t store_joint(QXlib_Joint& joint) {
-    const int64_t found = FindOrInsertJoint(joint, false, false);
-    const int32_t id = PackedRowId(found);
-    QXlib_JointStoreAdapter& store = joint.get_StoreAdapter();
-    store.id = id;
-    store.base_id = PackedBaseId(found);
-    store.current_id = LoadJoint(QXlib_StoreAdapter(id)).get_StoreAdapter().current_id;
-    return id;
-}
-
 // The sequence the result was measured with, as a working copy with the database identity of
 // its steps. `joint` is the result's joint setting on the wrench.
 QXlib_Seq sequence_of(QuelvStateMachine& machine, const QXlib_Fastenerdata& result, QXlib_Joint& joint,
-                      Family family) {
+                      Family family, ReadLookups& lookups) {
     QXlib_Seq sequence;
     if (family != Family::F847) {
         const int id = result.device_seq_id != 0 ? result.device_seq_id
@@ -204,22 +189,10 @@ QXlib_Seq sequence_of(QuelvStateMachine& machine, const QXlib_Fastenerdata& resu
     store.current_joint_ids.clear();
     for (int step : sequence.device_joint_ids) {
         QXlib_Joint& step_joint = machine.get_JSetting(static_cast<unsigned>(step));
-        store.joint_ids.push_back(store_joint(step_joint));
+        store.joint_ids.push_back(lookups.storeJoint(step_joint));
         store.current_joint_ids.push_back(step_joint.get_StoreAdapter().current_id);
     }
     return sequence;
-}
-
-bool is_duplicate(const QXlib_Fastenerdata& result, int torque, int32_t sequence_id, int32_t settings_id,
-                  bool with_time) {
-    Query duplicate(with_time ? kDuplicateWithTime : kDuplicateWithoutTime);
-    duplicate << result.serno;
-    if (with_time) {
-        duplicate << static_cast<long long>(result.time);
-    }
-    duplicate << torque << result.max_angle << static_cast<int>(sequence_id) << static_cast<int>(settings_id);
-    Query_Row& row = duplicate.FetchOne();
-    return row.getIndicator() == 0;
 }
 
 int32_t insert_result(const QXlib_Fastenerdata& result, int torque, int32_t sequence_id, int32_t settings_id,
@@ -270,12 +243,32 @@ private:
     int32_t previous_set_ = 0;
 };
 
+// The database identities of the wrench's joint settings before the read's transaction (none
+// while the store is not open: the read fails before it gives any).
+std::vector<QXlib_JointStoreAdapter> joint_identities(QuelvStateMachine& machine) {
+    std::vector<QXlib_JointStoreAdapter> identities;
+    if (RegisteredStateMachine() == nullptr) {
+        return identities;
+    }
+    for (QXlib_Joint& joint : machine.get_Joints()) {
+        identities.push_back(joint.get_StoreAdapter());
+    }
+    return identities;
+}
+
 // The transaction has rolled back: nothing of the read is stored, and the list stays for the
-// next read. The error goes to the slot, thrown when it does not take it.
-StoredRead abandon_read(QuelvStateMachine& machine, const QXlib_error& failure) {
+// next read. The wrench's joint settings get their identities of before back: an id the read
+// gave them may name a row that no longer exists, or later another one. The error goes to the
+// slot, thrown when it does not take it.
+StoredRead abandon_read(QuelvStateMachine& machine, const std::vector<QXlib_JointStoreAdapter>& identities,
+                        const QXlib_error& failure) {
     machine.storedResultCount = 0;
     for (QXlib_Fastenerdata& result : machine.get_Results()) {
         result.get_StoreAdapter().id = 0;
+    }
+    std::vector<QXlib_Joint>& joints = machine.get_Joints();
+    for (size_t i = 0; i < joints.size() && i < identities.size(); ++i) {
+        joints[i].get_StoreAdapter() = identities[i];
     }
     if (!machine.ReportError(failure)) {
         throw failure;
@@ -312,24 +305,24 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
     std::vector<QXlib_Fastenerdata>& results = machine.get_Results();
     const bool clockless = !compares_time(family);
     const uint32_t serial = machine.get_Device().get_SerialNumber();
+    const std::vector<QXlib_JointStoreAdapter> identities = joint_identities(machine);
     try {
         Transaction transaction("", false);
         transaction.open_exclusive("");
         ExtendedValueSets value_sets;
+        ReadLookups lookups(compares_time(family));
         // Clockless: the rows of the unerased read before, and those of this read.
         const std::vector<int32_t> unerased = clockless ? load_unerased_read(serial) : std::vector<int32_t>();
         size_t already_stored = 0;
         std::vector<int32_t> this_read;
         for (QXlib_Fastenerdata& result : results) {
             QXlib_Joint& joint = machine.get_JSetting(static_cast<unsigned>(result.device_joint_id));
-            QXlib_Seq sequence = sequence_of(machine, result, joint, family);
+            QXlib_Seq sequence = sequence_of(machine, result, joint, family, lookups);
             const int32_t settings_id =
-                joint.get_StoreAdapter().id != 0 ? joint.get_StoreAdapter().id : store_joint(joint);
-            const int32_t sequence_id =
-                PackedRowId(sequence.get_StoreAdapter().InsertSequenceFromDevice(sequence, false));
+                joint.get_StoreAdapter().id != 0 ? joint.get_StoreAdapter().id : lookups.storeJoint(joint);
+            const int32_t sequence_id = PackedRowId(lookups.storeSequence(sequence));
 
             int torque = 0;
-            bool with_time = true;
             if (family == Family::F847) {
                 // Thousandths of N·m as the wrench measured them; the unit converts on display.
                 torque = result.max_torque;
@@ -338,7 +331,6 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
                 // Thousandths of N·m, to the nearest: the float quotient may fall just short.
                 torque = RoundToInt(result.max_torque * 0.001 /
                                     UnitFactor(static_cast<unsigned char>(result.joint.unit)) * 1000);
-                with_time = compares_time(family);
             }
             if (clockless) {
                 // Only a run of leading results that equal the unerased read's rows is that
@@ -349,7 +341,8 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
                     ++already_stored;
                     continue;
                 }
-            } else if (is_duplicate(result, torque, sequence_id, settings_id, with_time)) {
+            } else if (lookups.isStored(result.serno, result.time, torque, result.max_angle, sequence_id,
+                                        settings_id)) {
                 continue;
             }
 
@@ -384,6 +377,10 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
 
             const int32_t id = insert_result(result, torque, sequence_id, settings_id, assembly);
             result.get_StoreAdapter().id = id;
+            if (!clockless) {
+                lookups.inserted(result.serno, result.time, torque, result.max_angle, sequence_id,
+                                 settings_id);
+            }
             this_read.push_back(id);
             ++machine.storedResultCount;
             if (extended) {
@@ -396,10 +393,11 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
         }
         transaction.commit();
     } catch (const SQLerror_base& error) {
-        return abandon_read(machine, QXlib_error(error, std::string(kInsertContext) + error.message() +
-                                                            " - " + error.context()));
+        return abandon_read(
+            machine, identities,
+            QXlib_error(error, std::string(kInsertContext) + error.message() + " - " + error.context()));
     } catch (const QXlib_error& error) {
-        return abandon_read(machine, error);
+        return abandon_read(machine, identities, error);
     }
 
     StoredRead outcome;

@@ -207,7 +207,8 @@ int32_t InsertDeviceSequence(const QXlib_Seq& sequence, const std::vector<int32_
     return id;
 }
 
-int64_t QXlib_SeqStoreAdapter::InsertSequenceFromDevice(const QXlib_Seq& sequence, bool findOnly) {
+int64_t QXlib_SeqStoreAdapter::InsertSequenceFromDevice(const QXlib_Seq& sequence, bool findOnly,
+                                                        bool* inserted) {
     std::vector<int> candidates;
     {
         Query rows("select id from sequence where name=? order by id");
@@ -236,6 +237,9 @@ int64_t QXlib_SeqStoreAdapter::InsertSequenceFromDevice(const QXlib_Seq& sequenc
     if (match == 0) {
         if (findOnly) {
             return 0;
+        }
+        if (inserted != nullptr) {
+            *inserted = true;
         }
         match = InsertDeviceSequence(sequence, joint_ids);
     }

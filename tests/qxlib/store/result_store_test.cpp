@@ -370,11 +370,15 @@ TEST_F(ClocklessStore, ARolledBackReadKeepsTheMarkBefore) {
 // the float quotient falls just short of the whole number for some values.
 TEST_F(ResultStore, Torques846AreStoredToTheNearestThousandth) {
     struct Case {
-        int unit;     // of the joint: 0 N·m, 1 in·lb, 2 ft·lb
-        int read;     // thousandths of that unit
-        int stored;   // thousandths of N·m
+        int unit;    // of the joint: 0 N·m, 1 in·lb, 2 ft·lb
+        int read;    // thousandths of that unit
+        int stored;  // thousandths of N·m
     } cases[] = {
-        {0, 4007, 4007},     {0, 4095, 4095}, {0, 16002, 16002}, {0, 1, 1}, {0, 199999, 199999},
+        {0, 4007, 4007},
+        {0, 4095, 4095},
+        {0, 16002, 16002},
+        {0, 1, 1},
+        {0, 199999, 199999},
         // 10.000 in·lb = 10 x 0.112984829 N·m = 1.129848 N·m
         {1, 10000, 1130},
         // 1.000 ft·lb = 1.355818 N·m
@@ -626,3 +630,118 @@ TEST_F(ResultStore, LoadingAppendsAndStartsAboveAnId) {
 }
 
 }  // namespace
+
+// Reads whose results are linked to joint settings and sequences that the read itself creates,
+// that an earlier read stored, or that a refused read left behind: each result gets the rows
+// that looking everything up anew for it finds at that point of the read.
+TEST_F(ResultStore, EachResultIsLinkedToTheRowsItsOwnLookupsFindAtItsTurn) {
+    struct Result {
+        int seq, joint;
+        uint32_t seconds;
+        int torque;
+    };
+    struct Read {
+        std::string before;  // SQL run on the file before the read
+        std::vector<Result> results;
+        bool stored;
+        int count;  // results stored by the read
+    };
+    struct Case {
+        const char* what;
+        std::vector<Read> reads;
+        // time|max_torque|sequence_id|settings_id
+        std::vector<std::string> results;
+        // id|name
+        std::vector<std::string> joints;
+        // id|name|steps
+        std::vector<std::string> sequences;
+    };
+    const Case cases[] = {
+        {"a joint setting the read creates is found by its later results, also under a name with a blank",
+         {{"", {{0, 1, 100, 20500}, {0, 2, 101, 20600}, {1, 3, 102, 20700}, {0, 1, 103, 20800}}, true, 4}},
+         {"100|20500|1|1", "101|20600|1|2", "102|20700|2|1", "103|20800|1|1"},
+         {"1|J1", "2|J2"},
+         {"1|S|1,2", "2|T|1"}},
+        {"a sequence the read creates is found by its later results; direct results share one",
+         {{"",
+           {{0, 255, 100, 20500}, {0, 1, 101, 20600}, {0, 255, 102, 20700}, {0, 2, 103, 20800}},
+           true,
+           4}},
+         {"100|20500|1|1", "101|20600|2|2", "102|20700|1|1", "103|20800|2|3"},
+         {"1|", "2|J1", "3|J2"},
+         {"1||NULL", "2|S|2,3"}},
+        {"a joint setting versioned between two reads is found in the version the wrench holds",
+         {{"", {{0, 1, 100, 20500}}, true, 1},
+          {"update joint_setting set deleted=1 where id=1;"
+           "insert into joint_setting (id,name,unit,method,mode,memid,torque,tolerance_fun,tol_lower,"
+           "tol_upper,torque_multiplier,is_direct,base_id,deleted) values (3,'J1',0,1,3,139,25.0,1,10.0,10.0,"
+           "100,0,1,0);"
+           "update sequence set deleted=1 where id=1;"
+           "insert into sequence (id,name,base_id,deleted) values (2,'S',1,0);"
+           "insert into sequence_joints (sequence,_order,joint) values (2,0,3),(2,1,2);",
+           {{0, 1, 101, 20600}, {0, 2, 102, 20700}},
+           true,
+           2}},
+         {"100|20500|1|1", "101|20600|1|1", "102|20700|1|2"},
+         {"1|J1", "2|J2", "3|J1"},
+         {"1|S|1,2", "2|S|3,2"}},
+        {"rows of an earlier read and of the same read are skipped; rows that only look alike are not",
+         {{"insert into joint_data (serno,time,max_torque,max_angle,sequence_id,settings_id) values "
+           "(4711,'100abc',20500,300,1,1),(4711,100,20500.5,300,1,1),(4712,100,20500,300,1,1);",
+           {{0, 1, 100, 20500}, {0, 2, 101, 20600}},
+           true,
+           2},
+          {"",
+           {{0, 1, 100, 20500},
+            {0, 1, 100, 20500},
+            {0, 2, 102, 20600},
+            {0, 2, 102, 20600},
+            {0, 2, 101, 20600}},
+           true,
+           1}},
+         {"100abc|20500|1|1", "100|20500.5|1|1", "100|20500|1|1", "100|20500|1|1", "101|20600|1|2",
+          "102|20600|1|2"},
+         {"1|J1", "2|J2"},
+         {"1|S|1,2"}},
+        {"a refused read leaves no id behind: repeated, it finds and creates its rows anew",
+         {{"create trigger refuse before insert on joint_data when new.max_torque=20700 "
+           "begin select raise(abort, 'refused by the disk'); end;",
+           {{1, 2, 100, 20500}, {0, 1, 101, 20700}},
+           false,
+           0},
+          {"drop trigger refuse; insert into joint_setting (id,name) values (1,'X');",
+           {{1, 2, 100, 20500}, {0, 1, 101, 20700}},
+           true,
+           2}},
+         {"100|20500|1|3", "101|20700|2|2"},
+         {"1|X", "2|J1 ", "3|J2"},
+         {"1|T|2", "2|S|2,3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        raw->exec(
+            "delete from joint_data; delete from sequence_joints; delete from sequence; "
+            "delete from joint_setting;");
+        QXlib_Joint blank = joint(3, "J1 ");  // J1's values under a name with a trailing blank
+        machine.get_Joints() = {joint(1, "J1"), joint(2, "J2"), blank, joint(255, "", 0, true)};
+        machine.get_Sequences() = {sequence(0, "S", {1, 2}), sequence(1, "T", {3})};
+        machine.deleteDataOnWrench = false;
+        int n = 0;
+        for (const Read& read : c.reads) {
+            SCOPED_TRACE("read " + std::to_string(++n));
+            raw->exec(read.before);
+            machine.get_Results().clear();
+            for (const Result& r : read.results) {
+                machine.get_Results().push_back(result847(r.seq, r.joint, r.seconds, r.torque));
+            }
+            EXPECT_EQ(static_cast<bool>(QXlib::StoreResultsFromDevice_847(machine)), read.stored);
+            EXPECT_EQ(machine.storedResultCount, read.count);
+        }
+        EXPECT_EQ(rows("select time, max_torque, sequence_id, settings_id from joint_data order by id"),
+                  c.results);
+        EXPECT_EQ(rows("select id, name from joint_setting order by id"), c.joints);
+        EXPECT_EQ(rows("select s.id, s.name, (select group_concat(joint) from (select joint from "
+                       "sequence_joints where sequence=s.id order by _order)) from sequence s order by s.id"),
+                  c.sequences);
+    }
+}
