@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <climits>
@@ -368,15 +369,43 @@ public:
             integer = c->integer;
             return Kalmora::NumericCell::Integer;
         }
-        if (c->kind == Cell::Real && real_reads_back_exactly(c->real)) {
-            real = c->real;
-            return Kalmora::NumericCell::Real;
+        if (c->kind == Cell::Real) {
+            if (real_reads_back_exactly(c->real)) {
+                real = c->real;
+                return Kalmora::NumericCell::Real;
+            }
+            if (read_back(column, *c, real))
+                return Kalmora::NumericCell::Real;
         }
         return Kalmora::NumericCell::Text;
     }
 
 private:
     Cell* cell(int column) const { return column >= 0 && column < count_ ? cells_ + column : nullptr; }
+
+    // What a real that is not whole reads as through its text, kept by the real's bits. A select
+    // repeats the same few such reals over many rows (those of the joint settings), and SQLite's
+    // spelling of a real into its fifteen digits is most of what reading one costs. The text of
+    // a real depends on its bits alone, so a kept value is exactly what its text reads as.
+    struct ReadBack {
+        std::uint64_t bits = 0;
+        double value = 0;
+        bool known = false;
+    };
+    bool read_back(int column, const Cell& c, double& value) const {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &c.real, sizeof bits);
+        // The reals of floats have their low 29 bits zero: the slot comes from the top bits.
+        ReadBack& slot = read_backs_[(bits * 0x9E3779B97F4A7C15ULL) >> 58];
+        if (!slot.known || slot.bits != bits) {
+            const char* spelt = text(column);
+            if (spelt == nullptr)
+                return false;
+            slot = ReadBack{bits, Kalmora::decimal_text_value(spelt), true};
+        }
+        value = slot.value;
+        return true;
+    }
 
     Cell* cells_ = nullptr;
     int count_ = 0;
@@ -385,6 +414,7 @@ private:
     sqlite3_stmt* origin_ = nullptr;
     mutable std::vector<char> integer_texts_;
     mutable std::vector<std::uint8_t> spelt_;
+    mutable std::array<ReadBack, 64> read_backs_{};
 };
 
 // Only blanks and semicolons: nothing that SQLite would run.
