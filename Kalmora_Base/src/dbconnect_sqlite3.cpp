@@ -395,15 +395,22 @@ private:
     bool read_back(int column, const Cell& c, double& value) const {
         std::uint64_t bits = 0;
         std::memcpy(&bits, &c.real, sizeof bits);
-        // The reals of floats have their low 29 bits zero: the slot comes from the top bits.
-        ReadBack& slot = read_backs_[(bits * 0x9E3779B97F4A7C15ULL) >> 58];
-        if (!slot.known || slot.bits != bits) {
-            const char* spelt = text(column);
-            if (spelt == nullptr)
-                return false;
-            slot = ReadBack{bits, Kalmora::decimal_text_value(spelt), true};
+        // The reals of floats have their low 29 bits zero: the set comes from the top bits. Two
+        // values per set, the one used last first, so that two reals of one set that take turns
+        // are both kept.
+        ReadBack* set = &read_backs_[2 * ((bits * 0x9E3779B97F4A7C15ULL) >> 57)];
+        if (!set[0].known || set[0].bits != bits) {
+            if (set[1].known && set[1].bits == bits) {
+                std::swap(set[0], set[1]);
+            } else {
+                const char* spelt = text(column);
+                if (spelt == nullptr)
+                    return false;
+                set[1] = set[0];
+                set[0] = ReadBack{bits, Kalmora::decimal_text_value(spelt), true};
+            }
         }
-        value = slot.value;
+        value = set[0].value;
         return true;
     }
 
@@ -414,7 +421,7 @@ private:
     sqlite3_stmt* origin_ = nullptr;
     mutable std::vector<char> integer_texts_;
     mutable std::vector<std::uint8_t> spelt_;
-    mutable std::array<ReadBack, 64> read_backs_{};
+    mutable std::array<ReadBack, 256> read_backs_{};  // 128 sets of two
 };
 
 // Only blanks and semicolons: nothing that SQLite would run.
