@@ -5,7 +5,9 @@
 //
 // The real holds either whole numbers (as the stored torques in hundredths do), which the layer
 // reads as SQLite holds them, or the double of a float (a wrench's torque), which the layer reads
-// through SQLite's text of it (fifteen digits), as it always did. Raw SQLite reads the double.
+// through SQLite's text of it (fifteen digits), as it always did; raw SQLite reads the double. The
+// floats either differ from row to row (997 values in turn) or are those of nine joint settings,
+// as in the results table's select, whose reals all come from the joint setting of each result.
 //
 //   db_read_bench               100,000 rows, each way read five times in turns
 //   db_read_bench --smoke       200 rows, checks that both ways read the same values
@@ -13,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -60,7 +63,8 @@ struct Digest {
 // The database file, filled once.
 class Table {
 public:
-    Table(int rows, bool floatReals) {
+    // floatReals: 0 whole numbers, 1 floats of 997 values in turn, 2 floats of nine values.
+    Table(int rows, int floatReals) {
         path_ = dir_.file("results.db");
         bench::execSql(
             path_,
@@ -71,14 +75,18 @@ public:
         for (int i = 1; i <= rows; ++i) {
             // A torque in hundredths, or a float torque as the wrench gives it; every tenth row
             // without an assembly object.
-            const double torque = floatReals
-                                      ? static_cast<double>(static_cast<float>(10.0 + (i % 997) * 0.01))
+            const int kinds = floatReals == 2 ? 9 : 997;
+            const double torque = floatReals != 0
+                                      ? static_cast<double>(static_cast<float>(10.0 + (i % kinds) * 0.01))
                                       : 2000.0 + (i % 997);
+            // All seventeen digits, so that the row holds the float's double itself.
+            char torqueText[32];
+            std::snprintf(torqueText, sizeof torqueText, "%.17g", torque);
             fill += "insert into r values (" + std::to_string(i) +
                     ",12345,'2026-12-15 10:" + std::to_string(i % 60) + ":00'," +
                     std::to_string(25000 + i % 500) + "," + std::to_string(900 + i % 50) + "," +
                     std::to_string(1 + i % 8) + "," + std::to_string(1 + i % 4) + "," +
-                    std::to_string(i % 3) + "," + std::to_string(torque) + "," +
+                    std::to_string(i % 3) + "," + torqueText + std::string(",") +
                     (i % 10 == 0 ? std::string("NULL") : "'A" + std::to_string(i % 100) + "'") + ");";
             if (i % 10000 == 0) {
                 fill += "commit;";
@@ -158,7 +166,7 @@ void ReadAllRows(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     const bool bound = state.range(1) != 0;
     const int rounds = bench::smoke() ? 1 : 5;
-    Table table(rows, state.range(2) != 0);
+    Table table(rows, static_cast<int>(state.range(2)));
     const std::string sql =
         std::string("select ") + kColumns + " from r" + (bound ? " where id > ?" : "") + " order by id";
 
@@ -197,7 +205,7 @@ int main(int argc, char** argv) {
     const int64_t rows = small ? 200 : 100000;
     benchmark::RegisterBenchmark("ReadAllRows", ReadAllRows)
         ->ArgNames({"rows", "bound", "float_reals"})
-        ->ArgsProduct({{rows}, {0, 1}, {0, 1}})
+        ->ArgsProduct({{rows}, {0, 1}, {0, 1, 2}})
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);

@@ -15,6 +15,10 @@ class Connection_base;
 // How a cell is held, for a reader that wants a number (see Query_result_row::numeric_value).
 enum class NumericCell { Null, Integer, Real, Text };
 
+// The double a decimal text reads as for the readers: in a C locale of its own, whatever the
+// program's or another thread's locale.
+double decimal_text_value(const char* text);
+
 // One row of a result; owned by its result and valid until the next fetch.
 class Query_result_row {
 public:

@@ -102,6 +102,8 @@ const char* Query_Row::take_text(const char* context) {
     return text;
 }
 
+double Kalmora::decimal_text_value(const char* text) { return strtod_l(text, nullptr, c_numeric_locale()); }
+
 Kalmora::NumericCell Query_Row::take_number(const char* context, long long& integer, double& real,
                                             const char*& text) {
     require_column(context);
@@ -149,7 +151,7 @@ double Query_Row::take_double(const char* context) {
         case Kalmora::NumericCell::Real:
             return real;
         default:
-            return strtod_l(text, nullptr, c_numeric_locale());
+            return Kalmora::decimal_text_value(text);
     }
 }
 

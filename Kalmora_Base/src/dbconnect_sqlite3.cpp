@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <climits>
@@ -368,15 +369,50 @@ public:
             integer = c->integer;
             return Kalmora::NumericCell::Integer;
         }
-        if (c->kind == Cell::Real && real_reads_back_exactly(c->real)) {
-            real = c->real;
-            return Kalmora::NumericCell::Real;
+        if (c->kind == Cell::Real) {
+            if (real_reads_back_exactly(c->real)) {
+                real = c->real;
+                return Kalmora::NumericCell::Real;
+            }
+            if (read_back(column, *c, real))
+                return Kalmora::NumericCell::Real;
         }
         return Kalmora::NumericCell::Text;
     }
 
 private:
     Cell* cell(int column) const { return column >= 0 && column < count_ ? cells_ + column : nullptr; }
+
+    // What a real that is not whole reads as through its text, kept by the real's bits. A select
+    // repeats the same few such reals over many rows (those of the joint settings), and SQLite's
+    // spelling of a real into its fifteen digits is most of what reading one costs. The text of
+    // a real depends on its bits alone, so a kept value is exactly what its text reads as.
+    struct ReadBack {
+        std::uint64_t bits = 0;
+        double value = 0;
+        bool known = false;
+    };
+    bool read_back(int column, const Cell& c, double& value) const {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &c.real, sizeof bits);
+        // The reals of floats have their low 29 bits zero: the set comes from the top bits. Two
+        // values per set, the one used last first, so that two reals of one set that take turns
+        // are both kept.
+        ReadBack* set = &read_backs_[2 * ((bits * 0x9E3779B97F4A7C15ULL) >> 57)];
+        if (!set[0].known || set[0].bits != bits) {
+            if (set[1].known && set[1].bits == bits) {
+                std::swap(set[0], set[1]);
+            } else {
+                const char* spelt = text(column);
+                if (spelt == nullptr)
+                    return false;
+                set[1] = set[0];
+                set[0] = ReadBack{bits, Kalmora::decimal_text_value(spelt), true};
+            }
+        }
+        value = set[0].value;
+        return true;
+    }
 
     Cell* cells_ = nullptr;
     int count_ = 0;
@@ -385,6 +421,7 @@ private:
     sqlite3_stmt* origin_ = nullptr;
     mutable std::vector<char> integer_texts_;
     mutable std::vector<std::uint8_t> spelt_;
+    mutable std::array<ReadBack, 256> read_backs_{};  // 128 sets of two
 };
 
 // Only blanks and semicolons: nothing that SQLite would run.

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -186,6 +187,46 @@ TEST_F(SQLiteReads, NumbersReadAsTheirTextsReadOnEveryPath) {
         SCOPED_TRACE(::testing::Message() << "cell " << e.cell << ", " << kTargets[e.target]);
         EXPECT_EQ(fromPlain[e.cell][e.target], e.value);
         EXPECT_EQ(fromBound[e.cell][e.target], e.value);
+    }
+}
+
+// A real that is not whole reads as its text reads however often and in whatever order a select
+// repeats it: reals of floats (their low bits zero) and of doubles, three hundred of them, each
+// twice, the second time in reverse order, read short (kept) and long (stepped).
+TEST_F(SQLiteReads, RepeatedRealsReadAsTheirTextsRead) {
+    Query::Execute_statement("create table r (n integer primary key, x real)");
+    std::vector<double> reals;
+    for (int i = 1; i <= 150; ++i) {
+        reals.push_back(static_cast<double>(static_cast<float>(i) * 0.37f));
+        reals.push_back(i / 7.0);
+    }
+    const int count = static_cast<int>(reals.size());
+    for (int n = 0; n < 2 * count; ++n) {
+        Query insert("insert into r (n, x) values (?, ?)");
+        insert << n << reals[static_cast<std::size_t>(n < count ? n : 2 * count - 1 - n)];
+    }
+
+    // SQLite's own text of every row, read as a decimal number.
+    std::vector<double> byText;
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(native(), "select x from r order by n", -1, &raw, nullptr), SQLITE_OK);
+    while (sqlite3_step(raw) == SQLITE_ROW)
+        byText.push_back(std::strtod(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), nullptr));
+    sqlite3_finalize(raw);
+    ASSERT_EQ(byText.size(), 2U * reals.size());
+    EXPECT_EQ(byText[0], 0.370000004768372);  // fifteen digits of the float's 0.3700000047683716
+    EXPECT_EQ(byText[1], 0.142857142857143);
+
+    for (const char* sql : {"select x from r order by n", "select x from r where n < 20 order by n"}) {
+        SCOPED_TRACE(sql);
+        Query q(sql);
+        std::size_t n = 0;
+        for (Query_Row row = q.Fetch(); row.good(); row = q.Fetch(), ++n) {
+            double x = 0;
+            row >> x;
+            ASSERT_EQ(x, byText[n]) << "row " << n;
+        }
+        EXPECT_GT(n, 0U);
     }
 }
 
