@@ -168,6 +168,20 @@ bool scenario_846(const std::string& name, bool results_carry_time, Scenario846*
     return true;
 }
 
+namespace {
+
+// The result the larger scenarios place behind the example's, again and again.
+Bytes further_result_874() {
+    w874::Result r;
+    r.kind = 9;
+    r.time = 30;
+    r.torque = 500;
+    r.angle = 45;
+    return w874::result_record(r);
+}
+
+}  // namespace
+
 bool scenario_874(const std::string& name, Scenario874* out) {
     if (name == "empty") {
         *out = Scenario874();
@@ -175,22 +189,12 @@ bool scenario_874(const std::string& name, Scenario874* out) {
         *out = example_scenario_874();
     } else if (name == "large") {
         *out = example_scenario_874();
-        w874::Result r;
-        r.kind = 9;
-        r.time = 30;
-        r.torque = 500;
-        r.angle = 45;
-        Bytes one = w874::result_record(r);
+        const Bytes one = further_result_874();
         for (int i = 0; i < 400; ++i) append(out->memory, one);
     } else if (name == "image-limit") {
         // More than the 327,680 bytes of the image: results after the example's.
         *out = example_scenario_874();
-        w874::Result r;
-        r.kind = 9;
-        r.time = 30;
-        r.torque = 500;
-        r.angle = 45;
-        Bytes one = w874::result_record(r);
+        const Bytes one = further_result_874();
         while (out->memory.size() <= 0x50000) append(out->memory, one);
     } else if (name == "many-joints") {
         // Joint i of (400 + i) tenths of N·m and program code i; one result, of joint 257.
