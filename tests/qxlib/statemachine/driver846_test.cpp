@@ -9,7 +9,9 @@
 
 #include "older_families_fixture.h"
 #include "records/QXlib_BaseDevAdapter.h"
+#include "store/JointStore.h"
 #include "store/ResultStore.h"
+#include "store/SequenceStore.h"
 
 using QXlib::QuelvStateMachine;
 using sim::Bytes;
@@ -183,6 +185,81 @@ INSTANTIATE_TEST_SUITE_P(Firmware, Presets846, ::testing::Values(PresetsCase{4, 
                          [](const ::testing::TestParamInfo<PresetsCase>& info) {
                              return "MainVersion" + std::to_string(info.param.firmwareMajor);
                          });
+
+// ---- the image edited and written back ------------------------------------------------------------
+
+// An entry of the image as the start tab shows it: one-step or not, name, joint numbers.
+std::vector<std::string> entries(const QuelvStateMachine& machine) {
+    std::vector<std::string> shown;
+    for (const auto& s : machine.get_Sequences()) {
+        std::string entry = std::string(s.one_step ? "one-step " : "") + s.seq_name + ":";
+        for (int joint : s.device_joint_ids) entry += " " + std::to_string(joint);
+        shown.push_back(entry);
+    }
+    return shown;
+}
+
+// The numbers an 846 gives its one-step entries are their joints' (10000 + joint number), not
+// their places. Entries added after moves and deletions still get numbers no other entry has:
+// each is found by its number (a move of the last one added moves that one), and the image
+// written back reads again as it was.
+TEST_F(Driver846, EntriesAddedAfterMovesAndDeletionsHaveNumbersOfTheirOwn) {
+    connect(twoJointsOneSequence(0, true), false);
+    ASSERT_TRUE(stepUntil([&] { return readDone(); })) << seen().summary();
+    ASSERT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));
+
+    // Two joint settings of the database, and a sequence of both.
+    const auto stored = [&](const std::string& name, int torque) {
+        QXlib::QXlib_Joint joint = machine.get_Joints()[0];  // as the wrench takes an M6
+        joint.name = name;
+        joint.torque = torque;
+        joint.get_StoreAdapter() = QXlib::QXlib_JointStoreAdapter();
+        joint.get_StoreAdapter().id = QXlib::InsertJointSetting(joint, false);
+        return joint;
+    };
+    QXlib::QXlib_Joint m10 = stored("M10", 3000);
+    QXlib::QXlib_Joint m12 = stored("M12", 4000);
+    QXlib::QXlib_Seq lid;
+    lid.seq_name = "LID";
+    lid.get_StoreAdapter().id =
+        QXlib::InsertDeviceSequence(lid, {m10.get_StoreAdapter().id, m12.get_StoreAdapter().id});
+
+    QXlib::QXlib_Seq cover = machine.get_Sequence(1);
+    machine.ManipulateSequences(QXlib::MoveUp, cover);
+    machine.ManipulateSequences(QXlib::Delete, cover);
+    ASSERT_TRUE(machine.ManipulateSequences(QXlib::AddJoint, m10));
+    ASSERT_TRUE(machine.ManipulateSequences(QXlib::AddJoint, m12));
+    ASSERT_TRUE(machine.ManipulateSequences(QXlib::AddSequence, lid));
+    EXPECT_EQ(entries(machine), (std::vector<std::string>{"one-step M6: 1", "one-step M8: 3",
+                                                          "one-step M10: 4", "one-step M12: 5", "LID: 4 5"}));
+
+    // M10 takes the number of its place, 10002; M12's, 10003, is M8's, so M12 takes the lowest
+    // one-step number no entry has; LID takes the number of its place.
+    EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 10002, 10000, 4}));
+    std::vector<int> ids = sequenceIds(machine);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << ::testing::PrintToString(ids);
+    for (const auto& entry : machine.get_Sequences())
+        EXPECT_EQ(machine.get_Sequence(static_cast<unsigned>(entry.device_seq_id)).seq_name, entry.seq_name)
+            << entry.device_seq_id;
+    QXlib::QXlib_Seq added = machine.get_Sequences()[3];
+    machine.ManipulateSequences(QXlib::MoveUp, added);
+    EXPECT_EQ(entries(machine), (std::vector<std::string>{"one-step M6: 1", "one-step M8: 3",
+                                                          "one-step M12: 5", "one-step M10: 4", "LID: 4 5"}));
+
+    ASSERT_TRUE(machine.WriteData(true).started);
+    ASSERT_TRUE(stepUntil([&] { return readDone(2); })) << seen().summary();
+    // Memory order: the joints with their one-step entries, then the sequence, numbered anew.
+    EXPECT_EQ(entries(machine), (std::vector<std::string>{"one-step M6: 1", "one-step M8: 3",
+                                                          "one-step M10: 4", "one-step M12: 5", "LID: 4 5"}));
+    EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 10004, 10005, 1}));
+    std::vector<std::string> joints;
+    for (const auto& joint : machine.get_Joints())
+        joints.push_back(std::to_string(joint.device_joint_id) + " " + joint.name + " " +
+                         std::to_string(joint.torque));
+    EXPECT_EQ(joints, (std::vector<std::string>{"1 M6 2000", "3 M8 5000", "4 M10 3000", "5 M12 4000"}));
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+}
 
 // ---- results: stored, then the wrench rewritten without them -------------------------------------
 
