@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "records/DeviceTables.h"
 #include "records/QXlib_Messages.h"
@@ -324,6 +324,7 @@ bool QuelvStateMachine::handleTelegram() {
         return false;
     }
     const int step = core_.target_substate;
+    const int countdownBefore = noAnswerCountdown_;
     runStepCountdown(step);
     switch (step) {
         case 25:
@@ -339,7 +340,13 @@ bool QuelvStateMachine::handleTelegram() {
             core_.idle_counter = 0;
             break;
     }
-    return (this->*(answer->second))(core_.substate);
+    const bool handled = (this->*(answer->second))(core_.substate);
+    if (!handled) {
+        // An answer the family does not know comes from another wrench than the one connected:
+        // it keeps nothing alive (the link counts it as no answer).
+        noAnswerCountdown_ = countdownBefore;
+    }
+    return handled;
 }
 
 bool QuelvStateMachine::handleTimeout() {

@@ -33,6 +33,26 @@ public:
     virtual void on_bytes(Line& line, const std::uint8_t* data, std::size_t n) = 0;
 };
 
+// The device behind a line that stays while the device changes: a cradle or a cable into which
+// the user puts another wrench without unplugging the adapter. What the program sends goes to
+// whichever device is in it now; nothing, while it is empty.
+class Cradle : public Peer {
+public:
+    void put(Peer* peer) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        peer_ = peer;
+    }
+    void on_bytes(Line& line, const std::uint8_t* data, std::size_t n) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (peer_ != nullptr)
+            peer_->on_bytes(line, data, n);
+    }
+
+private:
+    std::mutex mutex_;
+    Peer* peer_ = nullptr;
+};
+
 // Feeds a peer with what arrives on the master of a pty, either on a thread of its own
 // (start/stop) or step by step from the test's own loop (poll_once).
 class SimRunner : public Line {

@@ -35,6 +35,10 @@ SimWrench::SimWrench(DeviceInfo info) : info_(info) {
     };
 }
 
+SimWrench::~SimWrench() {
+    drop_late_answers();
+}
+
 DeviceInfo SimWrench::info() const {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return info_;
@@ -78,6 +82,27 @@ void SimWrench::hang_up_on_next_telegram() {
 void SimWrench::set_handler(std::uint8_t command, Handler handler) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     handlers_[command] = std::move(handler);
+}
+
+void SimWrench::set_unknown_answer(const Bytes& bytes) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    unknown_answer_ = bytes;
+}
+
+void SimWrench::set_timing(TimingRule rule) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    timing_ = std::move(rule);
+}
+
+void SimWrench::drop_late_answers() {
+    {
+        std::lock_guard<std::mutex> lock(late_mutex_);
+        late_stop_ = true;
+        late_.clear();
+    }
+    late_changed_.notify_all();
+    if (late_thread_.joinable())
+        late_thread_.join();
 }
 
 void SimWrench::inject(Fault fault, int command, int telegrams) {
@@ -137,7 +162,12 @@ void wait_for_the_line(std::size_t bytes, unsigned baud_rate) {
 // their time on the wire since the first, so the program sees the start of a long answer early, as
 // from a real wrench. Deadlines from the start keep oversleeping from adding up.
 void SimWrench::send_at_line_speed(Line& line, const Bytes& reply) {
-    if (baud_rate_ == 0) {
+    unsigned baud_rate = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        baud_rate = baud_rate_;
+    }
+    if (baud_rate == 0) {
         line.send(reply);
         return;
     }
@@ -145,7 +175,7 @@ void SimWrench::send_at_line_speed(Line& line, const Bytes& reply) {
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t sent = 0; sent < reply.size();) {
         const std::size_t piece = std::min(kPiece, reply.size() - sent);
-        const auto us = static_cast<long long>(sent + piece) * 10 * 1000000 / baud_rate_;
+        const auto us = static_cast<long long>(sent + piece) * 10 * 1000000 / baud_rate;
         std::this_thread::sleep_until(start + std::chrono::microseconds(us));
         line.send(Bytes(reply.begin() + static_cast<std::ptrdiff_t>(sent),
                         reply.begin() + static_cast<std::ptrdiff_t>(sent + piece)));
@@ -211,7 +241,7 @@ Bytes SimWrench::handle(const Telegram& request) {
             break;
     }
     auto it = handlers_.find(request.command);
-    return it == handlers_.end() ? Bytes() : it->second(*this, request);
+    return it == handlers_.end() ? unknown_answer_ : it->second(*this, request);
 }
 
 void SimWrench::on_bytes(Line& line, const std::uint8_t* data, std::size_t n) {
@@ -230,13 +260,15 @@ void SimWrench::on_bytes(Line& line, const std::uint8_t* data, std::size_t n) {
             line.hang_up();
             return;
         }
+        release_held(telegram);
         Bytes reply = handle(telegram);
         if (!reply.empty())
-            deliver(line, telegram.command, std::move(reply));
+            deliver(line, telegram, std::move(reply));
     }
 }
 
-void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
+void SimWrench::deliver(Line& line, const Telegram& request, Bytes reply) {
+    const std::uint8_t command = request.command;
     if (take_fault(Fault::Silence, command))
         return;
     // Faults that change the bytes work on a single telegram of at least its frame.
@@ -254,11 +286,88 @@ void SimWrench::deliver(Line& line, std::uint8_t command, Bytes reply) {
         line.hang_up();
         return;
     }
+    const Timing timing = timing_ ? timing_(request, reply) : Timing{};
+    if (timing.kind == Timing::Kind::Lost)
+        return;
     if (answer_observer_)
         answer_observer_(command, reply.size());
-    send_at_line_speed(line, reply);
+    LateAnswer answer;
+    answer.line = &line;
+    answer.bytes = std::move(reply);
+    answer.due = Clock::now();
+    if (timing.kind == Timing::Kind::After || timing.kind == Timing::Kind::UntilRepeated)
+        answer.due += std::chrono::milliseconds(timing.ms);
+    if (timing.kind == Timing::Kind::UntilRepeated) {
+        answer.held = true;
+        answer.command = request.command;
+        answer.payload = request.payload;
+    }
+    // The stale copy follows straight behind the answer.
+    LateAnswer repeated = answer;
+    repeated.held = false;
+    repeated.paced = false;
+    send_when_due(std::move(answer));
     if (stale)
-        line.send(reply);
+        send_when_due(std::move(repeated));
+}
+
+void SimWrench::send_when_due(LateAnswer answer) {
+    {
+        std::lock_guard<std::mutex> lock(late_mutex_);
+        if (late_stop_)
+            return;
+        if (!late_.empty() || answer.held || answer.due > Clock::now()) {
+            late_.push_back(std::move(answer));
+            if (!late_thread_.joinable())
+                late_thread_ = std::thread([this] { send_late_answers(); });
+            late_changed_.notify_all();
+            return;
+        }
+    }
+    // Nothing waits: it goes out now, from the thread that made it. Only that thread queues, so
+    // nothing can slip in before it.
+    if (answer.paced)
+        send_at_line_speed(*answer.line, answer.bytes);
+    else
+        answer.line->send(answer.bytes);
+}
+
+void SimWrench::release_held(const Telegram& repeat) {
+    std::lock_guard<std::mutex> lock(late_mutex_);
+    bool released = false;
+    for (LateAnswer& waiting : late_) {
+        if (waiting.held && waiting.command == repeat.command && waiting.payload == repeat.payload) {
+            waiting.held = false;
+            waiting.due = Clock::now();
+            released = true;
+        }
+    }
+    if (released)
+        late_changed_.notify_all();
+}
+
+void SimWrench::send_late_answers() {
+    std::unique_lock<std::mutex> lock(late_mutex_);
+    for (;;) {
+        late_changed_.wait(lock, [&] { return late_stop_ || !late_.empty(); });
+        if (late_stop_)
+            return;
+        const Clock::time_point due = late_.front().due;
+        if (Clock::now() < due) {
+            // Woken early by a release or a stop: look again.
+            late_changed_.wait_until(lock, due);
+            continue;
+        }
+        LateAnswer next = late_.front();
+        lock.unlock();
+        if (next.paced)
+            send_at_line_speed(*next.line, next.bytes);
+        else
+            next.line->send(next.bytes);
+        lock.lock();
+        if (!late_.empty())
+            late_.pop_front();
+    }
 }
 
 }  // namespace sim

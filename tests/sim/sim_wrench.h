@@ -3,16 +3,19 @@
 // A simulated wrench: answers the telegrams every wrench understands (device information,
 // start firmware, change to bootloader) and records everything it receives. The family
 // command sets are added as handlers for their command bytes (see the family personalities
-// beside this file). Faults can be switched on for single telegrams, and the answers can be
-// paced to a line speed.
+// beside this file). Faults can be switched on for single telegrams, the answers can be
+// paced to a line speed, and a timing rule can make them late or lose them.
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sim/sim_codec.h"
@@ -74,7 +77,26 @@ public:
     static constexpr int kAnyCommand = -1;
     static constexpr int kUntilCleared = -1;
 
+    // When the answer to one request goes out, for a line that misbehaves. Answers keep their
+    // order: none goes out before an answer made earlier has gone.
+    struct Timing {
+        enum class Kind {
+            AtOnce,         // as soon as it is made
+            Lost,           // never
+            After,          // `ms` milliseconds after the request arrived
+            UntilRepeated,  // once the program has sent the same request again (ahead of the
+                            // repeat's own answer), at the latest `ms` milliseconds after it arrived
+        };
+        Kind kind = Kind::AtOnce;
+        int ms = 0;
+    };
+    // Decides for every answer made from now on, given the request and the answer's bytes
+    // (empty rule: all at once). Runs on the runner's thread with the wrench locked.
+    using TimingRule = std::function<Timing(const Telegram& request, const Bytes& answer)>;
+
     explicit SimWrench(DeviceInfo info = {});
+    // Answers still waiting to go out are dropped.
+    ~SimWrench() override;
 
     DeviceInfo info() const;
     void set_info(const DeviceInfo& info);
@@ -91,6 +113,14 @@ public:
 
     // Adds or replaces the handler of a command byte.
     void set_handler(std::uint8_t command, Handler handler);
+    // What the wrench answers to a command it has no handler for, e.g. the lone 0xF9 by which
+    // a wrench says it does not know a command; empty (the default): nothing.
+    void set_unknown_answer(const Bytes& bytes);
+
+    void set_timing(TimingRule rule);
+    // Drops the answers that still wait to go out and ends their thread; called before the
+    // line they were to go out on goes away.
+    void drop_late_answers();
 
     // Switches a fault on for the next `telegrams` answers to `command` (any command by
     // default; kUntilCleared: until clear_fault). Switching it on again replaces the earlier.
@@ -135,8 +165,25 @@ private:
         int telegrams;
     };
 
+    using Clock = std::chrono::steady_clock;
+    struct LateAnswer {
+        Line* line = nullptr;
+        Bytes bytes;
+        Clock::time_point due;
+        bool paced = true;  // false: all at once, whatever the baud rate
+        // UntilRepeated: the request whose repeat sends it at once.
+        bool held = false;
+        std::uint8_t command = 0;
+        Bytes payload;
+    };
+
     Bytes handle(const Telegram& request);
-    void deliver(Line& line, std::uint8_t command, Bytes reply);
+    void deliver(Line& line, const Telegram& request, Bytes reply);
+    // Sends it now when it is due and nothing waits before it, else queues it behind what waits.
+    void send_when_due(LateAnswer answer);
+    // A held answer whose request came again is due now.
+    void release_held(const Telegram& repeat);
+    void send_late_answers();
     void send_at_line_speed(Line& line, const Bytes& reply);
 
     mutable std::recursive_mutex mutex_;
@@ -155,6 +202,17 @@ private:
     std::vector<Telegram> received_;
     std::function<void(const Telegram&)> observer_;
     std::function<void(std::uint8_t, std::size_t)> answer_observer_;
+    Bytes unknown_answer_;
+    TimingRule timing_;
+
+    // Answers that go out later, in order, on a thread of their own: each waits for its own
+    // time and for the one before it. The front is the next to go; it leaves the queue once it
+    // has gone out.
+    std::mutex late_mutex_;
+    std::condition_variable late_changed_;
+    std::deque<LateAnswer> late_;
+    bool late_stop_ = false;
+    std::thread late_thread_;
 };
 
 }  // namespace sim

@@ -2,6 +2,7 @@
 // simulated wrench over pseudo-terminals; dropping and reopening ports.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,29 @@ TEST_F(Channel, AFailedWriteDropsThePort) {
     EXPECT_EQ(channel_send(ch), -1);
     EXPECT_EQ(ch->port, nullptr);
     EXPECT_FALSE(ch->port_present);
+}
+
+// The device path may lead to another wrench by the time the channel looks again (a wrench
+// changed behind its adapter): the failure is reported first, so the link knows the
+// connection broke, and the next receive opens what is there now.
+TEST_F(Channel, AFailedWriteIsReportedBeforeAnotherPortIsOpened) {
+    auto first = std::make_unique<WrenchOnPty>(wrench_info());
+    wltest::DeviceLink link(first->path());
+    adapters.add(link.path(), "FT000001");
+    channel* ch = channel_get(0, 0);
+    ASSERT_NE(ch->port, nullptr);
+    auto second = std::make_unique<WrenchOnPty>(wrench_info());
+    link.point_to(second->path());
+    first->runner.hang_up();
+    tgm_start(&ch->tx, 0x10);
+    EXPECT_EQ(channel_send(ch), -1);
+
+    EXPECT_EQ(channel_receive_tgm(ch), LS_PORT_ERROR);
+    EXPECT_EQ(ch->port, nullptr) << "no port looked for yet";
+    EXPECT_EQ(channel_receive_tgm(ch), TGM_NOTHING);
+    ASSERT_NE(ch->port, nullptr);
+    EXPECT_EQ(ask_device_info(ch, 2), 17);
+    expect_request_seen(second->wrench, 2);
 }
 
 TEST_F(Channel, AnUnfinishedTelegramIsFinishedBeforeItGoesOut) {

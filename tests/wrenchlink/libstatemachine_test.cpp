@@ -58,6 +58,18 @@ Bytes device_info(uint8_t mode, uint8_t type, const Bytes& extra = {}) {
     return answer(0xBF, p);
 }
 
+// The port layer's clock, set by the test while a ScopedClock lives.
+uint32_t g_now = 0;
+uint32_t test_now() {
+    return g_now;
+}
+struct ScopedClock {
+    ScopedClock() { ls_set_millis_source(test_now); }
+    ~ScopedClock() { ls_set_millis_source(nullptr); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+};
+
 struct Core : ::testing::Test {
     Recorder rec;
     lsm_callbacks callbacks = recording_callbacks();
@@ -203,7 +215,6 @@ TEST_F(Core, AnAnswerToAnotherRequestIsDroppedBeforeAnyoneSeesIt) {
         {"the device information asked for", 0xBF, device_info(1, 20), true},
         {"a late 846 probe answer", 0xBF, answer(0x02, {0x44, 0x33, 0x22, 0x11}), false},
         {"a late answer to a keep-alive", 0x30, device_info(0, 20), false},
-        {"a lone F9 answers any request", 0xBF, Bytes{0xF9}, true},
         {"an old wrench's 0x59 with 10 answers any request", 0xBF, answer(0x59, {10}), true},
         {"0x59 with another first byte", 0xBF, answer(0x59, {11}), false},
         {"the 846 probe's own answer", 0x02, answer(0x02, {0x44, 0x33, 0x22, 0x11}), true},
@@ -243,6 +254,138 @@ TEST_F(Core, AnAnswerToAnotherRequestIsDroppedBeforeAnyoneSeesIt) {
             EXPECT_EQ(m.state, LSM_STATE_FIRMWARE);
         }
     }
+}
+
+// A lone 0xF9 reaches the owner whatever was asked. In firmware, where nobody knows it, it is the
+// wrench saying that it does not know the request: a wrench other than the one connected. It
+// counts as no answer: it reloads nothing, and the request runs into its time-out.
+TEST_F(Core, AnAnswerNobodyKnowsCountsAsNoneInFirmware) {
+    struct Case {
+        const char* name;
+        Bytes answer;
+        bool ownerKnowsIt;
+        bool counts;
+    };
+    const std::vector<Case> cases = {
+        {"the owner's answer", answer(0x10, {}), true, true},
+        {"a lone F9", Bytes{0xF9}, false, false},
+        {"a command nobody knows", answer(0x10, {0x01}), false, false},
+    };
+    struct Owner {
+        int seen = 0;
+        bool known = false;
+    } owner;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec = Recorder{};
+        rec.user = &owner;
+        owner = Owner{};
+        owner.known = c.ownerKnowsIt;
+        callbacks.handleTelegram = [](lsm_machine* m) {
+            auto* o = static_cast<Owner*>(recorder(m).user);
+            ++o->seen;
+            m->idle_counter = 200;  // what the owner waits after a keep-alive's answer
+            m->no_answer_counter = 3;
+            return o->known;
+        };
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+        m.state = LSM_STATE_FIRMWARE;
+        m.target_state = LSM_STATE_FIRMWARE;
+        m.target_substate = 8;
+        tgm_start_with_param(&ch.tx, 0x10, 0);
+        tgm_finish(&ch.tx);
+        channel_send(&ch);
+        m.awaiting_answer = true;
+        m.no_answer_counter = 2;
+        m.idle_counter = 1;  // the owner waits one step for the answer
+        port.add_chunk(c.answer);
+        lsm_step(&m);
+        EXPECT_EQ(owner.seen, 1);
+        if (c.counts) {
+            EXPECT_FALSE(m.awaiting_answer);
+            EXPECT_EQ(m.no_answer_counter, 3);
+            EXPECT_EQ(m.idle_counter, 200);
+            EXPECT_EQ(rec.timeouts, 0);
+        } else {
+            EXPECT_EQ(rec.timeouts, 1) << "the step's wait was over: the request timed out";
+            EXPECT_EQ(m.no_answer_counter, 1) << "counted down from where it stood";
+            EXPECT_TRUE(rec.states.empty());
+            // The request went out again (the owner waits one step again); the next such answer
+            // uses up what the link waits.
+            m.idle_counter = 1;
+            port.add_chunk(c.answer);
+            lsm_step(&m);
+            EXPECT_EQ(rec.states, (std::vector<std::string>{"0:0"})) << "the connection is lost";
+        }
+    }
+}
+
+// An owner that reads records by index, one request each (the 846 and 847 memory): an answer
+// carries no index. A request sent again because its answer did not come in time may get both
+// the late answer and the repeat's; the first is taken, and the next request goes out only once
+// the line has stayed quiet for as long as the link waited for that answer (20 ms here).
+TEST_F(Core, AfterTheAnswerToARepeatedRequestTheLineStaysQuietForOneAnswerWindow) {
+    struct Reader {
+        uint8_t index = 0;
+        std::vector<uint8_t> taken;  // first payload byte of each answer taken
+    } reader;
+    rec.user = &reader;
+    callbacks.sendNextTelegram = [](lsm_machine* m) {
+        auto* r = static_cast<Reader*>(recorder(m).user);
+        tgm_start_with_param(&m->chan->tx, 0x12, r->index);
+        tgm_finish(&m->chan->tx);
+        channel_send(m->chan);
+        m->idle_counter = 1;  // one step for the answer
+        return true;
+    };
+    callbacks.handleTelegram = [](lsm_machine* m) {
+        auto* r = static_cast<Reader*>(recorder(m).user);
+        r->taken.push_back(tgm_payload(&m->chan->rx)[0]);
+        ++r->index;
+        m->idle_counter = 0;  // the next request at once
+        return true;
+    };
+    ScopedClock clock;
+    m.state = LSM_STATE_FIRMWARE;
+    lsm_set_target_state(&m, LSM_STATE_FIRMWARE, 9);
+    // The index of every request the core sent so far.
+    auto requested = [&] {
+        std::vector<uint8_t> indexes;
+        for (const auto& t : sent()) indexes.push_back(t.payload.at(0));
+        return indexes;
+    };
+    struct Step {
+        uint32_t now;
+        Bytes arrives;  // empty: nothing arrives
+        std::vector<uint8_t> requested;
+        std::vector<uint8_t> taken;
+    };
+    const Bytes record0 = answer(0x12, {0xA0});
+    // The first request.
+    g_now = 1000;
+    lsm_step(&m);
+    ASSERT_EQ(requested(), (std::vector<uint8_t>{0}));
+    const std::vector<Step> steps = {
+        {1020, {}, {0, 0}, {}},           // no answer in its step: it goes out again
+        {1025, record0, {0, 0}, {0xA0}},  // the late answer is taken; the line settles
+        {1030, record0, {0, 0}, {0xA0}},  // the repeat's answer is dropped
+        {1049, {}, {0, 0}, {0xA0}},       // quiet for 19 ms only
+        {1050, {}, {0, 0, 1}, {0xA0}},    // quiet for 20 ms: the next request
+        {1052, answer(0x12, {0xA1}), {0, 0, 1, 2}, {0xA0, 0xA1}},  // in time: no wait at all
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.now);
+        g_now = step.now;
+        if (step.arrives.empty())
+            port.add_result(0);
+        else
+            port.add_chunk(step.arrives);
+        lsm_step(&m);
+        EXPECT_EQ(requested(), step.requested);
+        EXPECT_EQ(reader.taken, step.taken);
+    }
+    EXPECT_EQ(rec.timeouts, 1);
 }
 
 TEST_F(Core, BeforeAnyRequestNothingIsAnAnswer) {

@@ -1,6 +1,10 @@
 #include "wrenchlink/link_fixture.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <stdexcept>
+
+#include <unistd.h>
 
 #include "wrenchlink/port/libserial_common.h"
 
@@ -65,11 +69,24 @@ std::string missing_device() {
     return "/nonexistent/quelvix-tty";
 }
 
+DeviceLink::DeviceLink(const std::string& target) : path_(dir_.file("ttyWRENCH")) {
+    point_to(target);
+}
+
+void DeviceLink::point_to(const std::string& target) {
+    const std::string next = dir_.file("ttyWRENCH.next");
+    std::remove(next.c_str());
+    if (::symlink(target.c_str(), next.c_str()) != 0 || std::rename(next.c_str(), path_.c_str()) != 0)
+        throw std::runtime_error("cannot point " + path_ + " to " + target);
+}
+
 WrenchOnPty::WrenchOnPty(sim::DeviceInfo info) : wrench(info) {
     runner.start();
 }
 
 WrenchOnPty::~WrenchOnPty() {
+    // Late answers go out through the runner: they are dropped before it goes.
+    wrench.drop_late_answers();
     runner.stop();
 }
 

@@ -57,6 +57,20 @@ private:
 // A path where no device is.
 std::string missing_device();
 
+// A device path that leads to one device and then to another with no moment between, as an
+// adapter's device path may when the wrench behind it changes: a symbolic link, replaced in
+// one step.
+class DeviceLink {
+public:
+    explicit DeviceLink(const std::string& target);
+    const std::string& path() const { return path_; }
+    void point_to(const std::string& target);
+
+private:
+    testsupport::TempDir dir_;
+    std::string path_;
+};
+
 // A simulated wrench on the master side of a fresh pty, answering on its own thread.
 struct WrenchOnPty {
     explicit WrenchOnPty(sim::DeviceInfo info = {});

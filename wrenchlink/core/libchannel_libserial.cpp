@@ -94,6 +94,8 @@ void channel_init(channel* ch) {
     ch->owned_copy = false;
     ch->request_sent = false;
     ch->request_command = 0;
+    ch->sends = 0;
+    ch->port_lost = false;
     ch->search_failed = false;
     ch->search_failed_at = 0;
 }
@@ -118,10 +120,13 @@ int channel_send_tgm(channel* ch) {
         tgm_finish(&ch->tx);
     ch->request_sent = true;
     ch->request_command = tgm_command(&ch->tx);
+    ++ch->sends;
     const int result = ls_write(ch->port, tgm_wire(&ch->tx), tgm_wire_size(&ch->tx));
     if (result == -1 && ch->port != nullptr) {
-        if (!ch->shared)
+        if (!ch->shared) {
             ls_close(ch->port);
+            ch->port_lost = true;
+        }
         ch->port = nullptr;
         ch->port_present = false;
     }
@@ -137,6 +142,10 @@ int channel_receive_tgm(channel* ch) {
         // A borrowed port belongs to its slot; the channel does not look for another one.
         if (ch->shared)
             return LS_PORT_ERROR;
+        if (ch->port_lost) {
+            ch->port_lost = false;
+            return LS_PORT_ERROR;
+        }
         if (ch->search_failed && ls_millis() - ch->search_failed_at < g_search_pause_ms)
             return LS_PORT_ERROR;
         ch->port = channel_open_port(ch->com_port, ch->open_param2, ch->open_param3);

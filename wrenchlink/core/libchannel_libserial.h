@@ -35,6 +35,11 @@ struct channel {
     // The request that is outstanding: command of the last telegram sent on this channel.
     bool request_sent;
     uint8_t request_command;
+    // Telegrams sent on this channel so far (wrapping): tells a send decision whether it sent.
+    uint32_t sends;
+    // The channel dropped its own port after a failed write; the next receive reports the
+    // failure before another port is looked for.
+    bool port_lost;
     // The last search for a port found none, at this time of the port layer's clock.
     bool search_failed;
     uint32_t search_failed_at;
@@ -63,6 +68,9 @@ bool channel_put_byte(channel* ch, uint8_t byte);
 int channel_send_tgm(channel* ch);
 bool channel_send_byte(channel* ch, uint8_t byte);
 // Reads one telegram into the receive buffer; -7 when no port can be opened or the port failed.
+// A port that failed under a write is reported by the next receive, which opens none: what a
+// search finds after a failure may be another device (a new wrench behind the same device
+// path), and its owner must know that the connection broke.
 int channel_receive_tgm(channel* ch);
 // With no port to be found, a channel searches again only once this many milliseconds have
 // passed since its last search; the receives in between answer -7 at once. 0 (the default): every

@@ -84,6 +84,11 @@ void clear_device_info(lsm_machine* m, uint8_t type_code) {
 void set_state(lsm_machine* m, int state, int substate) {
     m->state = state;
     m->substate = substate;
+    if (state == LSM_STATE_NO_DEVICE || state == LSM_STATE_NO_PORT) {
+        // Whatever the line still brings belongs to a conversation that has ended.
+        m->repeated = false;
+        m->settling = false;
+    }
 }
 
 void set_state_notify(lsm_machine* m, int state, int substate) {
@@ -137,26 +142,28 @@ bool is_stale(const lsm_machine* m) {
     return !m->chan->request_sent || command != m->chan->request_command;
 }
 
-void dispatch(lsm_machine* m) {
+// Handles the answers the core knows itself. False for a command it does not know, and for a
+// lone 0xF9 that changes nothing: the wrench saying that it does not know what it was asked.
+bool dispatch(lsm_machine* m) {
     const tgm_buffer& rx = m->chan->rx;
     const uint8_t* p = tgm_payload(&rx);
     switch (tgm_command(&rx)) {
         case LSM_CMD_START_FIRMWARE:
             set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
-            break;
+            return true;
         case LSM_CMD_CHANGE_TO_BOOTLOADER:
             set_state(m, LSM_STATE_NO_DEVICE, 0);
-            break;
+            return true;
         case LSM_CMD_PROBE_846:
             clear_device_info(m, 0);
             m->serial_number = le32(p);
             lsm_set_target_state(m, LSM_STATE_NO_DEVICE, LSM_SUB_DETECT_846);
-            break;
+            return true;
         case LSM_CMD_DISTINGUISH_846:
             m->mode = 1;
             m->device_type = p[0] != 0 ? kType846 : kType845;
             set_state_notify(m, LSM_STATE_FIRMWARE, 0);
-            break;
+            return true;
         case LSM_CMD_OLD_DEVICE:
             if (p[0] == kOldDeviceMarker) {
                 clear_device_info(m, LSM_NO_DEVICE_TYPE);
@@ -165,33 +172,71 @@ void dispatch(lsm_machine* m) {
                 m->serial_number = kOldDeviceSerial;
                 set_state_notify(m, LSM_STATE_FIRMWARE, 0);
             }
-            break;
+            return true;
         case LSM_CMD_GET_VALUE:
             if (m->target_state == LSM_STATE_FIRMWARE && m->target_substate == LSM_SUB_GET_VALUE &&
                 m->state == LSM_STATE_FIRMWARE && m->substate == 0)
                 set_state_notify(m, LSM_STATE_FIRMWARE, 1);
-            break;
+            return true;
         case LSM_CMD_GET_DEVICE_INFO:
             lsm_handle_device_info(m);
             m->idle_counter = shared_channel(m) ? m->idle_reload_shared : m->idle_reload_own;
-            break;
+            return true;
         case LSM_CMD_NONE:
             trace("\tNo answer to BL_GET_DEVICE_INFO\n\n");
-            if (m->target_substate == LSM_SUB_DETECT_846)
+            if (m->target_substate == LSM_SUB_DETECT_846) {
                 lsm_set_target_state(m, LSM_STATE_NO_DEVICE, LSM_SUB_DISTINGUISH);
-            else if (m->target_state == LSM_STATE_FIRMWARE && m->state == LSM_STATE_BOOTLOADER)
+                return true;
+            }
+            if (m->target_state == LSM_STATE_FIRMWARE && m->state == LSM_STATE_BOOTLOADER) {
                 set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
-            break;
+                return true;
+            }
+            return false;
         default:
             log_line(m, "Unrecognized Answer\n");
-            break;
+            return false;
     }
+}
+
+// While the line settles after the answer to a repeated request, whatever arrives is the late
+// answer or the repeat's: it is dropped, and the quiet answer window starts again. The window
+// is over with an empty read that began one answer window after the last arrival. True while
+// the next request must still wait.
+bool settle(lsm_machine* m, int read_result, uint32_t read_began) {
+    if (read_result != TGM_NOTHING) {
+        trace("\tlate answer dropped while the line settles (%d)\n", read_result);
+        m->settling_since = ls_millis();
+        return true;
+    }
+    if (read_began - m->settling_since < m->answer_window)
+        return true;
+    m->settling = false;
+    return false;
 }
 
 void send_next(lsm_machine* m, bool* went_through_idle) {
     *went_through_idle = true;
     lsm_send_next_tgm(m);
 }
+
+// Notes what a send decision sent: a request that went out again while its answer was still
+// awaited makes the answer that comes next ambiguous.
+void note_request(lsm_machine* m, bool unanswered, uint8_t command_before) {
+    const uint32_t now = ls_millis();
+    if (unanswered && m->chan->request_command == command_before) {
+        const uint32_t waited = now - m->request_sent_at;
+        if (!m->repeated || waited > m->answer_window)
+            m->answer_window = waited;
+        m->repeated = true;
+    } else {
+        m->repeated = false;
+    }
+    m->request_sent_at = now;
+}
+
+// Decides and sends the next telegram (see lsm_send_next_tgm).
+void decide_next_tgm(lsm_machine* m);
 
 }  // namespace
 
@@ -269,8 +314,12 @@ void lsm_set_state(lsm_machine* m, int state, int substate) {
 
 void lsm_step(lsm_machine* m) {
     bool went_through_idle = false;
+    bool answers_repeat = false;
     int r = 0;
-    if (!m->awaiting_answer) {
+    int no_answer_before = 0;
+    int idle_before = 0;
+    uint32_t read_began = 0;
+    if (!m->awaiting_answer && !m->settling) {
         if (m->disconnect_request) {
             m->disconnect_request = false;
             if (m->state != LSM_STATE_NO_PORT)
@@ -281,9 +330,12 @@ void lsm_step(lsm_machine* m) {
         goto idle;
     }
 
+    if (m->settling)
+        read_began = ls_millis();
     r = m->chan != nullptr ? channel_receive_tgm(m->chan) : LS_PORT_ERROR;
     if (m->disconnect_request) {
         m->disconnect_request = false;
+        m->settling = false;
         if (m->state != LSM_STATE_NO_PORT)
             set_state_notify(m, LSM_STATE_NO_PORT, 0);
         goto idle;
@@ -293,6 +345,7 @@ void lsm_step(lsm_machine* m) {
             goto idle;
         set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
     } else if (r == LS_PORT_ERROR) {
+        m->settling = false;  // nothing more comes from a port that failed
         if (shared_channel(m)) {
             if (m->idle_counter == 0)
                 send_next(m, &went_through_idle);
@@ -308,6 +361,11 @@ void lsm_step(lsm_machine* m) {
         std::fflush(stderr);
         std::abort();
     }
+    if (m->settling) {
+        if (settle(m, r, read_began))
+            goto done;
+        goto idle;
+    }
     if (r < 0)
         goto idle;
 
@@ -318,14 +376,40 @@ void lsm_step(lsm_machine* m) {
         goto idle;
     }
     trace("\thandle received tgm %x\n", tgm_command(&m->chan->rx));
+    answers_repeat = m->repeated;
+    no_answer_before = m->no_answer_counter;
+    idle_before = m->idle_counter;
     m->awaiting_answer = false;
     m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
     if (m->callbacks == nullptr || m->callbacks->handleTelegram == nullptr ||
         !m->callbacks->handleTelegram(m)) {
+        bool known = false;
         if (may_dispatch(m))
-            dispatch(m);
+            known = dispatch(m);
         else
             trace("\treceived strange dgm 0x%02x\n", m->chan->rx.data[TGM_START]);
+        if (!known && m->state == LSM_STATE_FIRMWARE) {
+            // Nobody here knows this answer (a NAK, another family's reply): the wrench behind
+            // the port is not the one connected, and its answer counts as none. Unanswered, the
+            // request runs into its time-out, and the connection is lost once they add up.
+            trace("\tunknown answer %x counts as none\n", tgm_command(&m->chan->rx));
+            m->awaiting_answer = true;
+            m->no_answer_counter = no_answer_before;
+            m->idle_counter = idle_before;
+            goto idle;
+        }
+    }
+    if (answers_repeat) {
+        // The late answer or the repeat's may still come: the next request waits until the
+        // line has stayed quiet for one answer window.
+        trace("\tanswer to a repeated request: the line settles for %u ms\n",
+              static_cast<unsigned>(m->answer_window));
+        m->repeated = false;
+        if (m->state != LSM_STATE_NO_DEVICE && m->state != LSM_STATE_NO_PORT) {
+            m->settling = true;
+            m->settling_since = ls_millis();
+            goto done;
+        }
     }
     if (m->idle_counter == 0)
         send_next(m, &went_through_idle);
@@ -362,6 +446,18 @@ done:
 }
 
 void lsm_send_next_tgm(lsm_machine* m) {
+    channel* const ch = m->chan;
+    const bool unanswered = m->awaiting_answer && ch != nullptr && ch->request_sent;
+    const uint32_t sends = ch != nullptr ? ch->sends : 0;
+    const uint8_t command_before = ch != nullptr ? ch->request_command : 0;
+    decide_next_tgm(m);
+    if (ch != nullptr && m->chan == ch && ch->sends != sends)
+        note_request(m, unanswered, command_before);
+}
+
+namespace {
+
+void decide_next_tgm(lsm_machine* m) {
     // What is waiting now answers an earlier request; it must not pass for the answer to this one.
     channel_discard_input(m->chan);
     if (m->chan != nullptr)
@@ -440,6 +536,8 @@ void lsm_send_next_tgm(lsm_machine* m) {
         log_traced(m, "STATE: Change to Bootloader\n");
     }
 }
+
+}  // namespace
 
 void lsm_send_get_device_info(lsm_machine* m) {
     if (m->chan == nullptr)

@@ -84,6 +84,17 @@ struct lsm_machine {
     uint8_t last_command;
     bool restart_after_write;
     lsm_callbacks* callbacks;
+
+    // A request sent again because its answer did not come in time may still get that late
+    // answer as well as the repeat's own, and an answer that carries no index (an 846 record, an
+    // 847 chunk) cannot tell which request it answers. So once the answer to a repeated request
+    // is taken, the next request waits until the line has stayed quiet for one answer window;
+    // what arrives meanwhile is dropped.
+    bool repeated;             // the outstanding request went out again unanswered
+    uint32_t request_sent_at;  // port clock when the outstanding request last went out
+    uint32_t answer_window;    // the longest it was waited for before it went out again (ms)
+    bool settling;             // its answer was taken: the line must stay quiet before the next send
+    uint32_t settling_since;   // port clock of the answer taken, or of what arrived since
 };
 
 // Answers to wait for after a device-information answer, and what a telegram resets the

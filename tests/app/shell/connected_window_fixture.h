@@ -88,6 +88,8 @@ struct WrenchSpec {
     sim::Scenario874 scenario874 = sim::example_scenario_874();
     // The line hangs up at the telegram after the first memory request, so the read never ends.
     bool hangUpDuringRead = false;
+    // What the wrench answers to a command it does not know (e.g. the lone 0xF9); empty: nothing.
+    sim::Bytes unknownAnswer;
 };
 
 // An 846 (type code 19) of the newer hardware, firmware 5.1.0, without a bootloader.
@@ -112,10 +114,11 @@ inline WrenchSpec wrench874() {
     return spec;
 }
 
-// The simulated wrench on its pty, and the adapter that leads to it.
+// The simulated wrench on its pty, and the adapter that leads to it (unless the caller
+// announces the adapter itself).
 class SimulatedWrench {
 public:
-    SimulatedWrench(const WrenchSpec& spec, wltest::FtdiAdapters& adapters) {
+    SimulatedWrench(const WrenchSpec& spec, wltest::FtdiAdapters& adapters, bool announce = true) {
         sim::DeviceInfo info;
         info.mode = 1;
         info.type_code = spec.typeCode;
@@ -142,7 +145,10 @@ public:
         if (spec.hangUpDuringRead) {
             hangUpAtNextMemoryRead();
         }
-        adapters.add(pty_->path(), "FT012345");
+        pty_->wrench.set_unknown_answer(spec.unknownAnswer);
+        if (announce) {
+            adapters.add(pty_->path(), "FT012345");
+        }
     }
     ~SimulatedWrench() {
         // The wrench's handlers use the family: the wrench stops answering before the family goes.
@@ -154,6 +160,8 @@ public:
     SimulatedWrench(const SimulatedWrench&) = delete;
     SimulatedWrench& operator=(const SimulatedWrench&) = delete;
 
+    // The device path of the wrench's line.
+    const std::string& path() const { return pty_->path(); }
     // Telegrams with this command byte the wrench received so far.
     int received(std::uint8_t command) const {
         int n = 0;
@@ -162,6 +170,8 @@ public:
     }
     // Bytes from the wrench, sent now.
     void send(const sim::Bytes& bytes) { pty_->runner.send(bytes); }
+    // Waits until the program has read everything the wrench sent.
+    bool waitUntilAllIsRead() const { return pty_->pty.wait_until_slave_drained(kHangGuardMs); }
     // The cable is pulled: the line hangs up.
     void hangUp() { pty_->runner.hang_up(); }
     bool hungUp() const { return pty_->pty.hung_up(); }
@@ -281,8 +291,25 @@ protected:
         simulated.reset();
     }
 
-    // A wrench behind the adapter, announced to whoever lists the adapters next.
-    void plugIn(const WrenchSpec& spec) { simulated = std::make_unique<SimulatedWrench>(spec, adapters); }
+    // A wrench behind the adapter, announced to whoever lists the adapters next. Behind a link,
+    // the adapter's device path leads to the wrench's line through a link that swapWrench can
+    // point elsewhere.
+    void plugIn(const WrenchSpec& spec) {
+        simulated = std::make_unique<SimulatedWrench>(spec, adapters, !behindLink);
+        if (behindLink) {
+            link_ = std::make_unique<wltest::DeviceLink>(simulated->path());
+            adapters.add(link_->path(), "FT012345");
+        }
+    }
+    // Another wrench takes the place of the first behind the same device path with no gap (the
+    // wrench changed in a cradle or at the end of a cable): the path leads to it as the first
+    // wrench's line hangs up. Needs `behindLink`.
+    void swapWrench(const WrenchSpec& spec) {
+        auto next = std::make_unique<SimulatedWrench>(spec, adapters, false);
+        link_->point_to(next->path());
+        simulated->hangUp();
+        simulated = std::move(next);
+    }
     // The adapter goes and the line hangs up.
     void unplug() {
         adapters.clear();
@@ -329,6 +356,7 @@ protected:
     // Set in a test's constructor to change the start.
     WrenchSpec wrench;
     bool plugged = true;
+    bool behindLink = false;
     // False: the window is built and shown, but its connection control is never started.
     bool controlled = true;
     std::string language = "de";
@@ -370,6 +398,7 @@ private:
         sqlite3_close(db);
     }
 
+    std::unique_ptr<wltest::DeviceLink> link_;
     testsupport::ScopedEnv registry_;
     testsupport::ScopedEnv pgtype_;
     testsupport::ScopedEnv pgdatabase_;

@@ -1,0 +1,379 @@
+// Reading over a line that misbehaves, and a wrench that changes behind its port: the state
+// machine with the record store on a real SQLite file, and simulated 846 and 847 wrenches
+// behind an FTDI adapter on pseudo-terminals. An 846 memory answer and an 847 memory chunk carry
+// no index, so an answer that comes late must never pass for the answer to a later request.
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "older_families_fixture.h"
+#include "sim/sim_runner.h"
+
+using QXlib::QuelvStateMachine;
+using sim::Bytes;
+using sim::SimWrench;
+using Timing = sim::SimWrench::Timing;
+
+namespace drvold {
+namespace {
+
+enum class Kind { Older846, Newer846, F847 };
+
+// A line to the program: a pseudo-terminal and whatever device sits behind it.
+struct Line {
+    Line() { runner.start(); }
+    ~Line() { runner.stop(); }
+    const std::string& path() const { return pty.slave_path(); }
+
+    testsupport::PtyPair pty;
+    sim::Cradle cradle;
+    sim::SimRunner runner{pty, cradle};
+};
+
+// A simulated wrench of one kind holding one joint setting and the results with these torques
+// (thousandths of a newton metre), measured a minute apart.
+class Wrench {
+public:
+    Wrench(Kind kind, uint32_t serial, const std::vector<int32_t>& torques) : kind_(kind) {
+        sim::DeviceInfo i;
+        i.mode = 1;
+        i.serial_number = serial;
+        if (kind == Kind::F847) {
+            i.type_code = 20;
+            i.firmware_version = {0, 8, 2, 0};
+        } else {
+            i.type_code = 19;
+            i.hardware_version = kind == Kind::Older846 ? 1 : 2;
+            i.firmware_version = {0, 1, static_cast<uint8_t>(kind == Kind::Older846 ? 4 : 5), 0};
+        }
+        sim.set_info(i);
+        if (kind == Kind::F847) {
+            sim::Scenario847 s = drv847::example();
+            s.results.clear();
+            for (size_t n = 0; n < torques.size(); ++n) {
+                sim::w847::Result r;
+                r.sequence = 0;
+                r.joint = 1;
+                r.time_offset = static_cast<uint32_t>(60 * (n + 1));
+                r.torque = torques[n];
+                r.angle = static_cast<int16_t>(100 + n);
+                r.status = 0x01;
+                s.results.push_back(r);
+            }
+            f847_ = std::make_unique<sim::Family847>(sim, s);
+            const size_t resultSize =
+                f847_->extended() ? sim::w847::result::kExtendedSize : sim::w847::result::kSize;
+            resultsStart_ = f847_->memory().size() - resultSize * torques.size();
+        } else {
+            sim::Scenario846 s;
+            s.nominal_torque = 60;
+            sim::w846::Joint joint;
+            joint.number = 1;
+            joint.name = "M6";
+            joint.torque = 24.0f;
+            joint.tolerance = 4.0f;
+            s.records.push_back(sim::w846::joint_record(joint));
+            for (size_t n = 0; n < torques.size(); ++n) {
+                sim::w846::Result r;
+                r.joint = 1;
+                r.torque = static_cast<float>(torques[n]) / 1000.0f;
+                r.angle = 30.0f;
+                r.time = 1700000000 + 60 * static_cast<int64_t>(n);
+                s.records.push_back(sim::w846::result_record(r, kind == Kind::Newer846));
+            }
+            f846_ = std::make_unique<sim::Family846>(sim, s);
+        }
+    }
+    Wrench(const Wrench&) = delete;
+    Wrench& operator=(const Wrench&) = delete;
+
+    uint8_t memoryRead() const { return kind_ == Kind::Newer846 ? 0x19 : 0x12; }
+    bool erased() const { return f847_ ? f847_->erased() : f846_->erased(); }
+    // Whether this answer to a memory request carries a result.
+    bool carriesResult(const sim::Telegram& request, const Bytes& answer) const {
+        if (request.command != memoryRead() || answer.size() < 4)
+            return false;
+        if (kind_ != Kind::F847)
+            return answer[3] == sim::w846::kResult;
+        const size_t address = request.payload.at(4) | static_cast<size_t>(request.payload.at(5)) << 8;
+        const size_t length = static_cast<size_t>(answer[1]) - 1;
+        return length > 0 && address + length > resultsStart_;
+    }
+    // Read passes (each ending with the data-complete slot) of a read with results: the read, the
+    // write that erases the results (847), the read that follows the write.
+    size_t completesPerRead() const { return kind_ == Kind::F847 ? 3 : 2; }
+
+    SimWrench sim;
+
+private:
+    Kind kind_;
+    std::unique_ptr<sim::Family846> f846_;
+    std::unique_ptr<sim::Family847> f847_;
+    size_t resultsStart_ = 0;
+};
+
+class LineFixture : public FamilyDriver {
+protected:
+    ~LineFixture() override {
+        // Late answers go out through the lines' runners, and the runners reach the wrenches.
+        for (auto& w : wrenches_) w->sim.drop_late_answers();
+        lines_.clear();
+        wrenches_.clear();
+    }
+
+    Wrench& addWrench(Kind kind, uint32_t serial, const std::vector<int32_t>& torques) {
+        wrenches_.push_back(std::make_unique<Wrench>(kind, serial, torques));
+        return *wrenches_.back();
+    }
+    Line& addLine() {
+        lines_.push_back(std::make_unique<Line>());
+        return *lines_.back();
+    }
+
+    // Steps until a read of this wrench with results is over and the machine pings.
+    bool readOver(const Wrench& wrench, size_t completesBefore = 0) {
+        return stepUntil([&] {
+            return seen().dataComplete.size() >= completesBefore + wrench.completesPerRead() &&
+                   step() == QuelvStateMachine::kStepPing && wrench.erased();
+        });
+    }
+    std::string storedTorques(uint32_t serial) {
+        return raw->one(
+            "select group_concat(max_torque) from (select max_torque from joint_data where serno = " +
+            std::to_string(serial) + " order by id)");
+    }
+
+private:
+    std::vector<std::unique_ptr<Wrench>> wrenches_;
+    std::vector<std::unique_ptr<Line>> lines_;
+};
+
+std::string joined(const std::vector<int32_t>& values) {
+    std::string text;
+    for (int32_t v : values) text += (text.empty() ? "" : ",") + std::to_string(v);
+    return text;
+}
+
+// ---- a line that delays or loses answers -------------------------------------------------------
+
+enum class LineKind {
+    OnTime,     // every answer in time
+    OneLate,    // the answer to one memory request comes after the request went out again
+    TwoLate,    // that one, and the answer to the request after it as well
+    OneBehind,  // from the first memory request on, every answer comes after its request was sent again
+    OneLost,    // the answer to one memory request never comes
+};
+
+struct TimingCase {
+    const char* name;
+    Kind kind;
+    LineKind line;
+};
+
+void PrintTo(const TimingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The results of the wrench, each its own value.
+const std::vector<int32_t> kTorques = {21000, 21500, 22000, 22500, 23000, 23500,
+                                       24000, 24500, 25000, 25500, 26000, 26500};
+
+// How the wrench's answers travel. A late answer is held back until the program has sent its
+// request again; the answer to that repeat follows 10 ms later, so it reaches the program after
+// whatever the program does next with the first. A line one request behind answers every
+// request 30 ms after it, later than the program waits.
+SimWrench::TimingRule timingOf(LineKind line, const Wrench& wrench) {
+    struct Seen {
+        std::set<Bytes> requests;  // memory requests seen so far, by their payload
+        int withResults = 0;       // distinct answers carrying results
+        bool reading = false;
+    };
+    const Timing late{Timing::Kind::UntilRepeated, 500};
+    const Timing repeatAnswer{Timing::Kind::After, 10};
+    auto state = std::make_shared<Seen>();
+    return [=, &wrench](const sim::Telegram& request, const Bytes& answer) {
+        state->reading = state->reading || request.command == wrench.memoryRead();
+        if (line == LineKind::OneBehind)
+            return state->reading ? Timing{Timing::Kind::After, 30} : Timing{};
+        if (request.command != wrench.memoryRead())
+            return Timing{};
+        if (!state->requests.insert(request.payload).second)
+            return line == LineKind::OneLost ? Timing{} : repeatAnswer;
+        if (!wrench.carriesResult(request, answer))
+            return Timing{};
+        const int nth = ++state->withResults;
+        switch (line) {
+            case LineKind::OneLate:
+                return nth == 2 ? late : Timing{};
+            case LineKind::TwoLate:
+                return nth == 2 || nth == 3 ? late : Timing{};
+            case LineKind::OneLost:
+                return nth == 2 ? Timing{Timing::Kind::Lost} : Timing{};
+            default:
+                return Timing{};
+        }
+    };
+}
+
+class LineTiming : public LineFixture, public ::testing::WithParamInterface<TimingCase> {};
+
+// Every result is stored once with its own values, in the wrench's order, and only then is the
+// wrench erased.
+TEST_P(LineTiming, EveryResultIsStoredOnceInOrderBeforeTheErase) {
+    const TimingCase& c = GetParam();
+    Wrench& wrench = addWrench(c.kind, kSerial, kTorques);
+    Line& line = addLine();
+    line.cradle.put(&wrench.sim);
+    wrench.sim.set_timing(timingOf(c.line, wrench));
+    adapters.add(line.path(), "FT012345");
+    reach();
+
+    ASSERT_TRUE(readOver(wrench)) << seen().summary() << log();
+    EXPECT_EQ(storedTorques(kSerial), joined(kTorques));
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    EXPECT_TRUE(seen().stops.empty()) << seen().summary();
+
+    // The line did what the case says: an answer came late, and its request went out again.
+    std::vector<sim::Telegram> reads;
+    std::set<Bytes> distinct;
+    size_t eraseAt = 0, lastReadBeforeErase = 0;
+    const auto received = wrench.sim.received();
+    for (size_t i = 0; i < received.size(); ++i) {
+        if (received[i].command == 0x0F && eraseAt == 0)
+            eraseAt = i;
+        if (received[i].command == wrench.memoryRead() && eraseAt == 0) {
+            reads.push_back(received[i]);
+            distinct.insert(received[i].payload);
+            lastReadBeforeErase = i;
+        }
+    }
+    if (c.line != LineKind::OnTime) {
+        EXPECT_GT(reads.size(), distinct.size()) << "the line made the program send a request again";
+    }
+    EXPECT_GT(eraseAt, lastReadBeforeErase) << "the erase came after the whole memory was read";
+    // One connection: the results come from one read, not from a read begun anew after the
+    // link gave the wrench up. (An 846 is identified anew after its write.)
+    std::string text = log();
+    text.resize(std::min(text.size(), text.find("SUBS_WRITE_DATA: write completed")));
+    size_t disconnects = 0;
+    for (size_t at = text.find("disconnected\n"); at != std::string::npos;
+         at = text.find("disconnected\n", at + 1))
+        ++disconnects;
+    EXPECT_EQ(disconnects, 1u) << "only before the wrench was found";
+}
+
+const TimingCase kTimings[] = {
+    {"Older846OnTime", Kind::Older846, LineKind::OnTime},
+    {"Older846OneLate", Kind::Older846, LineKind::OneLate},
+    {"Older846TwoLate", Kind::Older846, LineKind::TwoLate},
+    {"Older846OneBehind", Kind::Older846, LineKind::OneBehind},
+    {"Older846OneLost", Kind::Older846, LineKind::OneLost},
+    {"Newer846OnTime", Kind::Newer846, LineKind::OnTime},
+    {"Newer846OneLate", Kind::Newer846, LineKind::OneLate},
+    {"Newer846TwoLate", Kind::Newer846, LineKind::TwoLate},
+    {"Newer846OneBehind", Kind::Newer846, LineKind::OneBehind},
+    {"Newer846OneLost", Kind::Newer846, LineKind::OneLost},
+    {"The847OnTime", Kind::F847, LineKind::OnTime},
+    {"The847OneLate", Kind::F847, LineKind::OneLate},
+    {"The847TwoLate", Kind::F847, LineKind::TwoLate},
+    {"The847OneBehind", Kind::F847, LineKind::OneBehind},
+    {"The847OneLost", Kind::F847, LineKind::OneLost},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, LineTiming, ::testing::ValuesIn(kTimings),
+                         [](const ::testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
+
+// ---- another wrench behind the same port --------------------------------------------------------
+
+enum class Swap {
+    DevicePath,  // the adapter's device path leads to the other wrench as the first goes away
+    Cradle,      // the port stays; another wrench sits behind it
+};
+
+struct SwapCase {
+    const char* name;
+    Kind first;
+    Kind second;
+    Swap swap;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WrenchSwap : public LineFixture, public ::testing::WithParamInterface<SwapCase> {};
+
+constexpr uint32_t kSecondSerial = 67890;
+// The lone byte by which a wrench answers a command it does not know.
+const Bytes kNak = {0xF9};
+
+// The second wrench is identified and read; the first wrench's rows stay as they were.
+TEST_P(WrenchSwap, TheSecondWrenchIsIdentifiedAndRead) {
+    const SwapCase& c = GetParam();
+    const std::vector<int32_t> secondTorques = {31000, 32000, 33000};
+    const std::vector<int32_t>& firstTorques = kTorques;
+    Wrench& first = addWrench(c.first, kSerial, firstTorques);
+    Wrench& second = addWrench(c.second, kSecondSerial, secondTorques);
+    first.sim.set_unknown_answer(kNak);
+    second.sim.set_unknown_answer(kNak);
+    Line& line = addLine();
+    line.cradle.put(&first.sim);
+    Line* otherLine = nullptr;
+    std::unique_ptr<wltest::DeviceLink> link;
+    if (c.swap == Swap::DevicePath) {
+        link = std::make_unique<wltest::DeviceLink>(line.path());
+        adapters.add(link->path(), "FT012345");
+        otherLine = &addLine();
+        otherLine->cradle.put(&second.sim);
+    } else {
+        adapters.add(line.path(), "FT012345");
+    }
+    reach();
+    ASSERT_TRUE(readOver(first)) << seen().summary() << log();
+    ASSERT_EQ(storedTorques(kSerial), joined(firstTorques));
+    const std::string firstRows = raw->one(
+        "select group_concat(id||':'||serno||':'||time||':'||max_torque) from "
+        "(select * from joint_data order by id)");
+
+    // The machine keeps the first wrench alive and waits for its next keep-alive: nothing is
+    // read from the line now.
+    ASSERT_TRUE(stepUntil(
+        [&] { return !machine.machine()->awaiting_answer && machine.machine()->idle_counter > 2; }));
+    const size_t completes = seen().dataComplete.size();
+    if (c.swap == Swap::DevicePath) {
+        link->point_to(otherLine->path());
+        line.runner.hang_up();
+    } else {
+        line.cradle.put(&second.sim);
+    }
+
+    ASSERT_TRUE(readOver(second, completes)) << seen().summary() << log();
+    EXPECT_EQ(storedTorques(kSecondSerial), joined(secondTorques));
+    EXPECT_EQ(raw->one("select group_concat(id||':'||serno||':'||time||':'||max_torque) from "
+                       "(select * from joint_data where serno = " +
+                       std::to_string(kSerial) + " order by id)"),
+              firstRows);
+    {
+        auto content = machine.LockContent();
+        EXPECT_EQ(machine.get_Device().get_SerialNumber(), kSecondSerial);
+        EXPECT_EQ(machine.get_Device().get_ModelFamily(), c.second == Kind::F847 ? 847 : 846);
+    }
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+}
+
+const SwapCase kSwaps[] = {
+    {"Newer846To847BehindTheDevicePath", Kind::Newer846, Kind::F847, Swap::DevicePath},
+    {"The847ToOlder846BehindTheDevicePath", Kind::F847, Kind::Older846, Swap::DevicePath},
+    {"Older846ToAnother846BehindTheDevicePath", Kind::Older846, Kind::Older846, Swap::DevicePath},
+    {"Newer846To847InTheCradle", Kind::Newer846, Kind::F847, Swap::Cradle},
+    {"The847ToNewer846InTheCradle", Kind::F847, Kind::Newer846, Swap::Cradle},
+};
+
+INSTANTIATE_TEST_SUITE_P(Wrenches, WrenchSwap, ::testing::ValuesIn(kSwaps),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace drvold
