@@ -76,6 +76,11 @@ void QuelvStateMachine::finishRead(StoredRead (*store)(QuelvStateMachine&), bool
         StopRead(OperationEnd::ReadDatabaseError, QXlib_error(error, kStoreFailed));
         return;
     }
+    if (stored.databaseFailed()) {
+        // The error slot took the database error; the read has ended all the same.
+        StopRead(OperationEnd::ReadDatabaseError, stored.databaseFailure);
+        return;
+    }
     if (!stored) {
         ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
     }
