@@ -553,7 +553,8 @@ private:
     // them against the image first) and the data-complete slot is told; inconsistent results
     // are reported and not stored. A failure of the store itself stops the read.
     void finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency);
-    // A write sequencer's refusal: kept for WriteData's outcome, then to the error slot.
+    // A write sequencer's refusal: kept for WriteData's outcome, then to the error slot, except
+    // for the erase after a read, whose refusal the end of that read tells.
     void refuseWrite(const QXlib_error& why);
     // Whether this program writes the connected type's settings (its results are erased anyway).
     bool settingsWritable() const;
@@ -587,6 +588,8 @@ private:
     QXlib_error readFailure_;
     // Why the write sequencer refused the last write (code not set: it did not refuse).
     QXlib_error writeRefusal_;
+    // Who asked for the write under way.
+    WriteRequest writeRequest_ = WriteRequest::Settings;
     // Lock commands the user gives go out one at a time: one given while another is set or
     // unanswered waits here and goes out after that answer, in order, each once.
     std::deque<unsigned char> queuedLocks_;
