@@ -501,6 +501,9 @@ WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag, WriteRequest reques
     WriteOutcome outcome;
     writeRefusal_ = QXlib_error();
     writeRequest_ = request;
+    if (request == WriteRequest::Settings) {
+        readContinues_ = false;  // the read after a Save is one of its own
+    }
     if (request == WriteRequest::Settings && !settingsWritable()) {
         refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, Format(Translate(kSettingsNotWritable),
                                                           static_cast<unsigned>(device_.get_TypeCode()))));

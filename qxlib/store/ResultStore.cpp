@@ -270,6 +270,7 @@ bool is_database_error(const QXlib_error& error) {
 StoredRead abandon_read(QuelvStateMachine& machine, const std::vector<QXlib_JointStoreAdapter>& identities,
                         const QXlib_error& failure) {
     machine.storedResultCount = 0;
+    machine.storedResultIds.clear();
     for (QXlib_Fastenerdata& result : machine.get_Results()) {
         result.get_StoreAdapter().id = 0;
     }
@@ -291,6 +292,7 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
     // The content lock comes before the database connection's lock, never after.
     const QuelvStateMachine::ContentGuard content = machine.LockContent();
     machine.storedResultCount = 0;
+    machine.storedResultIds.clear();
     const int assembly_object = machine.AskAssemblyObject();
     bool extended = false;
     if (machine.importDialogEnabled && !machine.get_Results().empty() &&
@@ -399,6 +401,7 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
             }
             this_read.push_back(id);
             ++machine.storedResultCount;
+            machine.storedResultIds.push_back(id);
             if (extended) {
                 value_sets.assign(id, sequence_id);
             }

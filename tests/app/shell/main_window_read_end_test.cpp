@@ -282,6 +282,60 @@ INSTANTIATE_TEST_SUITE_P(Simulated, DatabaseFailsAtTheEnd, ::testing::ValuesIn(k
                              return std::string(info.param.name);
                          });
 
+// ---- the count a complete read shows ----
+
+// An 847 of type 20 with firmware 2.8 holding 1,000 results: once they are stored and erased,
+// the wrench is read again without a restart, and that pass finds none.
+class ThousandResults : public ConnectedWindow {
+protected:
+    ThousandResults() {
+        deleteResultsOnWrench = true;
+        std::vector<sim::w847::Result>& results = wrench.scenario847.results;
+        results.clear();
+        const std::uint8_t wheel[] = {1, 2, 1};  // the steps of the sequence WHEEL
+        for (int i = 0; i < 1000; ++i) {
+            sim::w847::Result r;
+            r.sequence = 0;
+            r.step = static_cast<std::uint8_t>(i % 3);
+            r.joint = wheel[r.step];
+            r.time_offset = 60u * static_cast<std::uint32_t>(i + 1);
+            r.torque = 25000 + i;
+            r.angle = 100;
+            r.status = 0x01;
+            results.push_back(r);
+        }
+    }
+    void SetUp() override {
+        ConnectedWindow::SetUp();
+        if (controller != nullptr) {
+            QObject::connect(controller, &app::ConnectionsController::deviceDataComplete, window.get(),
+                             [this](QXlib::DeviceDataPart part, const QXlib::CompletedRead& read) {
+                                 if (part == QXlib::WholeData) {
+                                     reported.push_back(read.storedResults);
+                                 }
+                             });
+        }
+    }
+    // The count each complete read reported.
+    std::vector<int> reported;
+};
+
+TEST_F(ThousandResults, TheLastCountShownAndReportedIsTheThousandStored) {
+    // The read that stores and erases, and the pass after the erase.
+    ASSERT_TRUE(waitFor([&] { return readEnds.size() >= 2; })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); }));
+    EXPECT_TRUE(simulated->family847().erased());
+    EXPECT_EQ(rows("joint_data"), 1000);
+
+    for (const connectedwindow::ProgressView& end : readEnds) {
+        EXPECT_EQ(end.label, "Ausgelesene Schraubdaten: 1000");
+        EXPECT_EQ(end.maximum, 1000);
+        EXPECT_EQ(end.value, 1000);
+    }
+    EXPECT_EQ(reported, std::vector<int>(readEnds.size(), 1000));
+    EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
+}
+
 // The box speaks the user's language.
 class ReadStopsInEnglish : public ConnectedWindow {
 protected:
