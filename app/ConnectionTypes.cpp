@@ -7,6 +7,7 @@ void registerConnectionMetaTypes() {
     std::call_once(once, [] {
         qRegisterMetaType<QXlib::ConnectionT>("QXlib::ConnectionT");
         qRegisterMetaType<QXlib::DeviceDataPart>("QXlib::DeviceDataPart");
+        qRegisterMetaType<QXlib::CompletedRead>("QXlib::CompletedRead");
         qRegisterMetaType<app::ConnectionState>("app::ConnectionState");
         // The live result and the library error also cross threads queued: the observer never
         // waits for the user interface while it is inside the link.

@@ -28,6 +28,7 @@ void registerConnectionMetaTypes();
 
 Q_DECLARE_METATYPE(QXlib::ConnectionT)
 Q_DECLARE_METATYPE(QXlib::DeviceDataPart)
+Q_DECLARE_METATYPE(QXlib::CompletedRead)
 Q_DECLARE_METATYPE(QXlib::DeviceType)
 Q_DECLARE_METATYPE(QXlib::QXlib_LastResult)
 Q_DECLARE_METATYPE(app::ConnectionState)

@@ -40,7 +40,7 @@ signals:
     void qxlibErrorOccured(QXlib_error error);
     void stateMachineStatusUpdate(QXlib::ConnectionT status);
     void connectionStateUpdated(bool connected, app::ConnectionState state);
-    void deviceDataComplete(QXlib::DeviceDataPart data, int storedResults = -1);
+    void deviceDataComplete(QXlib::DeviceDataPart data, QXlib::CompletedRead read = QXlib::CompletedRead());
     void dataReadingProgress();
     void dataTransferAboutToStart(bool);
     void activateResultPolling(bool on);

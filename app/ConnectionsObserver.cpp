@@ -74,10 +74,10 @@ void ConnectionsObserver::installHandlers() {
     QXlib::QuelvStateMachine::ContentGuard content = stateMachine->LockContent();
     g_connectionState = [this] { emitConnectionState(); };
     stateMachine->cb_ConnectionState = call_connection_state;
-    // The count of the read that completed goes with it: by the time the user-interface thread
-    // handles the report, a next read may already have begun counting anew.
+    // What the read that completed stored goes with it: by the time the user-interface thread
+    // handles the report, a next read may already have stored results of its own.
     g_deviceDataComplete = [this](QXlib::DeviceDataPart part) {
-        emit deviceDataComplete(part, stateMachine->storedResultCount);
+        emit deviceDataComplete(part, stateMachine->completedRead);
     };
     stateMachine->cb_DeviceDataComplete = call_device_data_complete;
     g_error = [this](const QXlib_error& error) { return filterQxlibError(error); };

@@ -67,7 +67,8 @@ signals:
     void stateMachineStatusUpdate(QXlib::ConnectionT status);
     void qxlibErrorOccured(QXlib_error error);
     void connectionStateUpdated(bool connected, app::ConnectionState state);
-    void deviceDataComplete(QXlib::DeviceDataPart data, int storedResults = -1);
+    // A read that ended complete carries what it stored (read.storedResults -1: not told).
+    void deviceDataComplete(QXlib::DeviceDataPart data, QXlib::CompletedRead read = QXlib::CompletedRead());
     void deviceLost();
     void processingModeChanged(bool running);
     void dataTransferAboutToStart(bool);

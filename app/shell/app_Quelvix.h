@@ -257,9 +257,10 @@ public slots:
     // After every iteration of the state machine: a wrench that answers from its bootloader on a
     // serial or USB line gets the buttons worked out again three seconds later.
     void onStateMachineStatusUpdated(QXlib::ConnectionT status);
-    // storedResults: the results the completed read stored, as counted when it completed; -1
-    // takes the state machine's count as it stands.
-    void handleDeviceDataComplete(QXlib::DeviceDataPart part, int storedResults = -1);
+    // read: what the completed read stored, as told when it completed; a count of -1 takes the
+    // state machine's last complete read as it stands.
+    void handleDeviceDataComplete(QXlib::DeviceDataPart part,
+                                  QXlib::CompletedRead read = QXlib::CompletedRead());
     void handleDataReadingProgress();
     // The wrench's identity on the family pages (show), or the left column emptied.
     void displayDeviceInfo(bool show);
@@ -329,9 +330,9 @@ public slots:
     // once the window is built, else "Schraubfall" is chosen.
     void fillSearchColumnCombo(QComboBox* combo);
 
-    // After a read that stored results: those results into a file of the export folder, with
-    // the columns chosen in the program settings.
-    void handleAutomaticExport(int storedResults);
+    // After a read that stored results: those results (the rows the report names) into a file
+    // of the export folder, with the columns chosen in the program settings.
+    void handleAutomaticExport(const QXlib::CompletedRead& read);
 
     // Programs tab, joint settings: the editor runs, the earlier versions, deletion and the
     // two filters of tbl_FastenerSettings.

@@ -9,17 +9,22 @@
 #include <QMessageBox>
 #include <QTableView>
 
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
 #include "app_Quelvix.h"
 #include "dlg_ExportSelection.h"
 #include "presentation/ExportFileNameTemplate.h"
 
-void app_Quelvix::handleAutomaticExport(int storedResults) {
+void app_Quelvix::handleAutomaticExport(const QXlib::CompletedRead& read) {
     quint32 serial = 0;
     {
         QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
         serial = stateMachine.get_Device().get_SerialNumber();
     }
-    if (!settingsDialog.isAutoExportEnabled() || storedResults < 1) {
+    if (!settingsDialog.isAutoExportEnabled() || read.newRows.empty()) {
         return;
     }
 
@@ -52,12 +57,22 @@ void app_Quelvix::handleAutomaticExport(int storedResults) {
         return;
     }
 
+    // The rows this read stored, and only those: by the time its report is handled, a next
+    // read may have stored more, which the results model holds as well.
+    const std::unordered_set<int32_t> stored(read.newRows.begin(), read.newRows.end());
+    std::vector<QXlib::QXlib_Fastenerdata> rows;
+    rows.reserve(stored.size());
+    for (const QXlib::QXlib_Fastenerdata& result : fastenerDataModel.records()) {
+        if (stored.count(result.get_StoreAdapter().id) != 0) {
+            rows.push_back(result);
+        }
+    }
+
     // The model outlives the view that shows it.
     mdl_FastenerData model;
     QTableView view;
     view.setModel(&model);
-    model.AddFastenerDataToTable(fastenerDataModel.records(),
-                                 static_cast<uint>(fastenerDataModel.firstNewRecord()));
+    model.AddFastenerDataToTable(std::move(rows), 0);
 
     // The chosen columns first, in the chosen order; the others hidden. The chooser offers
     // columns 0 to 21, so the blank last column is never hidden.

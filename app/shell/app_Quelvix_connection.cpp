@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <iostream>
 
 #include "ProgressInputBlock.h"
@@ -172,17 +173,18 @@ void app_Quelvix::setConnectionStateLabel() {
     ui->lbl_ConnectionStatusLive->setStyleSheet(border);
 }
 
-void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part, int storedResults) {
+void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part, QXlib::CompletedRead read) {
     int typeCode = kNoWrench;
     int family = kNoWrench;
     {
         QXlib::QuelvStateMachine::ContentGuard content = stateMachine.LockContent();
         typeCode = stateMachine.get_Device().get_TypeCode();
         family = stateMachine.get_Device().get_ModelFamily();
-        if (storedResults < 0) {
-            storedResults = stateMachine.storedResultCount;
+        if (read.storedResults < 0) {
+            read = stateMachine.completedRead;
         }
     }
+    const int storedResults = std::max(read.storedResults, 0);
     if (!isSupportedDeviceType(typeCode)) {
         // A wrench of a family the store knows, but without pages here: its read has ended all
         // the same, and the user is told once per connection why the wrench tab stays closed.
@@ -227,7 +229,7 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part, int store
                                              QMessageBox::Ok);
                 }
             }
-            handleAutomaticExport(storedResults);
+            handleAutomaticExport(read);
             emit readingFromWrenchComplete();
             QTimer::singleShot(100, this, &app_Quelvix::disableButtons);
             break;

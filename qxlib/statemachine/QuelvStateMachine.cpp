@@ -194,6 +194,12 @@ bool QuelvStateMachine::stateReached() {
     queuedLocks_.clear();
     userLock_ = UserLock::None;
     lockInFlight_ = false;
+    // After a write the link identifies the wrench anew, through "no device": what it reads
+    // then still belongs to the read whose erase that was (the serial number tells whether the
+    // wrench is the same). A port gone or a bootloader is a connection of its own.
+    if (state != LSM_STATE_NO_DEVICE && state != LSM_STATE_FIRMWARE) {
+        readContinues_ = false;
+    }
     SetNextStep(kStepNone);
     resetMaxTelegramLength();
     switch (state) {
@@ -292,6 +298,7 @@ bool QuelvStateMachine::sendNextTelegram() {
             --noAnswerCountdown_;
         }
         if (noAnswerCountdown_ == 0 && cb_DeviceLost != nullptr) {
+            readContinues_ = false;
             resetSlot();
             cb_DeviceLost();
             releaseSendLock();
@@ -428,6 +435,8 @@ void QuelvStateMachine::KeepAlive() {
 }
 
 void QuelvStateMachine::Reload() {
+    const ContentGuard content = LockContent();
+    readContinues_ = false;  // the user's read: it shows what it stores itself
     SetNextStep(kStepReadAll);
 }
 

@@ -41,6 +41,16 @@ struct ConnectionT {
 // The part of the wrench data whose reading is complete; the drivers announce WholeData.
 enum DeviceDataPart : int { WholeData = 0, DeviceData = 1, MessageData = 2, LoadData = 3 };
 
+// What a complete read stored, as its report tells it. The wrench is read again after the
+// erase that follows a stored read; that pass belongs to the read: its count is the read's, and
+// its new rows are those it found itself.
+struct CompletedRead {
+    // Results the read stored, its passes after its own erase included; -1: not told.
+    int storedResults = -1;
+    // Ids of the rows this pass inserted, in the order they were stored.
+    std::vector<int32_t> newRows;
+};
+
 // Why an operation on the wrench ended without its complete result; the user is told which.
 // A read that stops so has stored nothing and erased nothing on the wrench.
 enum class OperationEnd : int {
@@ -455,8 +465,11 @@ public:
     bool assemblyObjectEnabled = false;
     // The store asks the extended-data slot before it saves results.
     bool importDialogEnabled = false;
-    // Results the store inserted from the last read.
+    // Results the store inserted from the last read, and the ids of their rows in order.
     int storedResultCount = 0;
+    std::vector<int32_t> storedResultIds;
+    // What the last complete read stored, as its report tells it.
+    CompletedRead completedRead;
     // Argument of the family's send operation (e.g. the record type of a loads request).
     int stepParameter = 0;
     // The write under way writes everything.
@@ -553,7 +566,11 @@ private:
     // them against the image first) and the data-complete slot is told; inconsistent results
     // are reported and not stored. A failure of the store itself stops the read.
     void finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency);
-    // A write sequencer's refusal: kept for WriteData's outcome, then to the error slot.
+    // A read pass ended complete having inserted these rows: its report goes to the data-complete
+    // slot, and when the erase after it has started, the next pass belongs to the same read.
+    void announceCompleteRead(const std::vector<int32_t>& newRows, bool eraseStarted);
+    // A write sequencer's refusal: kept for WriteData's outcome, then to the error slot, except
+    // for the erase after a read, whose refusal the end of that read tells.
     void refuseWrite(const QXlib_error& why);
     // Whether this program writes the connected type's settings (its results are erased anyway).
     bool settingsWritable() const;
@@ -587,6 +604,12 @@ private:
     QXlib_error readFailure_;
     // Why the write sequencer refused the last write (code not set: it did not refuse).
     QXlib_error writeRefusal_;
+    // Who asked for the write under way.
+    WriteRequest writeRequest_ = WriteRequest::Settings;
+    // The erase after a stored read has started: the next read pass of the same wrench (this
+    // serial number) belongs to that read.
+    bool readContinues_ = false;
+    uint32_t continuedSerial_ = 0;
     // Lock commands the user gives go out one at a time: one given while another is set or
     // unanswered waits here and goes out after that answer, in order, each once.
     std::deque<unsigned char> queuedLocks_;

@@ -25,8 +25,12 @@ struct WriteOutcome {
 struct StoredRead {
     bool stored = false;
     WriteOutcome writeBack;
+    // The database failed, before or inside the read's transaction: nothing of the read is
+    // stored and the wrench is not erased. Code not set when the database did not fail.
+    QXlib_error databaseFailure;
     // Stored, but the wrench still holds the results: its write-back was refused.
     bool notErased() const { return stored && writeBack.refused(); }
+    bool databaseFailed() const { return databaseFailure.get_Code() != QXLIB_ERR_NOTSET; }
     operator bool() const { return stored; }  // NOLINT(google-explicit-constructor): reads as "stored"
 };
 

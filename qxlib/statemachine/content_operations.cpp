@@ -517,6 +517,10 @@ WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag, WriteRequest reques
     }
     WriteOutcome outcome;
     writeRefusal_ = QXlib_error();
+    writeRequest_ = request;
+    if (request == WriteRequest::Settings) {
+        readContinues_ = false;  // the read after a Save is one of its own
+    }
     if (request == WriteRequest::Settings && !settingsWritable()) {
         refuseWrite(QXlib_error(QXLIB_UNSUPPORTED, Format(Translate(kSettingsNotWritable),
                                                           static_cast<unsigned>(device_.get_TypeCode()))));
@@ -546,6 +550,11 @@ bool QuelvStateMachine::settingsWritable() const {
 
 void QuelvStateMachine::refuseWrite(const QXlib_error& why) {
     writeRefusal_ = why;
+    if (writeRequest_ == WriteRequest::EraseAfterRead) {
+        // The results are stored: the read's end says once that the wrench still holds them
+        // and why; the error slot would tell it a second time, some codes as lost results.
+        return;
+    }
     ReportOrThrow(why);
 }
 

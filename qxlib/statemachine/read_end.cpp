@@ -2,8 +2,10 @@
 // to its end and the results go to the store, or the read stops where it is. A stopped read
 // stores nothing and erases nothing, so the wrench keeps every result for a later read.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "SQLerror.h"
 #include "records/QXlib_error.h"
@@ -33,6 +35,7 @@ void QuelvStateMachine::StopRead(OperationEnd why, const QXlib_error& detail) {
     // telegram limits for the read.
     resetMaxTelegramLength();
     SetNextStep(kStepPing);
+    readContinues_ = false;
     coreLog(("read stopped: " + QXlib_error::CodeToString(detail.get_Code()) + " " + detail.get_Message() + "\n")
                 .c_str());
     if (cb_OperationEnded != nullptr) {
@@ -48,6 +51,25 @@ void QuelvStateMachine::stopReadAtRecord(const std::string& where) {
     StopRead(OperationEnd::ReadBrokenRecord,
              QXlib_error(QXLIB_ERR_READ_ABORT, where + ": " + QXlib_error::CodeToString(readFailure_.get_Code()) +
                                                    " " + readFailure_.get_Message()));
+}
+
+void QuelvStateMachine::announceCompleteRead(const std::vector<int32_t>& newRows, bool eraseStarted) {
+    // A pass after the read's own erase finds what was measured meanwhile, usually nothing: the
+    // read still shows what it stored.
+    const uint32_t serial = device_.get_SerialNumber();
+    const bool continues = readContinues_ && serial == continuedSerial_;
+    CompletedRead completed;
+    completed.storedResults =
+        (continues ? std::max(completedRead.storedResults, 0) : 0) + static_cast<int>(newRows.size());
+    completed.newRows = newRows;
+    completedRead = std::move(completed);
+    readContinues_ = eraseStarted;
+    continuedSerial_ = serial;
+    if (cb_DeviceDataComplete != nullptr) {
+        cb_DeviceDataComplete(WholeData);
+    }
+    // The rows are told once: a later report of the same read (the end of its erase) names none.
+    completedRead.newRows.clear();
 }
 
 void QuelvStateMachine::finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency) {
@@ -76,12 +98,15 @@ void QuelvStateMachine::finishRead(StoredRead (*store)(QuelvStateMachine&), bool
         StopRead(OperationEnd::ReadDatabaseError, QXlib_error(error, kStoreFailed));
         return;
     }
+    if (stored.databaseFailed()) {
+        // The error slot took the database error; the read has ended all the same.
+        StopRead(OperationEnd::ReadDatabaseError, stored.databaseFailure);
+        return;
+    }
     if (!stored) {
         ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
     }
-    if (cb_DeviceDataComplete != nullptr) {
-        cb_DeviceDataComplete(WholeData);
-    }
+    announceCompleteRead(stored ? storedResultIds : std::vector<int32_t>(), stored.writeBack.started);
     if (!stored) {
         out(std::string(kInconsistent) + "\n");
     }

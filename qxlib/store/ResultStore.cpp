@@ -30,6 +30,7 @@ namespace QXlib {
 namespace {
 
 constexpr char kInsertContext[] = "Error at insertion of joint settings:";
+constexpr char kLookUpContext[] = "Error at looking up the sequences of the wrench:";
 constexpr char kAssemblyContext[] = "Error on saving assembly object data";
 constexpr char kLoadContext[] = "Error at loading fastener data";
 constexpr char kDeleteContext[] = "Error at deletion of fastener data";
@@ -327,13 +328,20 @@ std::vector<QXlib_JointStoreAdapter> joint_identities(QuelvStateMachine& machine
     return identities;
 }
 
-// The transaction has rolled back: nothing of the read is stored, and the list stays for the
-// next read. The wrench's joint settings get their identities of before back: an id the read
-// gave them may name a row that no longer exists, or later another one. The error goes to the
-// slot, thrown when it does not take it.
+bool is_database_error(const QXlib_error& error) {
+    return error.get_Code() == QXLIB_DB_ERR || error.get_Code() == QXLIB_DB_NOINIT;
+}
+
+// Storing failed (the transaction, if one was open, has rolled back): nothing of the read is
+// stored, and the list stays for the next read. The wrench's joint settings get their
+// identities of before back: an id the read gave them may name a row that no longer exists, or
+// later another one. The error goes to the slot, thrown when it does not take it; a database
+// error the slot took still comes back as the read's failure, so that the read ends as one the
+// database stopped.
 StoredRead abandon_read(QuelvStateMachine& machine, const std::vector<QXlib_JointStoreAdapter>& identities,
                         const QXlib_error& failure) {
     machine.storedResultCount = 0;
+    machine.storedResultIds.clear();
     for (QXlib_Fastenerdata& result : machine.get_Results()) {
         result.get_StoreAdapter().id = 0;
     }
@@ -344,13 +352,18 @@ StoredRead abandon_read(QuelvStateMachine& machine, const std::vector<QXlib_Join
     if (!machine.ReportError(failure)) {
         throw failure;
     }
-    return {};
+    StoredRead abandoned;
+    if (is_database_error(failure)) {
+        abandoned.databaseFailure = failure;
+    }
+    return abandoned;
 }
 
 StoredRead store_results(QuelvStateMachine& machine, Family family) {
     // The content lock comes before the database connection's lock, never after.
     const QuelvStateMachine::ContentGuard content = machine.LockContent();
     machine.storedResultCount = 0;
+    machine.storedResultIds.clear();
     const int assembly_object = machine.AskAssemblyObject();
     bool extended = false;
     if (machine.importDialogEnabled && !machine.get_Results().empty() &&
@@ -360,23 +373,28 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
         extended = machine.cb_ExtendedData(values);
     }
 
+    const std::vector<QXlib_JointStoreAdapter> identities = joint_identities(machine);
     try {
         machine.LookUpSequencesInDatabase();
         if (family == Family::F847 && !machine.ResultsConsistent()) {
             return {};
         }
-    } catch (const QXlib_error& error) {
-        machine.ReportError(error);
-        return {};
     } catch (const SQLerror_base& error) {
-        machine.ReportError(QXlib_error(error, kInsertContext));
+        // The database, not the wrench's data, keeps this read from being stored.
+        return abandon_read(
+            machine, identities,
+            QXlib_error(error, std::string(kLookUpContext) + error.message() + " - " + error.context()));
+    } catch (const QXlib_error& error) {
+        if (is_database_error(error)) {
+            return abandon_read(machine, identities, error);
+        }
+        machine.ReportError(error);
         return {};
     }
 
     std::vector<QXlib_Fastenerdata>& results = machine.get_Results();
     const bool clockless = !compares_time(family);
     const uint32_t serial = machine.get_Device().get_SerialNumber();
-    const std::vector<QXlib_JointStoreAdapter> identities = joint_identities(machine);
     try {
         Transaction transaction("", false);
         transaction.open_exclusive("");
@@ -449,6 +467,7 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
             }
             this_read.push_back(id);
             ++machine.storedResultCount;
+            machine.storedResultIds.push_back(id);
             if (extended) {
                 value_sets.assign(id, sequence_id);
             }

@@ -197,9 +197,7 @@ bool QuelvStateMachine::handle_answer_874(int /*substate*/) {
                                      static_cast<uint32_t>(byte(2)) << 16);
             if (state.remainingSize == 0) {
                 SetNextStep(kStepAskNext);
-                if (cb_DeviceDataComplete != nullptr) {
-                    cb_DeviceDataComplete(WholeData);
-                }
+                announceCompleteRead({}, false);  // an empty memory: a complete read of nothing
             }
             return true;
         case cmd874::kReadSegment:

@@ -191,6 +191,19 @@ public:
     }
     // The requests for the wrench's memory so far.
     int memoryReads() const { return received(memoryRead_); }
+    // `act` runs once, on the wrench's own thread, just before the answer that marks the end of
+    // the memory goes out: the 847's empty chunk (start, length, command and checksum), the
+    // 846's end record (the same with its one byte 0xFF).
+    void atEndOfMemory(std::function<void()> act) {
+        const std::size_t endAnswer = family847_ ? 4 : 5;
+        pty_->wrench.set_answer_observer([act = std::move(act), command = memoryRead_, endAnswer,
+                                          done = false](std::uint8_t answered, std::size_t bytes) mutable {
+            if (!done && answered == command && bytes == endAnswer) {
+                done = true;
+                act();
+            }
+        });
+    }
 
     sim::Family846& family846() const { return *family846_; }
     sim::Family874& family874() const { return *family874_; }

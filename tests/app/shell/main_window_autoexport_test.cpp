@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/shell/results_table_fixture.h"
@@ -110,6 +115,102 @@ TEST_F(AutomaticExport, ARead4711WritesItsNewResultsInTheChosenColumnsAndASecond
     EXPECT_EQ(files(), QStringList{name});
     EXPECT_EQ(contents(path), first);
     EXPECT_EQ(boxes.boxes().size(), 1u);
+}
+
+// Notes, as each "Daten exportiert" box comes up, the lines of the file it names: the file is
+// complete then, and a next export may replace it while the box is still open.
+class ExportWitness : public QObject {
+public:
+    struct Export {
+        QString text;
+        QStringList lines;  // the header line, then the others sorted
+    };
+    ExportWitness() { QApplication::instance()->installEventFilter(this); }
+    ~ExportWitness() override { QApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (event->type() == QEvent::Show && box != nullptr && box->windowTitle() == kExported) {
+            const QString path = box->text().section(" in die Datei ", 1).section(" exportiert", 0, 0);
+            QStringList lines = QString::fromLatin1(contents(path)).split('\n', Qt::SkipEmptyParts);
+            if (!lines.isEmpty()) {
+                const QString header = lines.takeFirst();
+                lines = QStringList{header} + sorted(lines);
+            }
+            exports.push_back({box->text(), lines});
+        }
+        return false;
+    }
+    std::vector<Export> exports;
+};
+
+// The window handles the report of a read only after the next read has stored its results as
+// well: each export still holds the results of its own read, and only those.
+TEST_F(AutomaticExport, AReadFollowedAtOnceByAnotherExportsEachReadsOwnResults) {
+    configure("Daten.csv", {"ID", "S/N"});
+    ExportWitness witness;
+
+    window->connectDeviceController();
+    ASSERT_TRUE(connectedwindow::waitFor([&] { return simulated->memoryReads() > 0; }));
+    // From here on the window handles nothing until both reads have stored their results. (Asked
+    // of the state machine: a reader of the database file beside the store would make it fail.)
+    const auto storedWithoutTheWindow = [this](const std::vector<int32_t>& ids) {
+        for (int i = 0; i < connectedwindow::kHangGuardMs / 10; ++i) {
+            {
+                const auto content = window->machine().LockContent();
+                if (window->machine().storedResultIds == ids) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    ASSERT_TRUE(storedWithoutTheWindow({1, 2, 3}));
+    // Two tightenings made since; the wrench is read again at once.
+    sim::Scenario847 since = wrench.scenario847;
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        sim::w847::Result r = since.results.back();
+        r.time_offset += 60;
+        r.torque += 10;
+        since.results.push_back(r);
+    }
+    simulated->family847().set_memory(sim::memory_image_847(since, wrench.typeCode, wrench.firmware[0]));
+    window->machine().Reload();
+    ASSERT_TRUE(storedWithoutTheWindow({4, 5}));
+    ASSERT_TRUE(waitForReads(2)) << connectedwindow::allBoxes(boxes);
+    EXPECT_EQ(rows("joint_data"), 5);
+
+    const QString path = folder + "/Daten.csv";
+    ASSERT_EQ(witness.exports.size(), 2u) << connectedwindow::allBoxes(boxes);
+    EXPECT_EQ(witness.exports[0].text, "Es wurden 3 Datensätze in die Datei " + path + " exportiert");
+    EXPECT_EQ(witness.exports[0].lines, (QStringList{"id;S/N;", "1;4711;", "2;4711;", "3;4711;"}));
+    EXPECT_EQ(witness.exports[1].text, "Es wurden 2 Datensätze in die Datei " + path + " exportiert");
+    EXPECT_EQ(witness.exports[1].lines, (QStringList{"id;S/N;", "4;4711;", "5;4711;"}));
+}
+
+// Results erased from the wrench after the read: the end of the write that erases them and the
+// read after it tell the same read again, and store nothing new. The read is exported once, and
+// its file keeps its results.
+class AutomaticExportWithErase : public AutomaticExport {
+protected:
+    AutomaticExportWithErase() { deleteResultsOnWrench = true; }
+};
+
+TEST_F(AutomaticExportWithErase, TheReadIsExportedOnceAndItsFileKept) {
+    configure("Daten.csv", {"ID", "S/N"});
+    ExportWitness witness;
+    readWrench();
+    // The read, the end of the write that erases the wrench, the read after it.
+    ASSERT_TRUE(waitForReads(3)) << connectedwindow::allBoxes(boxes);
+    EXPECT_TRUE(simulated->family847().erased());
+
+    ASSERT_EQ(witness.exports.size(), 1u) << connectedwindow::allBoxes(boxes);
+    EXPECT_EQ(witness.exports[0].text,
+              "Es wurden 3 Datensätze in die Datei " + folder + "/Daten.csv exportiert");
+    EXPECT_EQ(witness.exports[0].lines, (QStringList{"id;S/N;", "1;4711;", "2;4711;", "3;4711;"}));
+    const QStringList kept =
+        QString::fromLatin1(contents(folder + "/Daten.csv")).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(kept.size(), 4) << kept.join('|').toStdString();
 }
 
 TEST_F(AutomaticExport, NoColumnChosenExportsEveryColumnInTheModelsOrder) {

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <atomic>
 #include <string>
 
 #include "app/shell/connected_window_fixture.h"
@@ -168,6 +169,172 @@ INSTANTIATE_TEST_SUITE_P(Simulated, ReadStops, ::testing::ValuesIn(kStoppedReads
                          [](const ::testing::TestParamInfo<StoppedRead>& info) {
                              return std::string(info.param.name);
                          });
+
+// ---- the database fails when the memory has been read ----
+
+// What happens to the database just before the wrench says its memory has ended.
+enum class Failure {
+    Locked,     // another program holds the file in an exclusive transaction
+    TableGone,  // the table of sequences is dropped
+};
+
+struct DatabaseFailure {
+    const char* name;
+    WrenchSpec (*spec)();
+    Failure failure;
+    const char* language;
+};
+
+void PrintTo(const DatabaseFailure& c, std::ostream* out) {
+    *out << c.name;
+}
+
+WrenchSpec an847() {
+    return WrenchSpec();
+}
+WrenchSpec aNewer846() {
+    return connectedwindow::wrench846();
+}
+// No clock: its results carry no time of their own.
+WrenchSpec anOlder846() {
+    WrenchSpec spec = connectedwindow::wrench846();
+    spec.hardware = 1;
+    spec.firmware = {4, 0, 0};
+    spec.scenario846 = sim::example_scenario_846(false);
+    return spec;
+}
+
+class DatabaseFailsAtTheEnd : public ConnectedWindow, public ::testing::WithParamInterface<DatabaseFailure> {
+protected:
+    DatabaseFailsAtTheEnd() {
+        wrench = GetParam().spec();
+        language = GetParam().language;
+        deleteResultsOnWrench = true;
+        plugged = false;
+    }
+    ~DatabaseFailsAtTheEnd() override { sqlite3_close(other); }
+    void SetUp() override {
+        // The wrench is there before the window starts; the database fails at the end marker,
+        // when everything the read looks up while it reads is done.
+        plugIn(wrench);
+        simulated->atEndOfMemory([this] {
+            ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
+            const char* sql =
+                GetParam().failure == Failure::Locked ? "begin exclusive" : "drop table sequence";
+            ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(other);
+            failed = true;
+        });
+        ConnectedWindow::SetUp();
+    }
+
+    sqlite3* other = nullptr;
+    std::atomic<bool> failed{false};
+};
+
+TEST_P(DatabaseFailsAtTheEnd, OneBoxNamesTheDatabaseNothingIsStoredOrErased) {
+    const bool german = std::string(GetParam().language) == "de";
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return nothingModalAboveTheWindow(); })) << allBoxes(boxes);
+    ASSERT_TRUE(failed);
+
+    EXPECT_FALSE(progress->isVisible());
+    const auto& box = boxes.boxes()[0];
+    EXPECT_EQ(box.title, german ? "Lesevorgang abgebrochen" : "Reading cancelled");
+    EXPECT_TRUE(box.text.startsWith(german ? QString::fromUtf8(kDatabaseText)
+                                           : QString("The results could not be stored in the database. "
+                                                     "Nothing was deleted on the wrench.")))
+        << box.text.toStdString();
+    // The internal lines say what failed: the look-up of the wrench's sequences.
+    EXPECT_TRUE(box.text.contains("QXLIB_DB_ERR")) << box.text.toStdString();
+    EXPECT_TRUE(box.text.contains("Error at looking up the sequences of the wrench"))
+        << box.text.toStdString();
+
+    // The wrench is only kept alive from here on, and the box stays the only one.
+    const int keepAlives = simulated->received(keepAlive(wrench.family));
+    ASSERT_TRUE(waitFor([&] { return simulated->received(keepAlive(wrench.family)) >= keepAlives + 2; }));
+    EXPECT_EQ(simulated->received(kErase), 0) << "nothing erased";
+    EXPECT_EQ(completeReads->count(), 0) << "announced as complete";
+    EXPECT_TRUE(readEnds.empty());
+    EXPECT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_TRUE(nothingModalAboveTheWindow());
+
+    // Once the other program lets the file go: nothing of the read is in it.
+    ASSERT_EQ(sqlite3_exec(other, GetParam().failure == Failure::Locked ? "rollback" : "select 1", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(rows("joint_data"), 0) << "nothing stored";
+    EXPECT_TRUE(window->close());
+}
+
+// Each family in both languages, each failure in both.
+const DatabaseFailure kDatabaseFailures[] = {
+    {"The847Locked", an847, Failure::Locked, "de"},
+    {"The847TableGone", an847, Failure::TableGone, "en"},
+    {"ANewer846Locked", aNewer846, Failure::Locked, "en"},
+    {"ANewer846TableGone", aNewer846, Failure::TableGone, "de"},
+    {"AnOlder846Locked", anOlder846, Failure::Locked, "de"},
+    {"AnOlder846TableGone", anOlder846, Failure::TableGone, "en"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Simulated, DatabaseFailsAtTheEnd, ::testing::ValuesIn(kDatabaseFailures),
+                         [](const ::testing::TestParamInfo<DatabaseFailure>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- the count a complete read shows ----
+
+// An 847 of type 20 with firmware 2.8 holding 1,000 results: once they are stored and erased,
+// the wrench is read again without a restart, and that pass finds none.
+class ThousandResults : public ConnectedWindow {
+protected:
+    ThousandResults() {
+        deleteResultsOnWrench = true;
+        std::vector<sim::w847::Result>& results = wrench.scenario847.results;
+        results.clear();
+        const std::uint8_t wheel[] = {1, 2, 1};  // the steps of the sequence WHEEL
+        for (int i = 0; i < 1000; ++i) {
+            sim::w847::Result r;
+            r.sequence = 0;
+            r.step = static_cast<std::uint8_t>(i % 3);
+            r.joint = wheel[r.step];
+            r.time_offset = 60u * static_cast<std::uint32_t>(i + 1);
+            r.torque = 25000 + i;
+            r.angle = 100;
+            r.status = 0x01;
+            results.push_back(r);
+        }
+    }
+    void SetUp() override {
+        ConnectedWindow::SetUp();
+        if (controller != nullptr) {
+            QObject::connect(controller, &app::ConnectionsController::deviceDataComplete, window.get(),
+                             [this](QXlib::DeviceDataPart part, const QXlib::CompletedRead& read) {
+                                 if (part == QXlib::WholeData) {
+                                     reported.push_back(read.storedResults);
+                                 }
+                             });
+        }
+    }
+    // The count each complete read reported.
+    std::vector<int> reported;
+};
+
+TEST_F(ThousandResults, TheLastCountShownAndReportedIsTheThousandStored) {
+    // The read that stores and erases, and the pass after the erase.
+    ASSERT_TRUE(waitFor([&] { return readEnds.size() >= 2; })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return !progress->isVisible(); }));
+    EXPECT_TRUE(simulated->family847().erased());
+    EXPECT_EQ(rows("joint_data"), 1000);
+
+    for (const connectedwindow::ProgressView& end : readEnds) {
+        EXPECT_EQ(end.label, "Ausgelesene Schraubdaten: 1000");
+        EXPECT_EQ(end.maximum, 1000);
+        EXPECT_EQ(end.value, 1000);
+    }
+    EXPECT_EQ(reported, std::vector<int>(readEnds.size(), 1000));
+    EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
+}
 
 // The box speaks the user's language.
 class ReadStopsInEnglish : public ConnectedWindow {

@@ -114,6 +114,40 @@ TEST_F(RefusedWriteBack, ResultsStayStoredAndOnTheWrenchWithOneBox) {
     EXPECT_TRUE(window->close());
 }
 
+// A sequence whose second step names a joint the wrench does not hold: the image cannot be
+// written back as read, so the erase after the read is refused for the data's consistency.
+class InconsistentWriteBack : public ConnectedWindow {
+protected:
+    InconsistentWriteBack() {
+        deleteResultsOnWrench = true;
+        w847::Sequence door;
+        door.number = 2;
+        door.steps = {1, 7};
+        door.name = "DOOR";
+        wrench.scenario847.sequences.push_back(door);
+    }
+};
+
+TEST_F(InconsistentWriteBack, ResultsStayStoredAndOnTheWrenchWithOneBox) {
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); })) << allBoxes(boxes);
+    ASSERT_TRUE(waitForReads(1)) << allBoxes(boxes);
+    // Whatever else would come has come once the wrench is kept alive again.
+    const int polls = simulated->received(sim::Family847::kInfo);
+    ASSERT_TRUE(waitFor([&] { return simulated->received(sim::Family847::kInfo) > polls + 1; }));
+
+    ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, "Schlüssel nicht gelöscht");
+    EXPECT_TRUE(boxes.boxes()[0].text.startsWith(kNotErasedText)) << allBoxes(boxes);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains("QXLIB_ERR_DATA_CONSISTENCY")) << allBoxes(boxes);
+    EXPECT_TRUE(boxes.boxes()[0].text.contains("The sequence 'DOOR' cannot be written")) << allBoxes(boxes);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(rows("joint_data"), 3);
+    EXPECT_FALSE(simulated->family847().erased());
+    EXPECT_EQ(simulated->received(sim::Family847::kBeginWrite), 0);
+    EXPECT_EQ(resultsOn(simulated->family847()), 3);
+    EXPECT_TRUE(window->close());
+}
+
 // ---- lock commands one at a time ----
 
 // Consecutive equal arguments as one: the line's time-out sends an unanswered telegram again.

@@ -299,6 +299,20 @@ TEST_F(Driver846, AReadWithResultsStoresThemAndRewritesTheWrench) {
     // The second read finds no results and rewrites nothing.
     EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "0F"), 1);
     EXPECT_EQ(std::count(tokens.begin(), tokens.end(), "21"), 1);
+
+    // That read belongs to the one whose erase it follows: its report says the three stored and
+    // names no new rows. A read the user asks for is one of its own.
+    ASSERT_EQ(seen().completedReads.size(), 2u);
+    EXPECT_EQ(seen().completedReads[0].storedResults, 3);
+    EXPECT_EQ(seen().completedReads[0].newRows, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(seen().completedReads[1].storedResults, 3);
+    EXPECT_TRUE(seen().completedReads[1].newRows.empty());
+    machine.Reload();
+    ASSERT_TRUE(stepUntil([&] { return readDone(3); })) << seen().summary();
+    ASSERT_EQ(seen().completedReads.size(), 3u);
+    EXPECT_EQ(seen().completedReads[2].storedResults, 0);
+    EXPECT_TRUE(seen().completedReads[2].newRows.empty());
+
     auto content = machine.LockContent();
     EXPECT_TRUE(machine.get_Results().empty());
     EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));

@@ -35,6 +35,10 @@ struct Seen {
     std::vector<QXlib::QXlib_LastResult> lastResults;
     // Reads that stopped: why, and the error that says where.
     std::vector<std::pair<QXlib::OperationEnd, QXlib_error>> stops;
+    // The machine whose reports these are, and what it told of its read at each data-complete
+    // report.
+    const QXlib::QuelvStateMachine* machine = nullptr;
+    std::vector<QXlib::CompletedRead> completedReads;
 
     // For failure messages.
     std::string summary() const {
@@ -65,6 +69,9 @@ inline bool on_error(const QXlib_error& error) {
 }
 inline void on_data_complete(QXlib::DeviceDataPart part) {
     seen().dataComplete.push_back(part);
+    if (seen().machine != nullptr) {
+        seen().completedReads.push_back(seen().machine->completedRead);
+    }
 }
 inline void on_lock_changed() {
     ++seen().lockChanged;
@@ -104,6 +111,7 @@ class Driver847 : public storetest::OpenedStore {
 protected:
     Driver847() {
         seen() = Seen();
+        seen().machine = &machine;
         machine.cb_Error = on_error;
         machine.cb_DeviceDataComplete = on_data_complete;
         machine.cb_LockChanged = on_lock_changed;

@@ -153,6 +153,13 @@ TEST_F(Driver874, AMemoryOf300BytesIsReadInThreeSegmentsStoredAndErased) {
     const Bytes presets = family->written_presets();
     ASSERT_EQ(presets.size(), 18u);
     EXPECT_EQ(presets[0] | presets[1] << 8, 450);
+    // The empty memory after the erase is read as part of the read before: it still shows the
+    // thirty stored, and names no new rows.
+    ASSERT_EQ(seen().completedReads.size(), 2u);
+    EXPECT_EQ(seen().completedReads[0].storedResults, 30);
+    EXPECT_EQ(seen().completedReads[0].newRows.size(), 30u);
+    EXPECT_EQ(seen().completedReads[1].storedResults, 30);
+    EXPECT_TRUE(seen().completedReads[1].newRows.empty());
 }
 
 // The reading of a state change in the middle of the memory goes back to the usual limits.

@@ -27,6 +27,7 @@ class FamilyDriver : public storetest::OpenedStore {
 protected:
     FamilyDriver() {
         seen() = Seen();
+        seen().machine = &machine;
         machine.cb_Error = drv847::on_error;
         machine.cb_DeviceDataComplete = drv847::on_data_complete;
         machine.cb_OperationEnded = drv847::on_operation_ended;

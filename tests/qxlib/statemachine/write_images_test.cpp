@@ -238,6 +238,38 @@ TEST_F(Image847, SettingsOfAnUnwrittenTypeAreRefusedItsEraseAfterAReadGoesOn) {
     EXPECT_EQ(g_transfer_starts, 1);
 }
 
+// The erase after a read is refused like a Save's write, but only its outcome tells it: the end
+// of the read reports it once. A Save's write of the same image still goes to the slot.
+TEST_F(Image847, ARefusedEraseAfterAReadComesBackInItsOutcomeAlone) {
+    machine.get_Joints() = {list_joint(1, "J1")};
+    machine.get_Sequences() = {sequence_of(0, "DOOR", {1, 7})};
+    identify_image();
+    machine.writeImage = "before";
+    const char kWhy[] =
+        "The sequence 'DOOR' cannot be written: its step 2 refers to a joint that is not written to the "
+        "wrench.";
+
+    machine.cb_Error = nullptr;  // a refusal handed to no slot would be thrown
+    QXlib::WriteOutcome erase;
+    ASSERT_NO_THROW(erase = machine.WriteData(false, QXlib::WriteRequest::EraseAfterRead));
+    EXPECT_TRUE(erase.refused());
+    EXPECT_EQ(erase.refusal.get_Code(), QXLIB_ERR_DATA_CONSISTENCY);
+    EXPECT_EQ(erase.refusal.get_Message(), kWhy);
+    expect_nothing_started("before");
+
+    machine.cb_Error = &Errors::take;
+    ASSERT_NO_THROW(erase = machine.WriteData(false, QXlib::WriteRequest::EraseAfterRead));
+    EXPECT_TRUE(erase.refused());
+    EXPECT_TRUE(Errors::list().empty());
+
+    const QXlib::WriteOutcome save = machine.WriteData(false);
+    EXPECT_TRUE(save.refused());
+    ASSERT_EQ(Errors::list().size(), 1u);
+    EXPECT_EQ(Errors::list()[0].get_Code(), QXLIB_ERR_DATA_CONSISTENCY);
+    EXPECT_EQ(Errors::list()[0].get_Message(), kWhy);
+    expect_nothing_started("before");
+}
+
 using Image846 = WriteImages;
 
 TEST_F(Image846, JointsInUseThenOrdinarySequencesFromOne) {

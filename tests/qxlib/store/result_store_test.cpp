@@ -592,6 +592,53 @@ TEST_F(ResultStore, ADatabaseErrorInTheMiddleLeavesNothingOfTheRead) {
     EXPECT_EQ(count("select count(*) from joint_data"), 0);
 }
 
+// Wherever the database fails, before the transaction (the look-up of the wrench's sequences)
+// or inside it, the read comes back as one the database stopped, with what failed; an error
+// slot that does not take it gets it thrown.
+TEST_F(ResultStore, ADatabaseFailureAnywhereIsTheReadsFailure) {
+    struct Case {
+        const char* name;
+        const char* sql;   // what becomes of the database before the read is stored
+        const char* undo;  // afterwards
+        const char* message;
+    } cases[] = {
+        {"a result refused",
+         "create trigger refuse before insert on joint_data when new.max_torque=20200 "
+         "begin select raise(abort, 'refused by the disk'); end",
+         "drop trigger refuse", "Error at insertion of joint settings:"},
+        {"the sequences' table gone", "drop table sequence", "select 1",
+         "Error at looking up the sequences of the wrench:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw->exec(c.sql);
+        image847();
+        machine.deleteDataOnWrench = true;
+        machine.get_Results() = {result847(0, 1, 100, 20100), result847(0, 1, 101, 20200)};
+        machine.cb_Error = &ErrorSlot::take;
+        const QXlib::StoredRead taken = QXlib::StoreResultsFromDevice_847(machine);
+        EXPECT_FALSE(taken.stored);
+        ASSERT_TRUE(taken.databaseFailed());
+        EXPECT_EQ(taken.databaseFailure.get_Code(), QXLIB_DB_ERR);
+        EXPECT_EQ(taken.databaseFailure.get_Message().rfind(c.message, 0), 0u)
+            << taken.databaseFailure.get_Message();
+        EXPECT_EQ(machine.get_Results().size(), 2u);
+        EXPECT_EQ(machine.machine()->target_substate, 8) << "no write-back";
+
+        machine.cb_Error = &ErrorSlot::refuse;
+        try {
+            QXlib::StoreResultsFromDevice_847(machine);
+            ADD_FAILURE() << "no error";
+        } catch (const QXlib_error& error) {
+            EXPECT_EQ(error.get_Code(), QXLIB_DB_ERR);
+            EXPECT_EQ(error.get_Message().rfind(c.message, 0), 0u) << error.get_Message();
+        }
+        EXPECT_EQ(count("select count(*) from joint_data"), 0);
+        EXPECT_EQ(machine.machine()->target_substate, 8) << "no write-back";
+        raw->exec(c.undo);
+    }
+}
+
 TEST_F(ResultStore, AnInconsistent847ReadStoresNothing) {
     image847();
     machine.get_Results() = {result847(0, 1, 100, 20500), result847(7, 1, 101, 20600)};
