@@ -53,6 +53,7 @@
 #include <QPoint>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 #include <array>
@@ -867,6 +868,9 @@ private:
     // True while the program itself sets columns (a fit, a stored layout put back): the headers'
     // resize reports are not the user's, and a fit is stored once it is done.
     bool programSetsColumns = false;
+    // The results' row count and column texts when the program last fitted their columns.
+    int resultsFittedRows = -1;
+    QStringList resultsFittedHeaders;
 
     QTranslator translator;
 

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QStringList>
 #include <QTableView>
 #include <QTreeView>
 
@@ -306,6 +307,7 @@ void app_Quelvix::restoreTableHeaderDefaults() {
                     fittedLayouts[layout] = layoutHeader(layout)->saveState();
                 }
             }
+            resultsFittedRows = -1;
             expandBranchRows();
             fitColumnLayouts(true);
         }
@@ -388,7 +390,19 @@ void app_Quelvix::fitColumnLayouts(bool withResults) {
             fitted[layout] = !fittedLayouts[layout].isEmpty() && (withResults || layout != kResultsLayout);
         }
         if (fitted[kResultsLayout]) {
-            fitTableColumns(ui->tbl_FastenerDataView);
+            // Many results make a fit dear: it is done again only when the rows or the column
+            // texts changed, or the header no longer shows the fitted widths (a model that rebuilt
+            // its columns). A filter or a sort changes none of them.
+            const QStringList headers = fastenerDataModel.columnHeaderTexts();
+            const int rows = fastenerDataModel.rowCount();
+            fitted[kResultsLayout] =
+                rows != resultsFittedRows || headers != resultsFittedHeaders ||
+                !showsLayout(ui->tbl_FastenerDataView->horizontalHeader(), fittedLayouts[kResultsLayout]);
+            if (fitted[kResultsLayout]) {
+                fitTableColumns(ui->tbl_FastenerDataView);
+                resultsFittedRows = rows;
+                resultsFittedHeaders = headers;
+            }
         }
         if (fitted[kStepsLayout]) {
             // Fits both tables of the sequence editor; its joint table shows the main window's
