@@ -865,8 +865,8 @@ private:
     // Per layout, the header state the program fitted last while the layout is the program's
     // own; empty once the user made the layout (or it came from the store as the user's).
     std::array<QByteArray, kColumnLayoutCount> fittedLayouts;
-    // True while the program itself sets columns (a fit, a stored layout put back): the headers'
-    // resize reports are not the user's, and a fit is stored once it is done.
+    // True while the program fits columns: the headers' resize reports are not the user's, and
+    // the fit is stored once it is done.
     bool programSetsColumns = false;
     // The results' row count and column texts when the program last fitted their columns.
     int resultsFittedRows = -1;

@@ -26,7 +26,8 @@ struct Language {
     // The system locale's language as QLocale names it in English.
     const char* systemName;
     const char* catalogue;
-    // Where the language writes its decimal numbers as the catalogue writes them ("17,5" or "17.5").
+    // The locale whose decimal separator the language's numbers take, as its catalogue writes
+    // them ("17,5" or "17.5").
     QLocale::Language numberLanguage;
     QLocale::Country numberCountry;
 };

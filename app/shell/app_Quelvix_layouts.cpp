@@ -324,7 +324,6 @@ void app_Quelvix::restoreTableHeaderDefaults() {
 // refused by restoreState and leaves the header as it was; a header that shows its layout already
 // is left alone. The program's own layouts are fitted instead.
 void app_Quelvix::applyStoredLayouts(const char* suffix) {
-    const FlagScope programSets(programSetsColumns);
     if (fittedLayouts[kResultsLayout].isEmpty()) {
         applyLayout(ui->tbl_FastenerDataView->horizontalHeader(), decode(load(key(kDataTable, suffix))));
     }

@@ -237,8 +237,11 @@ protected:
         ASSERT_EQ(view("tbl_FastenerSettings")->model()->rowCount(), 4);
         auto* wrenchTree = qobject_cast<QTreeView*>(view("tre_WrenchSequencesAndFasteners"));
         ASSERT_EQ(wrenchTree->model()->rowCount(), 2);
-        EXPECT_TRUE(wrenchTree->isExpanded(wrenchTree->model()->index(0, 0)));
-        EXPECT_TRUE(wrenchTree->isExpanded(wrenchTree->model()->index(1, 0)));
+        for (int branch = 0; branch < 2; ++branch) {
+            const QModelIndex index = wrenchTree->model()->index(branch, 0);
+            EXPECT_TRUE(wrenchTree->isExpanded(index)) << branch;
+            EXPECT_GT(wrenchTree->model()->rowCount(index), 0) << branch;
+        }
         const std::vector<std::string> cuts = cutTexts();
         for (const std::string& cut : cuts) {
             ADD_FAILURE() << cut;
@@ -258,10 +261,10 @@ TEST_P(ColumnsAtFirstSight, ShowEveryHeaderAndEveryRowWhole) {
     addJointsAndSequences();
     storeResults();
     window->on_btn_DataTab_clicked();
-    connect846();
     if (GetParam().index != 0) {
         ASSERT_FALSE(chooseProgramLanguage(*window, GetParam().index).isEmpty());
     }
+    connect846();
     show();
     expectEverythingShown("after the language switch");
 
@@ -308,8 +311,8 @@ TEST_F(ProgramLayout, FollowsNewRowsAfterARestart) {
     emit Access::jointEditor(*window).fastenerSettingCreated(longer);
     storeResults();
     window->on_btn_DataTab_clicked();
-    connect846();
     ASSERT_FALSE(chooseProgramLanguage(*window, 6).isEmpty());
+    connect846();
     show();
     ASSERT_EQ(view("tbl_FastenerSettings")->model()->rowCount(), 5);
     for (const std::string& cut : cutTexts()) {
@@ -371,9 +374,9 @@ TEST_F(UserLayout, SurvivesARestartNewRowsAndALanguageSwitchExactly) {
     longer.tol_lower = 100;
     longer.tol_upper = 100;
     emit Access::jointEditor(*window).fastenerSettingCreated(longer);
+    ASSERT_FALSE(chooseProgramLanguage(*window, 1).isEmpty());
     connect846();
     show();
-    ASSERT_FALSE(chooseProgramLanguage(*window, 1).isEmpty());
 
     for (size_t i = 0; i < std::size(views); ++i) {
         EXPECT_EQ(shownLayout(columntexts::horizontalHeaderOf(view(views[i]))), before[i]) << views[i];
