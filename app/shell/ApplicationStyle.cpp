@@ -39,12 +39,12 @@ void drawWithPalette(const QStyleOption* option, const QPalette& palette, const 
         return;
     }
     drawWithPaletteOf<Draw, QStyleOptionButton, QStyleOptionComboBox, QStyleOptionSpinBox, QStyleOptionSlider,
-                      QStyleOptionToolButton, QStyleOptionTitleBar, QStyleOptionGroupBox,
-                      QStyleOptionSizeGrip, QStyleOptionComplex, QStyleOptionFocusRect, QStyleOptionTab,
-                      QStyleOptionMenuItem, QStyleOptionFrame, QStyleOptionProgressBar, QStyleOptionToolBox,
-                      QStyleOptionHeader, QStyleOptionDockWidget, QStyleOptionViewItem,
-                      QStyleOptionTabWidgetFrame, QStyleOptionTabBarBase, QStyleOptionRubberBand,
-                      QStyleOptionToolBar, QStyleOptionGraphicsItem, QStyleOption>(option, palette, draw);
+                      QStyleOptionToolButton, QStyleOptionTitleBar, QStyleOptionGroupBox, QStyleOptionSizeGrip,
+                      QStyleOptionComplex, QStyleOptionFocusRect, QStyleOptionTab, QStyleOptionMenuItem,
+                      QStyleOptionFrame, QStyleOptionProgressBar, QStyleOptionToolBox, QStyleOptionHeader,
+                      QStyleOptionDockWidget, QStyleOptionViewItem, QStyleOptionTabWidgetFrame,
+                      QStyleOptionTabBarBase, QStyleOptionRubberBand, QStyleOptionToolBar,
+                      QStyleOptionGraphicsItem, QStyleOption>(option, palette, draw);
 }
 
 bool isPlainColour(const QBrush& brush) {
@@ -125,8 +125,9 @@ void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* o
         });
         return;
     }
-    drawPlain(option, widget,
-              [&](const QStyleOption* plain) { QProxyStyle::drawControl(element, plain, painter, widget); });
+    drawPlain(option, widget, [&](const QStyleOption* plain) {
+        QProxyStyle::drawControl(element, plain, painter, widget);
+    });
 }
 
 // Qt's headers elide nothing by default, and a centred text wider than its column is cut at both
@@ -159,8 +160,7 @@ void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOp
     });
 }
 
-int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                                  const QWidget* widget) const {
+int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
     switch (metric) {
         case PM_LayoutLeftMargin:
         case PM_LayoutTopMargin:
