@@ -1,8 +1,13 @@
 #include "ApplicationStyle.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
 #include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,9 +116,39 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 
 void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element == CE_HeaderLabel && header != nullptr && painter != nullptr) {
+        QStyleOptionHeader fitted(*header);
+        fitted.text = headerLabelText(*header, painter->font());
+        drawPlain(&fitted, widget, [&](const QStyleOption* plain) {
+            QProxyStyle::drawControl(element, plain, painter, widget);
+        });
+        return;
+    }
     drawPlain(option, widget, [&](const QStyleOption* plain) {
         QProxyStyle::drawControl(element, plain, painter, widget);
     });
+}
+
+// Qt's headers elide nothing by default, and a centred text wider than its column is cut at both
+// ends ("arget valu"); eliding the text as a whole would take a second line for part of the first.
+// So each line that does not fit its column ends in "…", and a line that fits stays whole.
+QString ApplicationStyle::headerLabelText(const QStyleOptionHeader& header, const QFont& font) const {
+    int width = header.rect.width();
+    if (!header.icon.isNull()) {
+        width -= pixelMetric(PM_SmallIconSize, &header) + pixelMetric(PM_HeaderMargin, &header);
+    }
+    QFont drawn = font;
+    // A highlighted section is drawn in bold.
+    if (header.state & State_On) {
+        drawn.setBold(true);
+    }
+    const QFontMetrics metrics(drawn);
+    QStringList lines = header.text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        line = metrics.elidedText(line, Qt::ElideRight, std::max(width, 0));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -15,10 +15,17 @@
 //
 // Layouts whose form gives no margins or spacing get slightly tighter ones than Qt's styles
 // give (see pixelMetric), so that the framed groups of a fixed-size window fit into it.
+//
+// A header text wider than its column ends in "…" on each line that does not fit, where Qt's
+// headers would centre it and cut it at both ends.
 
 #include <QHash>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QString>
+
+class QFont;
+class QStyleOptionHeader;
 
 class ApplicationStyle : public QProxyStyle {
 public:
@@ -35,6 +42,9 @@ public:
                     const QWidget* widget = nullptr) const override;
 
 private:
+    // The header text as the section shows it: each line elided at its end to the section's
+    // room, at the font the label is drawn with.
+    QString headerLabelText(const QStyleOptionHeader& header, const QFont& font) const;
     // The palette with each gradient or picture brush replaced by the colour of the same group and
     // role in `plain`; the palette itself when it holds none.
     static QPalette withPlainBrushes(const QPalette& palette, const QPalette& plain);

@@ -44,6 +44,7 @@
 // The members below appear in the order of construction; the members of pages and dialogs
 // that are not part of the program yet join at their place in that order.
 
+#include <QByteArray>
 #include <QItemSelection>
 #include <QList>
 #include <QMainWindow>
@@ -52,8 +53,10 @@
 #include <QPoint>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -88,6 +91,7 @@ class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QDate;
+class QHeaderView;
 class QLineEdit;
 class QListWidgetItem;
 class QProgressDialog;
@@ -742,8 +746,37 @@ private:
 
     // Steps shared by reading the stored layouts and restoring the defaults: applies the six
     // layouts stored under the keys with this suffix, and opens the start tab's branch rows.
+    // Layouts the program fitted itself are left to fitColumnLayouts.
     void applyStoredLayouts(const char* suffix);
     void expandBranchRows();
+
+    // The six column layouts, in the order of their keys.
+    enum ColumnLayout {
+        kResultsLayout,
+        kJointsLayout,
+        kSequencesLayout,
+        kStartTabDbLayout,
+        kStartTabWrenchLayout,
+        kStepsLayout,
+        kColumnLayoutCount
+    };
+    // The header whose state a layout is.
+    QHeaderView* layoutHeader(int layout) const;
+    // True when the stored layout under this suffix is one the program fitted, not one the user
+    // made: the program stores the layout it fits beside it.
+    bool storedLayoutIsFitted(int layout, const char* suffix) const;
+    // Fits the columns of the layouts the program keeps fitted (fittedLayouts) to their headers
+    // and contents and stores what changed. The results table is left out unless asked for:
+    // its many rows are measured only when they or the columns changed.
+    void fitColumnLayouts(bool withResults);
+    // Stores one fitted layout as the current one, as the program's own, and as the default
+    // when the default is the program's too.
+    void storeFittedLayout(int layout);
+    // Called before a layout is stored: a layout the user changed since the program fitted it
+    // is the user's from then on.
+    void noteUserLayoutChange(int layout);
+    // The column-size slots' common part: stores the layout of a view whose column was resized.
+    void storeResizedLayout(int layout);
     // The common part of the three tree menus' handlers; saveLayout stores the tree's layout.
     void treeViewContextMenuHandler(QTreeView* tree, void (app_Quelvix::*saveLayout)(), QAction* action);
 
@@ -830,6 +863,15 @@ private:
     // changes meanwhile come from the rebuild, not from the user, and would overwrite the stored
     // layouts that are about to be put back, so they are not stored.
     bool headerLayoutsPending = true;
+    // Per layout, the header state the program fitted last while the layout is the program's
+    // own; empty once the user made the layout (or it came from the store as the user's).
+    std::array<QByteArray, kColumnLayoutCount> fittedLayouts;
+    // True while the program fits columns: the headers' resize reports are not the user's, and
+    // the fit is stored once it is done.
+    bool programSetsColumns = false;
+    // The results' row count and column texts when the program last fitted their columns.
+    int resultsFittedRows = -1;
+    QStringList resultsFittedHeaders;
 
     QTranslator translator;
 

@@ -3,6 +3,7 @@
 // text, list, header and menu of the window and of the dialogs it owns.
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "app_Quelvix.h"
 #include "ui_MainWindow.h"
@@ -24,17 +26,21 @@ struct Language {
     // The system locale's language as QLocale names it in English.
     const char* systemName;
     const char* catalogue;
+    // The locale whose decimal separator the language's numbers take, as its catalogue writes
+    // them ("17,5" or "17.5").
+    QLocale::Language numberLanguage;
+    QLocale::Country numberCountry;
 };
 
 // By language index.
-constexpr std::array<Language, 7> kLanguages = {{
-    {"de", "German", ":/Translations/quelvix_de.qm"},
-    {"en", "English", ":/Translations/quelvix_en.qm"},
-    {"fr", "French", ":/Translations/quelvix_fr.qm"},
-    {"es", "Spanish", ":/Translations/quelvix_es.qm"},
-    {"it", "Italian", ":/Translations/quelvix_it.qm"},
-    {"pl", "Polish", ":/Translations/quelvix_pl.qm"},
-    {"nl", "Dutch", ":/Translations/quelvix_nl.qm"},
+const std::array<Language, 7> kLanguages = {{
+    {"de", "German", ":/Translations/quelvix_de.qm", QLocale::German, QLocale::Germany},
+    {"en", "English", ":/Translations/quelvix_en.qm", QLocale::English, QLocale::UnitedKingdom},
+    {"fr", "French", ":/Translations/quelvix_fr.qm", QLocale::French, QLocale::France},
+    {"es", "Spanish", ":/Translations/quelvix_es.qm", QLocale::Spanish, QLocale::Spain},
+    {"it", "Italian", ":/Translations/quelvix_it.qm", QLocale::Italian, QLocale::Italy},
+    {"pl", "Polish", ":/Translations/quelvix_pl.qm", QLocale::Polish, QLocale::Poland},
+    {"nl", "Dutch", ":/Translations/quelvix_nl.qm", QLocale::Dutch, QLocale::Netherlands},
 }};
 constexpr int kGerman = 0;
 constexpr int kEnglish = 1;
@@ -55,9 +61,25 @@ int systemLanguageIndex() {
     return kEnglish;
 }
 
-QString catalogueOf(int index) {
+const Language& languageOf(int index) {
     const bool known = index >= 0 && index < static_cast<int>(kLanguages.size());
-    return QLatin1String(kLanguages[known ? index : kGerman].catalogue);
+    return kLanguages[known ? index : kGerman];
+}
+
+QString catalogueOf(int index) {
+    return QLatin1String(languageOf(index).catalogue);
+}
+
+// The decimal fields write and read their numbers as the language does, like the number texts of
+// the catalogue beside them (the extension lengths), whatever the windows' or the system's locale.
+void useNumbersOf(int index, std::initializer_list<QWidget*> windows) {
+    const Language& language = languageOf(index);
+    const QLocale numbers(language.numberLanguage, language.numberCountry);
+    for (QWidget* window : windows) {
+        for (QDoubleSpinBox* field : window->findChildren<QDoubleSpinBox*>()) {
+            field->setLocale(numbers);
+        }
+    }
 }
 
 // Clears a flag on every way out of the scope.
@@ -127,6 +149,11 @@ void app_Quelvix::applyLanguage() {
     // writes.
     displayHeaderRowSetting();
 
+    // The results model builds its columns anew; the header counts the new columns in before
+    // the section it sorts by, so the section is taken now and put back once they stand.
+    QHeaderView* resultsHeader = ui->tbl_FastenerDataView->horizontalHeader();
+    const int resultsSortSection = resultsHeader->sortIndicatorSection();
+    const Qt::SortOrder resultsSortOrder = resultsHeader->sortIndicatorOrder();
     fastenerDataModel.Reload();
     settingsDialog.retranslate();
     fastenerSettingHistoryDialog.retranslate();
@@ -137,10 +164,12 @@ void app_Quelvix::applyLanguage() {
     // The window gave the assembly-object question its title, which its form does not hold.
     assemblyObjectDialog.setWindowTitle(tr("Montageobjekt-Bezeichner"));
     statisticsDialog.retranslate();
+    useNumbersOf(languageIndex,
+                 {this, &settingsDialog, &fastenerSettingHistoryDialog, &sequenceHistoryDialog,
+                  &sequenceDialog, &fastenerSettingDialog, &assemblyObjectDialog, &statisticsDialog});
 
-    QHeaderView* resultsHeader = ui->tbl_FastenerDataView->horizontalHeader();
-    resultsHeader->setSortIndicator(resultsHeader->sortIndicatorSection(),
-                                    resultsHeader->sortIndicatorOrder());
+    resultsHeader->setSortIndicator(resultsSortSection < resultsHeader->count() ? resultsSortSection : -1,
+                                    resultsSortOrder);
 
     startTabDbModel.reset();
     startTabWrenchModel.reload();

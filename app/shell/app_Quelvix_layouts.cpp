@@ -6,13 +6,23 @@
 // the current layout, the default layout and the hidden-column list of the view's proxy (written
 // for other tools; the program never reads it back). All keys belong to the program "QXlib" and
 // user id 0: one layout set per database, shared by every account.
+//
+// Until the user moves, resizes, hides or shows a column of a view, its layout is the program's:
+// its columns are fitted to their headers and contents (in the language shown) whenever these
+// change, so nothing is cut at first sight, and the program stores beside it, under a fourth key,
+// the layout it fitted. A stored layout that differs from that one is the user's and is put back
+// exactly as stored.
 
+#include <QAbstractItemView>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QStringList>
 #include <QTableView>
 #include <QTreeView>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "app_Quelvix.h"
@@ -33,6 +43,12 @@ constexpr char kJointsInSequence[] = "fasteners_in_sequence";
 constexpr char kCurrent[] = "_header_config";
 constexpr char kDefaults[] = "_header_defaults";
 constexpr char kHiddenColumns[] = "_hidden_columns";
+// The layout the program fitted last; the current layout is the program's while it equals it.
+constexpr char kFitted[] = "_fitted_layout";
+
+// Key stems by app_Quelvix::ColumnLayout.
+constexpr const char* kStems[] = {kDataTable,      kJointTable,         kSequenceTree,
+                                  kStartTabDbTree, kStartTabWrenchTree, kJointsInSequence};
 
 constexpr char kProgram[] = "QXlib";
 constexpr int kAllUsers = 0;
@@ -137,11 +153,47 @@ private:
     Qt::SortOrder order;
 };
 
+// Each shown column of a tree as wide as its header text and the widest of the rows the tree
+// shows. (QTreeView::resizeColumnToContents leaves the header out while the tree was never
+// shown, as at the start; rows that span the tree have no width of their own.)
+void fitTreeColumns(QTreeView* tree) {
+    tree->ensurePolished();
+    QHeaderView* header = tree->header();
+    QAbstractItemView* view = tree;
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column)) {
+            header->resizeSection(column,
+                                  std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)));
+        }
+    }
+}
+
+void fitTableColumns(QTableView* table) {
+    table->ensurePolished();
+    table->resizeColumnsToContents();
+}
+
+// Sets a flag for the lifetime of the object.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
 }  // namespace
 
 void app_Quelvix::saveTableHeaderData() {
-    if (headerLayoutsPending) {
+    if (headerLayoutsPending || programSetsColumns) {
         return;
+    }
+    for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+        noteUserLayoutChange(layout);
     }
     try {
         BusyCursor busy;
@@ -158,6 +210,13 @@ void app_Quelvix::saveTableHeaderData() {
         store(key(kStartTabWrenchTree, kHiddenColumns), startTabWrenchTreeProxy.hiddenColumnsString());
         store(key(kJointTable, kHiddenColumns), fastenerSettingsProxy.hiddenColumnsString());
         store(key(kJointsInSequence, kHiddenColumns), sequenceDialog.fastenerSettingsHiddenColumns());
+
+        // The program's own layouts: the current layout stored above is the one fitted.
+        for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+            if (!fittedLayouts[layout].isEmpty()) {
+                store(key(kStems[layout], kFitted), encode(layoutHeader(layout)));
+            }
+        }
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
     }
@@ -187,28 +246,37 @@ void app_Quelvix::readTableHeaderData() {
         return;
     }
     headerLayoutsPending = false;
+    // The results table's rows are measured again only when they are what changed: not when one
+    // of the other four models announces new contents.
+    const QObject* announcer = sender();
+    const bool withResults = announcer != &fastenerSettingsModel && announcer != &sequencesModel &&
+                             announcer != &startTabDbModel && announcer != &startTabWrenchModel;
     try {
         BusyCursor busy;
         KeptSortIndicator sorting(ui->tbl_FastenerDataView->horizontalHeader());
         if (load(key(kDataTable, kCurrent)).empty()) {
-            // First start on this database: the columns fit their contents, and that layout is
-            // the current one and the default.
-            ui->tbl_FastenerDataView->resizeColumnsToContents();
-            ui->tbl_FastenerSettings->resizeColumnsToContents();
-            for (QTreeView* tree : {ui->tre_SequencesAndFastenersInDB, ui->tre_SequencesDB,
-                                    ui->tre_WrenchSequencesAndFasteners}) {
-                const int columns = tree->model()->columnCount();
-                for (int column = 0; column < columns; ++column) {
-                    tree->resizeColumnToContents(column);
-                }
+            // First start on this database: every layout is the program's; the columns fit
+            // their headers and contents, and that layout is the current one and the default.
+            for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+                fittedLayouts[layout] = layoutHeader(layout)->saveState();
             }
-            sequenceDialog.resizeColumnsToContents();
+            // The rows under the branches count too.
+            expandBranchRows();
+            fitColumnLayouts(true);
             saveTableHeaderData();
             saveTableHeaderDefaults();
         } else {
+            for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+                if (!storedLayoutIsFitted(layout, kCurrent)) {
+                    fittedLayouts[layout].clear();
+                } else if (fittedLayouts[layout].isEmpty()) {
+                    fittedLayouts[layout] = decode(load(key(kStems[layout], kCurrent)));
+                }
+            }
             applyStoredLayouts(kCurrent);
+            expandBranchRows();
+            fitColumnLayouts(withResults);
         }
-        expandBranchRows();
         sorting.putBack();
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
@@ -226,7 +294,22 @@ void app_Quelvix::restoreTableHeaderDefaults() {
             // Nothing saved as default yet: what the user sees becomes the default.
             saveTableHeaderDefaults();
         } else {
+            // Every default goes back on; one the program fitted is fitted again, to what the
+            // views show now.
+            std::array<bool, kColumnLayoutCount> programs{};
+            for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+                programs[layout] = storedLayoutIsFitted(layout, kDefaults);
+                fittedLayouts[layout].clear();
+            }
             applyStoredLayouts(kDefaults);
+            for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+                if (programs[layout]) {
+                    fittedLayouts[layout] = layoutHeader(layout)->saveState();
+                }
+            }
+            resultsFittedRows = -1;
+            expandBranchRows();
+            fitColumnLayouts(true);
         }
         expandBranchRows();
         sorting.putBack();
@@ -239,30 +322,145 @@ void app_Quelvix::restoreTableHeaderDefaults() {
 
 // A stored value that is no layout of this header (empty, foreign, another column count) is
 // refused by restoreState and leaves the header as it was; a header that shows its layout already
-// is left alone.
+// is left alone. The program's own layouts are fitted instead.
 void app_Quelvix::applyStoredLayouts(const char* suffix) {
-    applyLayout(ui->tbl_FastenerDataView->horizontalHeader(), decode(load(key(kDataTable, suffix))));
+    if (fittedLayouts[kResultsLayout].isEmpty()) {
+        applyLayout(ui->tbl_FastenerDataView->horizontalHeader(), decode(load(key(kDataTable, suffix))));
+    }
 
-    const QByteArray joints = decode(load(key(kJointTable, suffix)));
-    applyLayout(ui->tbl_FastenerSettings->horizontalHeader(), joints);
-    fastenerSettingHistoryDialog.setHeaderState(joints);
-    sequenceDialog.setFastenerSettingsHeaderState(joints);
+    if (fittedLayouts[kJointsLayout].isEmpty()) {
+        const QByteArray joints = decode(load(key(kJointTable, suffix)));
+        applyLayout(ui->tbl_FastenerSettings->horizontalHeader(), joints);
+        fastenerSettingHistoryDialog.setHeaderState(joints);
+        sequenceDialog.setFastenerSettingsHeaderState(joints);
+    }
 
-    const QByteArray sequences = decode(load(key(kSequenceTree, suffix)));
-    applyLayout(ui->tre_SequencesDB->header(), sequences);
-    sequenceHistoryDialog.setHeaderState(sequences);
+    if (fittedLayouts[kSequencesLayout].isEmpty()) {
+        const QByteArray sequences = decode(load(key(kSequenceTree, suffix)));
+        applyLayout(ui->tre_SequencesDB->header(), sequences);
+        sequenceHistoryDialog.setHeaderState(sequences);
+    }
 
-    applyLayout(ui->tre_SequencesAndFastenersInDB->header(), decode(load(key(kStartTabDbTree, suffix))));
-    applyLayout(ui->tre_WrenchSequencesAndFasteners->header(),
-                decode(load(key(kStartTabWrenchTree, suffix))));
-    sequenceDialog.setFastenersInSeqHeaderState(decode(load(key(kJointsInSequence, suffix))));
+    if (fittedLayouts[kStartTabDbLayout].isEmpty()) {
+        applyLayout(ui->tre_SequencesAndFastenersInDB->header(), decode(load(key(kStartTabDbTree, suffix))));
+    }
+    if (fittedLayouts[kStartTabWrenchLayout].isEmpty()) {
+        applyLayout(ui->tre_WrenchSequencesAndFasteners->header(),
+                    decode(load(key(kStartTabWrenchTree, suffix))));
+    }
+    if (fittedLayouts[kStepsLayout].isEmpty()) {
+        sequenceDialog.setFastenersInSeqHeaderState(decode(load(key(kJointsInSequence, suffix))));
+    }
+}
+
+QHeaderView* app_Quelvix::layoutHeader(int layout) const {
+    switch (layout) {
+        case kResultsLayout:
+            return ui->tbl_FastenerDataView->horizontalHeader();
+        case kJointsLayout:
+            return ui->tbl_FastenerSettings->horizontalHeader();
+        case kSequencesLayout:
+            return ui->tre_SequencesDB->header();
+        case kStartTabDbLayout:
+            return ui->tre_SequencesAndFastenersInDB->header();
+        case kStartTabWrenchLayout:
+            return ui->tre_WrenchSequencesAndFasteners->header();
+        default:
+            return sequenceDialog.fastenersInSeqHeader();
+    }
+}
+
+bool app_Quelvix::storedLayoutIsFitted(int layout, const char* suffix) const {
+    const std::string fitted = load(key(kStems[layout], kFitted));
+    return !fitted.empty() && load(key(kStems[layout], suffix)) == fitted;
+}
+
+void app_Quelvix::noteUserLayoutChange(int layout) {
+    if (!fittedLayouts[layout].isEmpty() && !showsLayout(layoutHeader(layout), fittedLayouts[layout])) {
+        fittedLayouts[layout].clear();
+    }
+}
+
+void app_Quelvix::fitColumnLayouts(bool withResults) {
+    std::array<bool, kColumnLayoutCount> fitted{};
+    {
+        const FlagScope programSets(programSetsColumns);
+        for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+            fitted[layout] = !fittedLayouts[layout].isEmpty() && (withResults || layout != kResultsLayout);
+        }
+        if (fitted[kResultsLayout]) {
+            // Many results make a fit dear: it is done again only when the rows or the column
+            // texts changed, or the header no longer shows the fitted widths (a model that rebuilt
+            // its columns). A filter or a sort changes none of them.
+            const QStringList headers = fastenerDataModel.columnHeaderTexts();
+            const int rows = fastenerDataModel.rowCount();
+            fitted[kResultsLayout] =
+                rows != resultsFittedRows || headers != resultsFittedHeaders ||
+                !showsLayout(ui->tbl_FastenerDataView->horizontalHeader(), fittedLayouts[kResultsLayout]);
+            if (fitted[kResultsLayout]) {
+                fitTableColumns(ui->tbl_FastenerDataView);
+                resultsFittedRows = rows;
+                resultsFittedHeaders = headers;
+            }
+        }
+        if (fitted[kStepsLayout]) {
+            // Fits both tables of the sequence editor; its joint table shows the main window's
+            // joint layout, which is given back below.
+            sequenceDialog.resizeColumnsToContents();
+            sequenceDialog.setFastenersInSeqHeaderState(sequenceDialog.fastenersInSeqHeaderState());
+            if (!fitted[kJointsLayout]) {
+                sequenceDialog.setFastenerSettingsHeaderState(
+                    ui->tbl_FastenerSettings->horizontalHeader()->saveState());
+            }
+        }
+        if (fitted[kJointsLayout]) {
+            fitTableColumns(ui->tbl_FastenerSettings);
+            const QByteArray joints = ui->tbl_FastenerSettings->horizontalHeader()->saveState();
+            fastenerSettingHistoryDialog.setHeaderState(joints);
+            sequenceDialog.setFastenerSettingsHeaderState(joints);
+        }
+        if (fitted[kSequencesLayout]) {
+            fitTreeColumns(ui->tre_SequencesDB);
+            sequenceHistoryDialog.setHeaderState(ui->tre_SequencesDB->header()->saveState());
+        }
+        if (fitted[kStartTabDbLayout]) {
+            fitTreeColumns(ui->tre_SequencesAndFastenersInDB);
+        }
+        if (fitted[kStartTabWrenchLayout]) {
+            fitTreeColumns(ui->tre_WrenchSequencesAndFasteners);
+        }
+    }
+    for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
+        if (!fitted[layout]) {
+            continue;
+        }
+        const QByteArray state = layoutHeader(layout)->saveState();
+        if (state != fittedLayouts[layout]) {
+            fittedLayouts[layout] = state;
+            storeFittedLayout(layout);
+        }
+    }
+}
+
+void app_Quelvix::storeFittedLayout(int layout) {
+    const char* stem = kStems[layout];
+    const QByteArray encoded = encode(fittedLayouts[layout]);
+    const std::string before = load(key(stem, kFitted));
+    const bool programsDefault = !before.empty() && load(key(stem, kDefaults)) == before;
+    store(key(stem, kCurrent), encoded);
+    store(key(stem, kFitted), encoded);
+    if (programsDefault) {
+        store(key(stem, kDefaults), encoded);
+    }
 }
 
 void app_Quelvix::expandBranchRows() {
-    // "Ablaufpläne" and "Schraubfälle" are always the first two rows of the database tree.
+    // "Ablaufpläne" and "Schraubfälle" are always the first two rows of the database tree. Their
+    // captions have no cells beside them and span the row, whatever width the first column has.
     for (int row = 0; row < 2; ++row) {
-        ui->tre_SequencesAndFastenersInDB->expand(
-            startTabDbTreeProxy.mapFromSource(startTabDbModel.index(row, 0)));
+        const QModelIndex branch = startTabDbTreeProxy.mapFromSource(startTabDbModel.index(row, 0));
+        ui->tre_SequencesAndFastenersInDB->setFirstColumnSpanned(branch.row(), QModelIndex(), true);
+        ui->tre_SequencesAndFastenersInDB->expand(branch);
     }
     if (!startTabWrenchModel.hasChildren()) {
         return;
@@ -276,8 +474,9 @@ void app_Quelvix::expandBranchRows() {
         return;
     }
     for (int row = 0; row < 2; ++row) {
-        ui->tre_WrenchSequencesAndFasteners->expand(
-            startTabWrenchTreeProxy.mapFromSource(startTabWrenchModel.index(row, 0)));
+        const QModelIndex branch = startTabWrenchTreeProxy.mapFromSource(startTabWrenchModel.index(row, 0));
+        ui->tre_WrenchSequencesAndFasteners->setFirstColumnSpanned(branch.row(), QModelIndex(), true);
+        ui->tre_WrenchSequencesAndFasteners->expand(branch);
     }
 }
 
@@ -290,43 +489,37 @@ void app_Quelvix::SaveColumnSize(const QByteArray& databaseKey, const QByteArray
 }
 
 void app_Quelvix::SaveFastenerDataColumnSize() {
-    if (headerLayoutsPending) {
-        return;
-    }
-    SaveColumnSize(QByteArray::fromStdString(key(kDataTable, kCurrent)),
-                   encode(ui->tbl_FastenerDataView->horizontalHeader()));
+    storeResizedLayout(kResultsLayout);
 }
 
 void app_Quelvix::SaveFastenerSettingsColumnSize() {
-    if (headerLayoutsPending) {
-        return;
-    }
-    SaveColumnSize(QByteArray::fromStdString(key(kJointTable, kCurrent)),
-                   encode(ui->tbl_FastenerSettings->horizontalHeader()));
+    storeResizedLayout(kJointsLayout);
 }
 
 void app_Quelvix::SaveSequencesAndFastenersInDbColumnSize() {
-    if (headerLayoutsPending) {
-        return;
-    }
-    SaveColumnSize(QByteArray::fromStdString(key(kStartTabDbTree, kCurrent)),
-                   encode(ui->tre_SequencesAndFastenersInDB->header()));
+    storeResizedLayout(kStartTabDbLayout);
 }
 
 void app_Quelvix::SaveSequencesInDbColumnSize() {
-    if (headerLayoutsPending) {
-        return;
-    }
-    SaveColumnSize(QByteArray::fromStdString(key(kSequenceTree, kCurrent)),
-                   encode(ui->tre_SequencesDB->header()));
+    storeResizedLayout(kSequencesLayout);
 }
 
 void app_Quelvix::SaveWrenchSequencesAndFastenersColumnSize() {
-    if (headerLayoutsPending) {
+    storeResizedLayout(kStartTabWrenchLayout);
+}
+
+void app_Quelvix::storeResizedLayout(int layout) {
+    if (headerLayoutsPending || programSetsColumns) {
         return;
     }
-    SaveColumnSize(QByteArray::fromStdString(key(kStartTabWrenchTree, kCurrent)),
-                   encode(ui->tre_WrenchSequencesAndFasteners->header()));
+    noteUserLayoutChange(layout);
+    const QByteArray encoded = encode(layoutHeader(layout));
+    SaveColumnSize(QByteArray::fromStdString(key(kStems[layout], kCurrent)), encoded);
+    // A resize the user did not make (the stretched last column following the window) keeps
+    // the layout the program's.
+    if (!fittedLayouts[layout].isEmpty()) {
+        SaveColumnSize(QByteArray::fromStdString(key(kStems[layout], kFitted)), encoded);
+    }
 }
 
 void app_Quelvix::resizeTableColumns(int Table) {

@@ -386,15 +386,15 @@ programs</translation>
     </message>
     <message>
         <source>17,5</source>
-        <translation>17,5</translation>
+        <translation>17.5</translation>
     </message>
     <message>
         <source>25,0</source>
-        <translation>25,0</translation>
+        <translation>25.0</translation>
     </message>
     <message>
         <source>55,0</source>
-        <translation>55,0</translation>
+        <translation>55.0</translation>
     </message>
     <message>
         <source>Andere</source>
@@ -2153,15 +2153,15 @@ programs</translation>
     </message>
     <message>
         <source>17,5</source>
-        <translation>17,5</translation>
+        <translation>17.5</translation>
     </message>
     <message>
         <source>25,0</source>
-        <translation>25,0</translation>
+        <translation>25.0</translation>
     </message>
     <message>
         <source>55,0</source>
-        <translation>55,0</translation>
+        <translation>55.0</translation>
     </message>
     <message>
         <source>Andere</source>
@@ -2285,7 +2285,7 @@ programs</translation>
     </message>
     <message>
         <source>0,0</source>
-        <translation>0,0</translation>
+        <translation>0.0</translation>
     </message>
     <message>
         <source>cN·m</source>

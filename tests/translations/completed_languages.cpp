@@ -29,8 +29,8 @@ const std::vector<CompletedLanguage>& completedLanguages() {
     static const std::vector<CompletedLanguage> languages = {
         {"en", 1,
          {
-          " %", " max. a:", " max. M:", " min", " sec", u8" °", "%", "...", "0", "0,0", "0000", "1", "100",
-          "1500", "17,5", "2", "25,0", "3", "3500", "356", "4", "5", "55,0", "845", "846", "847", "847i",
+          " %", " max. a:", " max. M:", " min", " sec", u8" °", "%", "...", "0", "0000", "1", "100",
+          "1500", "2", "3", "3500", "356", "4", "5", "845", "846", "847", "847i",
           "874D", "a / t", "a+:", "a-:", "aT:", "Bluetooth Manager", "cNm", u8"cN·m", "Cpy", "Ctrl+H",
           "Ctrl+L", "Ctrl+M", "Ctrl+R", "Ctrl+S", "Ctrl+Shift+C", "DB", "Del", "Down", "Edit", "Esc", "Export",
           "Filter", "ft/lb", "Ftlb", u8"ft·lb", "Hist", "ID", "ID: ", "in/lb", "Info", "Information", "Inlb",

@@ -154,6 +154,10 @@ QByteArray dlg_SequenceCreation::fastenersInSeqHeaderState() const {
     return ui->tbl_FastenersInSeq->horizontalHeader()->saveState();
 }
 
+QHeaderView* dlg_SequenceCreation::fastenersInSeqHeader() const {
+    return ui->tbl_FastenersInSeq->horizontalHeader();
+}
+
 QString dlg_SequenceCreation::fastenerSettingsHiddenColumns() const {
     return fastenersInSequenceProxy.hiddenColumnsString();
 }

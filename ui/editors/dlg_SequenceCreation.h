@@ -23,6 +23,7 @@
 
 class QAction;
 class QCloseEvent;
+class QHeaderView;
 class QToolButton;
 class FastenerSettingsProxy;
 class dlg_FastenerSettingCreation;
@@ -52,6 +53,8 @@ public:
     void setFastenerSettingsHeaderState(const QByteArray& state);
     void resizeColumnsToContents();
     QByteArray fastenersInSeqHeaderState() const;
+    // The header of the step table, whose layout the main window keeps.
+    QHeaderView* fastenersInSeqHeader() const;
     QString fastenerSettingsHiddenColumns() const;
     void readForm(QXlib::QXlib_Seq& Sequence);
     void resetForm();

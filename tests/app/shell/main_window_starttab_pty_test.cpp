@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ToolbarIcons.h"
+#include "app/shell/column_texts.h"
 #include "app/shell/connected_window_fixture.h"
 #include "app/shell/main_window_access.h"
 #include "sim/sim_layouts.h"
@@ -906,6 +907,19 @@ TEST_F(StartTab846, AnEntryWithALiveRecordIsNotCopiedAgain) {
     click(wrenchTree(), wrenchEntry(0, 0));
     EXPECT_TRUE(button("tbtn_CopyFromWrenchToDB")->isEnabled());
     EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// The database holds no layout: once the 846 is read, both trees show their branch captions and
+// every header and entry whole.
+TEST_F(StartTab846, BranchCaptionsAndEntriesShowWhole) {
+    ASSERT_FALSE(branchNames(1).isEmpty());
+    EXPECT_TRUE(wrenchTree()->isExpanded(wrenchBranch(0)));
+    EXPECT_TRUE(wrenchTree()->isExpanded(wrenchBranch(1)));
+    for (QTreeView* tree : {wrenchTree(), dbTree()}) {
+        for (const std::string& cut : columntexts::cutTexts(tree)) {
+            ADD_FAILURE() << cut;
+        }
+    }
 }
 
 }  // namespace
