@@ -1,14 +1,16 @@
-// The SQLite back end, the default one. Plain statements are stepped through to the end at
-// once and fetched from the rows kept (so their lines are the rows they returned); statements
-// with arguments are bound and stepped one row at a time. Compiled statements are kept per
-// connection and SQL text and used again. With SQL printing on, every operation is traced on
-// stderr.
+// The SQLite back end, the default one. Plain statements keep their first rows at once and
+// hand out the rest as they step, until the connection is about to run a statement that may
+// write: then they keep the rest first, so that their rows are those of their execution.
+// Statements with arguments are bound and stepped one row at a time. Compiled statements are
+// kept per connection and SQL text and used again. With SQL printing on, every operation is
+// traced on stderr.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Connection.h"
 
@@ -42,10 +44,28 @@ public:
     class StatementCache;
     StatementCache& statement_cache() { return *cache_; }
 
+    // A select still stepping its statement for its rows.
+    class OpenRead {
+    public:
+        // Keeps every row still to come, without failing: a row that fails fails where it is
+        // fetched.
+        virtual void keep_the_rest() = 0;
+
+    protected:
+        ~OpenRead() = default;
+    };
+    void reading(OpenRead* read);
+    void done_reading(OpenRead* read);
+    // The connection is about to run a statement that may write: every select still stepping
+    // keeps the rest of its rows first. Like everything on the connection, under its statement
+    // lock.
+    void settle_reads();
+
 private:
     std::string name_;
     sqlite3* db_;
     int sqlcode_ = 0;
+    std::vector<OpenRead*> open_reads_;
     // Goes with the connection: closing the database drops it first.
     std::unique_ptr<StatementCache> cache_;
 };

@@ -101,6 +101,14 @@ void integer_text(long long value, char* buffer) {
     *end = '\0';
 }
 
+// The text SQLite gives a real (fifteen significant digits, always with a decimal point or an
+// exponent: 2.0, 1.0e+20), spelt by SQLite's own printf with the format its value-to-text
+// conversion uses, into a buffer of kRealTextSize.
+constexpr std::size_t kRealTextSize = 32;  // "-1.23456789012345e-308" and more
+void real_text(double value, char* buffer) {
+    sqlite3_snprintf(static_cast<int>(kRealTextSize), buffer, "%!.15g", value);
+}
+
 // A compiled SQLite statement, finalised by its last owner: the statement cache, a prepared
 // statement and the execution reading it may end in any order. One execution at a time may use
 // a kept statement (in_use); binding and stepping it for a second one would take the first
@@ -267,40 +275,48 @@ public:
 
     int rows() const { return rows_; }
     Cell* row(int index) {
-        std::size_t i = static_cast<std::size_t>(index);
         std::size_t chunk = 0;
-        while (i >= chunkRows(chunk)) i -= chunkRows(chunk++);
+        std::size_t i = place(static_cast<std::size_t>(index), chunk);
         return chunks_[chunk].get() + i * columns_;
     }
-    // Keeps the statement's current row, read into cells: its texts copied, a real's text taken
-    // from SQLite first.
+    // Keeps the statement's current row, read into cells, its texts copied. A real keeps no
+    // text: its row spells it when asked, as SQLite would.
     void keep(sqlite3_stmt* stmt) {
         Cell* cells = add_row();
         read_cells(stmt, cells, static_cast<int>(columns_));
-        keep_texts(stmt, cells);
+        keep_texts(cells);
     }
     // Copies the texts of cells read from the statement's current row.
-    void keep_texts(sqlite3_stmt* stmt, Cell* cells) {
+    void keep_texts(Cell* cells) {
         for (std::size_t c = 0; c < columns_; ++c) {
             Cell& cell = cells[c];
-            if (cell.kind == Cell::Real && cell.text == nullptr)
-                cell.text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, static_cast<int>(c)));
             if (cell.text != nullptr)
                 cell.text = texts_.keep(cell.text);
         }
     }
-    // Keeps cells whose texts are kept already.
-    void keep(const Cell* cells) { std::copy(cells, cells + columns_, add_row()); }
 
 private:
-    // The first chunk holds a few rows, each further one twice as many, up to a limit.
+    // The first chunks hold a few rows, each further one twice as many, up to kLargestChunk.
+    static constexpr std::size_t kFirstChunk = 16;
+    static constexpr std::size_t kGrowingChunks = 6;
+    static constexpr std::size_t kLargestChunk = kFirstChunk << kGrowingChunks;
+    static constexpr std::size_t kRowsBeforeLargest = kLargestChunk - kFirstChunk;
+    // The chunk of the row and its place in it.
+    static std::size_t place(std::size_t row, std::size_t& chunk) {
+        if (row >= kRowsBeforeLargest) {
+            chunk = kGrowingChunks + (row - kRowsBeforeLargest) / kLargestChunk;
+            return (row - kRowsBeforeLargest) % kLargestChunk;
+        }
+        chunk = 0;
+        while (row >= (kFirstChunk << chunk)) row -= kFirstChunk << chunk++;
+        return row;
+    }
     static std::size_t chunkRows(std::size_t chunk) {
-        return std::size_t{16} << std::min<std::size_t>(chunk, 6);
+        return kFirstChunk << std::min<std::size_t>(chunk, kGrowingChunks);
     }
     Cell* add_row() {
-        std::size_t i = static_cast<std::size_t>(rows_);
         std::size_t chunk = 0;
-        while (chunk < chunks_.size() && i >= chunkRows(chunk)) i -= chunkRows(chunk++);
+        const std::size_t i = place(static_cast<std::size_t>(rows_), chunk);
         if (chunk == chunks_.size())
             chunks_.push_back(std::make_unique<Cell[]>(chunkRows(chunk) * columns_));
         ++rows_;
@@ -325,6 +341,8 @@ public:
         spelt_.assign(static_cast<std::size_t>(count), 0);
         if (integer_texts_.size() < static_cast<std::size_t>(count) * kIntegerTextSize)
             integer_texts_.resize(static_cast<std::size_t>(count) * kIntegerTextSize);
+        if (stmt == nullptr && real_texts_.size() < static_cast<std::size_t>(count) * kRealTextSize)
+            real_texts_.resize(static_cast<std::size_t>(count) * kRealTextSize);
     }
     // Where the column names come from: the names kept with the result, or, without them, the
     // table columns' own names from the statement (null for an expression).
@@ -350,9 +368,19 @@ public:
             }
             return spelt;
         }
-        if (c->text == nullptr && stmt_ != nullptr)
+        if (c->text != nullptr)
+            return c->text;
+        if (stmt_ != nullptr) {
             c->text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return c->text;
+            return c->text;
+        }
+        // A kept real: its text is spelt here, for as long as the row is shown.
+        char* spelt = real_texts_.data() + static_cast<std::size_t>(column) * kRealTextSize;
+        if (spelt_[static_cast<std::size_t>(column)] == 0) {
+            real_text(c->real, spelt);
+            spelt_[static_cast<std::size_t>(column)] = 1;
+        }
+        return spelt;
     }
     const char* column_name(int column) const override {
         if (names_ != nullptr)
@@ -420,6 +448,7 @@ private:
     const std::vector<std::string>* names_ = nullptr;
     sqlite3_stmt* origin_ = nullptr;
     mutable std::vector<char> integer_texts_;
+    mutable std::vector<char> real_texts_;
     mutable std::vector<std::uint8_t> spelt_;
     mutable std::array<ReadBack, 256> read_backs_{};  // 128 sets of two
 };
@@ -435,7 +464,10 @@ bool nothing_to_run(const char* text) {
 
 // The rows a plain statement keeps at once: a short result is read through while it runs, so
 // that it holds no read of the database afterwards, as with the table interface; a long one
-// hands out the rest as it steps.
+// hands out the rest as it steps, each row copied as it is handed out. Before the connection
+// runs a statement that may write (from this thread or another), the long one keeps the rest
+// of its rows: what the connection writes cannot change them, as it could not change the whole
+// table the table interface read at once.
 constexpr int kRowsReadAtOnce = 64;
 
 // ---------------------------------------------------------------------------------------
@@ -447,7 +479,7 @@ constexpr int kRowsReadAtOnce = 64;
 // is on, is run through to its end and its rows kept, as the table interface did. A statement
 // with arguments is bound and stepped when the last one arrives and hands out its rows as it
 // steps.
-class resultsSQ : public Kalmora::Query_result_base {
+class resultsSQ : public Kalmora::Query_result_base, private sqliteConnection::OpenRead {
 public:
     // A statement with `expected` arguments to come. leased: the statement is a kept one (of the
     // connection's cache or of a prepared statement), lent to this execution and handed back when
@@ -513,9 +545,14 @@ private:
     bool step();
     void run_plain();
     [[noreturn]] void fail(int rc);
-    // Keeps the rows not yet stepped to, so that they can be counted; the row handed out last
-    // stays valid.
-    void keep_the_rest();
+    // Keeps the rows not yet stepped to, so that they can be counted, or before the connection
+    // writes; the rows handed out stay valid. A row that fails is remembered for its fetch.
+    void keep_the_rest() override;
+    // Fails as the step of the row that failed while the rest was kept.
+    [[noreturn]] void fail_late() const;
+    // The plain statement's row just stepped becomes its own: its texts are copied, so that it
+    // stays valid when the statement steps on before it is read.
+    void hold_row();
     // Keeps the statement's rows up to its end, or up to `most` of them; false when it ended.
     bool keep_rows(sqlite3_stmt* stmt, int most);
     int collect_statement(sqlite3* db, sqlite3_stmt* stmt, std::string& message);
@@ -544,18 +581,28 @@ private:
     bool done_ = false;
     bool has_rows_ = false;
     int handed_out_ = 0;
-    // The row handed out last is the one the statement stands on.
-    bool showing_statement_row_ = false;
     // Rows kept, handed out before the statement steps on; the next one to hand out.
     std::unique_ptr<KeptRows> kept_;
     int kept_next_ = 0;
+    // A plain statement's row handed out as it stepped: the texts of cells_, copied.
+    std::vector<char> row_texts_;
+    // Listed with the connection as a select still stepping.
+    bool open_read_ = false;
     // Whether lines_ holds the lines: a plain statement's rows are counted when asked for.
     bool counted_ = true;
     int lines_ = 0;
+    // The step that failed while the rest was kept: SQLite's code and reason, given when the
+    // fetch reaches that row.
+    int late_failure_ = SQLITE_OK;
+    std::string late_reason_;
     rowSQ row_;
 };
 
 void resultsSQ::release() {
+    if (open_read_) {
+        connection_->done_reading(this);
+        open_read_ = false;
+    }
     if (leased_ && statement_) {
         statement_->hand_back();  // a half-read select would keep its read lock
         leased_ = false;
@@ -571,6 +618,9 @@ void resultsSQ::bind(const ArgumentEntry& argument) {
 }
 
 void resultsSQ::run() {
+    // What the connection writes must not change the rows of a select still stepping.
+    if (!sqlite3_stmt_readonly(statement_->stmt))
+        connection_->settle_reads();
     if (plain_) {
         run_plain();
         return;
@@ -665,6 +715,8 @@ bool resultsSQ::step() {
         }
         read_cells(stmt, cells_.data(), columns_);
         row_pending_ = true;
+        if (plain_)
+            hold_row();
         if (!plain_) {
             connection_->set_sqlcode(0);
             lines_ = 1;
@@ -743,12 +795,36 @@ void resultsSQ::run_plain() {
     if (keep_rows(stmt, kRowsReadAtOnce - 1)) {
         counted_ = false;  // more to come, counted when asked for
         cells_.resize(static_cast<std::size_t>(columns_));
+        connection_->reading(this);
+        open_read_ = true;
     } else {
         done_ = true;
         release();
         lines_ = kept_->rows();
     }
     connection_->set_sqlcode(0);
+}
+
+void resultsSQ::hold_row() {
+    std::size_t size = 0;
+    for (const Cell& cell : cells_)
+        if (cell.text != nullptr)
+            size += std::strlen(cell.text) + 1;
+    row_texts_.resize(size);
+    char* at = row_texts_.data();
+    for (Cell& cell : cells_) {
+        if (cell.text == nullptr)
+            continue;
+        const std::size_t length = std::strlen(cell.text) + 1;
+        std::memcpy(at, cell.text, length);
+        cell.text = at;
+        at += length;
+    }
+}
+
+void resultsSQ::fail_late() const {
+    connection_->set_sqlcode(late_failure_);
+    throw SQLerror_base(sql_, late_failure_, late_reason_);
 }
 
 void resultsSQ::count_changes(sqlite3* db) {
@@ -767,6 +843,9 @@ void resultsSQ::count_kept(sqlite3* db) {
 int resultsSQ::lines() const {
     if (!counted_)
         const_cast<resultsSQ*>(this)->keep_the_rest();
+    // The rows cannot be counted past the one that failed: counting fails as fetching it would.
+    if (late_failure_ != SQLITE_OK)
+        fail_late();
     return lines_;
 }
 
@@ -775,15 +854,19 @@ void resultsSQ::keep_the_rest() {
     int waiting = kept_->rows() - kept_next_;
     if (!done_) {
         sqlite3_stmt* stmt = statement_->stmt;
-        // The row handed out last may stand in the statement: it must outlive the steps below.
-        if (showing_statement_row_) {
-            kept_->keep_texts(stmt, cells_.data());
-            row_.show(cells_.data(), columns_, nullptr);
-            showing_statement_row_ = false;
+        for (;;) {
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                kept_->keep(stmt);
+                ++waiting;
+                continue;
+            }
+            if (rc != SQLITE_DONE) {
+                late_failure_ = rc;
+                late_reason_ = sqlite3_errmsg(connection_->native());
+            }
+            break;
         }
-        const int before = kept_->rows();
-        keep_rows(stmt, INT_MAX);
-        waiting += kept_->rows() - before;
         done_ = true;
         release();
     }
@@ -857,10 +940,11 @@ void resultsSQ::trace_fetch() const {
 }
 
 Kalmora::Query_result_row* resultsSQ::next_row() {
-    showing_statement_row_ = false;
     if (kept_ && kept_next_ < kept_->rows()) {
         row_.show(kept_->row(kept_next_++), columns_, nullptr);
     } else {
+        if (late_failure_ != SQLITE_OK)
+            fail_late();
         if (!row_pending_ && !done_ && remaining_ == 0)
             step();
         if (!row_pending_) {
@@ -870,8 +954,8 @@ Kalmora::Query_result_row* resultsSQ::next_row() {
             return nullptr;
         }
         row_pending_ = false;
-        showing_statement_row_ = !done_;
-        row_.show(cells_.data(), columns_, done_ ? nullptr : statement_->stmt);
+        // A plain statement's row is its own copy; another one's stands in the statement.
+        row_.show(cells_.data(), columns_, plain_ || done_ ? nullptr : statement_->stmt);
     }
     ++handed_out_;
     if (plain_) {
@@ -972,8 +1056,23 @@ sqlite3* sqliteConnection::require_open(const std::string& sql) const {
     return db_;
 }
 
+void sqliteConnection::reading(OpenRead* read) {
+    open_reads_.push_back(read);
+}
+
+void sqliteConnection::done_reading(OpenRead* read) {
+    open_reads_.erase(std::remove(open_reads_.begin(), open_reads_.end(), read), open_reads_.end());
+}
+
+void sqliteConnection::settle_reads() {
+    std::vector<OpenRead*> reads;
+    reads.swap(open_reads_);
+    for (OpenRead* read : reads) read->keep_the_rest();
+}
+
 void sqliteConnection::execute_statement(const std::string& sql) {
     sqlite3* db = require_open(sql);
+    settle_reads();  // any text may write
     if (tracing())
         std::cerr << "QUERY: " << sql << '\n';
     char* message = nullptr;
@@ -1015,6 +1114,7 @@ std::unique_ptr<Kalmora::Query_result_base> sqliteConnection::execute_query(cons
     }
     if (tracing())
         std::cerr << "QUERY: " << sql << '\n';
+    settle_reads();  // any of the statements may write
     auto result = std::make_unique<resultsSQ>(this, sql);
     std::string message;
     const int rc = result->collect(db, message);

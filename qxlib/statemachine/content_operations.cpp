@@ -109,8 +109,9 @@ bool QuelvStateMachine::JSettingOnDevice(unsigned id) const {
         throw QXlib_error(QXLIB_ERR_UNKNOWN_DEVICE,
                           "bool QXlib::QuelvStateMachine::JSettingOnDevice(unsigned int) const");
     }
-    return std::any_of(joints_.begin(), joints_.end(),
-                       [id](const QXlib_Joint& joint) { return static_cast<unsigned>(joint.device_joint_id) == id; });
+    return std::any_of(joints_.begin(), joints_.end(), [id](const QXlib_Joint& joint) {
+        return static_cast<unsigned>(joint.device_joint_id) == id;
+    });
 }
 
 const QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) const {
@@ -120,8 +121,9 @@ const QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) const {
             QXLIB_ASSERT_JSETTINGS_NOTFOUND,
             "const QXlib::QXlib_Joint& QXlib::QuelvStateMachine::get_JSetting(unsigned int) const");
     }
-    return *std::find_if(joints_.begin(), joints_.end(),
-                         [id](const QXlib_Joint& joint) { return static_cast<unsigned>(joint.device_joint_id) == id; });
+    return *std::find_if(joints_.begin(), joints_.end(), [id](const QXlib_Joint& joint) {
+        return static_cast<unsigned>(joint.device_joint_id) == id;
+    });
 }
 
 QXlib_Joint& QuelvStateMachine::get_JSetting(unsigned id) {
@@ -288,8 +290,23 @@ bool QuelvStateMachine::addSequenceEntry(QXlib_Seq& sequence) {
         }
         return false;
     }
-    sequence.device_seq_id =
-        static_cast<int>(sequences_.size()) + (sequence.one_step ? QXlib_Seq::kOneStepIdBase : 0);
+    // The number of the new place; numbers the wrench gave (an 846's one-step entries carry
+    // their joint's number) need not be places, and one of them may be that number already:
+    // then the lowest number no entry has.
+    const int base = sequence.one_step ? QXlib_Seq::kOneStepIdBase : 0;
+    int id = static_cast<int>(sequences_.size()) + base;
+    const auto taken = [this](int candidate) {
+        return std::any_of(sequences_.begin(), sequences_.end(), [candidate](const QXlib_Seq& placed) {
+            return placed.device_seq_id == candidate;
+        });
+    };
+    if (taken(id)) {
+        id = base;
+        while (taken(id)) {
+            ++id;
+        }
+    }
+    sequence.device_seq_id = id;
     sequences_.push_back(sequence);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -90,7 +92,12 @@ bool compares_time(Family family) {
 // repeat an earlier one's values. Only one case must be told apart: a read that was stored
 // but whose erase did not complete (the link was lost, the write refused) is read again.
 // So the rows of the last stored read stay listed under the wrench's serial number until an
-// erase completes; the next read skips its leading results that equal those rows, in order.
+// erase completes. Until then the wrench only adds to its memory: a read again holds that
+// read whole, in order, before anything measured since. So the next read skips its leading
+// results only when they are the whole listed read; one that holds less of it comes from a
+// wrench that was erased after all (its answer lost on the way), and all of it is new. A row
+// the user deleted since is that read's tightening all the same: it matches at its place and
+// is not stored again.
 
 constexpr char kUnerasedReadPrefix[] = "unerased_read_";
 constexpr char kSelectSetting[] =
@@ -145,14 +152,41 @@ void save_unerased_read(uint32_t serial, const std::vector<int32_t>& ids) {
     }
 }
 
-// Whether the stored row holds this result's values.
-bool row_holds(int32_t id, const QXlib_Fastenerdata& result, int torque, int32_t sequence_id,
-               int32_t settings_id) {
+// Serial numbers of wrenches whose erase completed while their listed read could not be
+// struck off (the database failed): the wrench holds none of it, so the next read stores all
+// of its results and lists itself in the listed read's place.
+std::mutex g_erased_mutex;
+std::set<uint32_t> g_erased_while_listed;
+
+void erased_while_listed(uint32_t serial, bool erased) {
+    const std::lock_guard<std::mutex> lock(g_erased_mutex);
+    if (erased) {
+        g_erased_while_listed.insert(serial);
+    } else {
+        g_erased_while_listed.erase(serial);
+    }
+}
+
+bool was_erased_while_listed(uint32_t serial) {
+    const std::lock_guard<std::mutex> lock(g_erased_mutex);
+    return g_erased_while_listed.count(serial) != 0;
+}
+
+// What a result is stored as: its rows of joint setting and sequence and its torque in
+// thousandths of N·m.
+struct StoredKey {
+    int32_t settings_id = 0;
+    int32_t sequence_id = 0;
+    int torque = 0;
+};
+
+// Whether the listed row holds this result: a row deleted since counts as holding it.
+bool row_holds(int32_t id, const QXlib_Fastenerdata& result, const StoredKey& key) {
     Query select(kStoredRow);
     select << static_cast<int>(id);
     Query_Row& row = select.Fetch();
     if (!row.good()) {
-        return false;  // deleted since
+        return true;  // the user deleted that tightening: it is not to be stored again
     }
     int serno = 0;
     int stored_torque = 0;
@@ -160,8 +194,8 @@ bool row_holds(int32_t id, const QXlib_Fastenerdata& result, int torque, int32_t
     int sequence = 0;
     int settings = 0;
     row >> serno >> stored_torque >> angle >> sequence >> settings;
-    return serno == result.serno && stored_torque == torque && angle == result.max_angle &&
-           sequence == sequence_id && settings == settings_id;
+    return serno == result.serno && stored_torque == key.torque && angle == result.max_angle &&
+           sequence == key.sequence_id && settings == key.settings_id;
 }
 
 // The sequence the result was measured with, as a working copy with the database identity of
@@ -193,6 +227,43 @@ QXlib_Seq sequence_of(QuelvStateMachine& machine, const QXlib_Fastenerdata& resu
         store.current_joint_ids.push_back(step_joint.get_StoreAdapter().current_id);
     }
     return sequence;
+}
+
+// The rows of joint setting and sequence of a result (found, or inserted when new) and its torque.
+// `joint` is the result's joint setting on the wrench.
+StoredKey key_of(QuelvStateMachine& machine, const QXlib_Fastenerdata& result, QXlib_Joint& joint,
+                 Family family, ReadLookups& lookups) {
+    QXlib_Seq sequence = sequence_of(machine, result, joint, family, lookups);
+    StoredKey key;
+    key.settings_id =
+        joint.get_StoreAdapter().id != 0 ? joint.get_StoreAdapter().id : lookups.storeJoint(joint);
+    key.sequence_id = PackedRowId(lookups.storeSequence(sequence));
+    if (family == Family::F847) {
+        // Thousandths of N·m as the wrench measured them; the unit converts on display.
+        key.torque = result.max_torque;
+    } else {
+        // Thousandths of N·m, to the nearest: the float quotient may fall just short.
+        key.torque =
+            RoundToInt(result.max_torque * 0.001 / UnitFactor(static_cast<unsigned char>(joint.unit)) * 1000);
+    }
+    return key;
+}
+
+// How many leading results of a clockless read are the listed read again: all of its rows when
+// the read begins with each of them at its place, else none.
+size_t listed_read_repeated(QuelvStateMachine& machine, const std::vector<QXlib_Fastenerdata>& results,
+                            const std::vector<int32_t>& listed, Family family, ReadLookups& lookups) {
+    if (listed.empty() || results.size() < listed.size()) {
+        return 0;
+    }
+    for (size_t place = 0; place < listed.size(); ++place) {
+        const QXlib_Fastenerdata& result = results[place];
+        QXlib_Joint& joint = machine.get_JSetting(static_cast<unsigned>(result.device_joint_id));
+        if (!row_holds(listed[place], result, key_of(machine, result, joint, family, lookups))) {
+            return 0;
+        }
+    }
+    return listed.size();
 }
 
 int32_t insert_result(const QXlib_Fastenerdata& result, int torque, int32_t sequence_id, int32_t settings_id,
@@ -311,34 +382,29 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
         transaction.open_exclusive("");
         ExtendedValueSets value_sets;
         ReadLookups lookups(compares_time(family));
-        // Clockless: the rows of the unerased read before, and those of this read.
-        const std::vector<int32_t> unerased = clockless ? load_unerased_read(serial) : std::vector<int32_t>();
-        size_t already_stored = 0;
+        // Clockless: the rows of the unerased read before (none once the wrench was erased), and
+        // those of this read.
+        std::vector<int32_t> unerased;
+        if (clockless && !was_erased_while_listed(serial)) {
+            unerased = load_unerased_read(serial);
+        }
+        const size_t already_stored =
+            clockless ? listed_read_repeated(machine, results, unerased, family, lookups) : 0;
         std::vector<int32_t> this_read;
+        size_t next_place = 0;
         for (QXlib_Fastenerdata& result : results) {
+            const size_t place = next_place++;
             QXlib_Joint& joint = machine.get_JSetting(static_cast<unsigned>(result.device_joint_id));
-            QXlib_Seq sequence = sequence_of(machine, result, joint, family, lookups);
-            const int32_t settings_id =
-                joint.get_StoreAdapter().id != 0 ? joint.get_StoreAdapter().id : lookups.storeJoint(joint);
-            const int32_t sequence_id = PackedRowId(lookups.storeSequence(sequence));
-
-            int torque = 0;
-            if (family == Family::F847) {
-                // Thousandths of N·m as the wrench measured them; the unit converts on display.
-                torque = result.max_torque;
-            } else {
+            const StoredKey key = key_of(machine, result, joint, family, lookups);
+            const int32_t settings_id = key.settings_id;
+            const int32_t sequence_id = key.sequence_id;
+            const int torque = key.torque;
+            if (family != Family::F847) {
                 result.joint = joint;
-                // Thousandths of N·m, to the nearest: the float quotient may fall just short.
-                torque = RoundToInt(result.max_torque * 0.001 /
-                                    UnitFactor(static_cast<unsigned char>(result.joint.unit)) * 1000);
             }
             if (clockless) {
-                // Only a run of leading results that equal the unerased read's rows is that
-                // read again; from the first difference on every result is new.
-                if (already_stored == this_read.size() && already_stored < unerased.size() &&
-                    row_holds(unerased[already_stored], result, torque, sequence_id, settings_id)) {
-                    this_read.push_back(unerased[already_stored]);
-                    ++already_stored;
+                if (place < already_stored) {
+                    this_read.push_back(unerased[place]);
                     continue;
                 }
             } else if (lookups.isStored(result.serno, result.time, torque, result.max_angle, sequence_id,
@@ -392,6 +458,9 @@ StoredRead store_results(QuelvStateMachine& machine, Family family) {
             save_unerased_read(serial, this_read);
         }
         transaction.commit();
+        if (clockless) {
+            erased_while_listed(serial, false);  // the read listed in its place is this one
+        }
     } catch (const SQLerror_base& error) {
         return abandon_read(
             machine, identities,
@@ -456,8 +525,10 @@ void ForgetUnerasedRead(uint32_t serial) {
     }
     try {
         save_unerased_read(serial, {});
+        erased_while_listed(serial, false);
     } catch (const SQLerror_base& error) {
-        // The mark stays: a later read takes equal leading results for the old ones.
+        // The listing stays in the database: the next read of this wrench passes over it.
+        erased_while_listed(serial, true);
         std::cerr << "ForgetUnerasedRead: " << error << std::endl;
     }
 }

@@ -30,7 +30,8 @@ StoredRead StoreResultsFromDevice_846_874(QuelvStateMachine& machine);
 
 // An erase of the wrench with this serial number completed: the results of its last stored
 // read are gone from it, so a later read holds none of them (clockless 846 wrenches; see the
-// store). Database errors are reported on standard error.
+// store). Database errors are reported on standard error; the next read of the wrench then
+// takes none of its results for that read's.
 void ForgetUnerasedRead(uint32_t serial);
 
 // The id of the assembly object with this identifier (both trimmed), inserted when new.

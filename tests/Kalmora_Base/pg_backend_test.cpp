@@ -12,8 +12,9 @@
 #include "Transaction.h"
 #include "pg_fixture.h"
 #include "select_one.h"
-#include "support/captured_stream.h"
 #include "sql_error_expect.h"
+#include "support/captured_stream.h"
+#include "writes_while_reading.h"
 
 using testsupport::CapturedStream;
 using testsupport::select_one;
@@ -45,6 +46,18 @@ TEST(PostgreSQLConnect, AnUnreachableServerIsReported) {
         EXPECT_NE(error.message().find("127.0.0.1"), std::string::npos) << error.message();
     }
     EXPECT_FALSE(get_database(""));
+}
+
+// Whatever the connection writes to the table while a long select's rows are fetched, the select
+// gives the hundred rows it found when it ran.
+TEST_F(PostgreSQL, APlainSelectGivesTheRowsOfItsExecutionWhileTheConnectionWrites) {
+    for (const auto& writing : testsupport::writes_while_reading()) {
+        SCOPED_TRACE(writing.what);
+        testsupport::fill_hundred_rows(db);
+        const std::vector<std::string> read = testsupport::rows_read_while(db, writing);
+        EXPECT_EQ(read.size(), 100U);
+        EXPECT_EQ(read, testsupport::the_hundred_rows());
+    }
 }
 
 TEST_F(PostgreSQL, PlainStatementsRunAsText) {

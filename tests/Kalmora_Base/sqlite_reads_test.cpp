@@ -17,9 +17,11 @@
 
 #include "Query.h"
 #include "SQLiteBackend.h"
+#include "Transaction.h"
 #include "select_one.h"
 #include "sql_error_expect.h"
 #include "sqlite_fixture.h"
+#include "writes_while_reading.h"
 
 using testsupport::select_one;
 
@@ -364,8 +366,8 @@ protected:
     }
 };
 
-// A long result is handed out as its statement steps; asking for its lines on the way counts the
-// rest without losing the row in hand or any row still to come.
+// A long result counts all its rows as its lines however far it was read; asking for them on the
+// way loses neither the row in hand nor any row still to come.
 TEST_F(LongTable, ALongSelectCountsItsLinesWhenAskedWithoutLosingARow) {
     for (int askAt : {0, 30, 100, 200}) {
         SCOPED_TRACE(askAt);
@@ -425,6 +427,93 @@ TEST_F(LongTable, ARowThatFailsFailsWhereItIsRead) {
     EXPECT_EQ(a, 149);
     EXPECT_SQLERROR(q.Fetch(), late, SQLITE_ERROR, "integer overflow");
     EXPECT_EQ(db->last_sqlcode(), SQLITE_ERROR);
+}
+
+// Whatever the connection writes to the table while a long select's rows are fetched, the select
+// gives the hundred rows it found when it ran.
+TEST_F(SQLiteReads, APlainSelectGivesTheRowsOfItsExecutionWhileTheConnectionWrites) {
+    Query::Execute_statement("pragma synchronous = off");  // many small writes; none must last
+    for (const auto& writing : testsupport::writes_while_reading()) {
+        SCOPED_TRACE(writing.what);
+        testsupport::fill_hundred_rows(db);
+        const std::vector<std::string> read = testsupport::rows_read_while(db, writing);
+        EXPECT_EQ(read.size(), 100U);
+        EXPECT_EQ(read, testsupport::the_hundred_rows());
+    }
+}
+
+// The rows a select keeps spell their reals as SQLite spells them (fifteen significant digits,
+// a decimal point or an exponent always): reals from the smallest to the largest, negative and
+// whole ones, fractions that fifteen digits round, read as text from a long plain select and
+// compared with SQLite's own text of the same rows.
+TEST_F(SQLiteReads, KeptRealsAreSpeltAsSQLiteSpellsThem) {
+    Query::Execute_statement("create table r (n integer primary key, x real)");
+    std::vector<double> reals = {0.0,
+                                 -0.0,
+                                 1.0,
+                                 -1.0,
+                                 100.0,
+                                 0.1,
+                                 1.0 / 3,
+                                 2.0 / 3,
+                                 19.99,
+                                 1e15,
+                                 1e16,
+                                 123456789012345.0,
+                                 1234567890123456.0,
+                                 4.9e-324,
+                                 2.2250738585072014e-308,
+                                 1.7976931348623157e308,
+                                 static_cast<double>(12.34f)};
+    for (int e = -300; e <= 300; e += 13)
+        for (double m : {1.0, -1.5, 2.0 / 3, 9.999999999999999, 7.25}) reals.push_back(m * std::pow(10.0, e));
+    {
+        Transaction fill(db, true);
+        for (std::size_t n = 0; n < reals.size(); ++n) {
+            Query insert("insert into r (n, x) values (?, ?)");
+            insert << static_cast<int>(n) << reals[n];
+        }
+        fill.commit();
+    }
+    ASSERT_GT(reals.size(), 200U);
+
+    std::vector<std::string> bySQLite;
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(native(), "select x from r order by n", -1, &raw, nullptr), SQLITE_OK);
+    while (sqlite3_step(raw) == SQLITE_ROW)
+        bySQLite.push_back(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
+    sqlite3_finalize(raw);
+    ASSERT_EQ(bySQLite.size(), reals.size());
+    EXPECT_EQ(bySQLite[0], "0.0");
+    EXPECT_EQ(bySQLite[4], "100.0");
+    EXPECT_EQ(bySQLite[6], "0.333333333333333");
+    EXPECT_EQ(bySQLite[9], "1.0e+15");
+
+    Query q("select x from r order by n");
+    std::size_t n = 0;
+    for (Query_Row row = q.Fetch(); row.good(); row = q.Fetch(), ++n) {
+        std::string text;
+        row >> text;
+        ASSERT_LT(n, bySQLite.size());
+        EXPECT_EQ(text, bySQLite[n]) << "row " << n << ": " << reals[n];
+    }
+    EXPECT_EQ(n, reals.size());
+}
+
+// A write while a long select is read makes it keep the rest of its rows first; a row that fails
+// on the way fails where it is fetched, not the write.
+TEST_F(LongTable, ARowThatFailsBehindAWriteFailsWhereItIsRead) {
+    const std::string late =
+        "select a, abs(case when a = 150 then -9223372036854775807 - 1 else a end) from t";
+    Query q(late);
+    int a = 0;
+    for (int i = 1; i <= 100; ++i) q.Fetch() >> a;
+    Query::Execute_statement("insert into t values (201, 'row 201', 201.25)");
+    for (int i = 101; i < 150; ++i) q.Fetch() >> a;
+    EXPECT_EQ(a, 149);
+    EXPECT_SQLERROR(q.Fetch(), late, SQLITE_ERROR, "integer overflow");
+    EXPECT_EQ(db->last_sqlcode(), SQLITE_ERROR);
+    EXPECT_EQ(select_one<int>("select count(*) from t"), 201);
 }
 
 TEST_F(SQLiteReads, PlainTextsOfSeveralStatementsRunEveryTimeAndKeepTheirRows) {

@@ -73,6 +73,8 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
             return Bytes();
         scenario_.records.clear();
         erased_ = true;
+        if (erase_answer_lost_)
+            return Bytes();
         return SimWrench::answer(kErase);
     });
     wrench.set_handler(kSetPresets, [this](SimWrench&, const Telegram& t) {
@@ -133,6 +135,11 @@ bool Family846::erased() const {
 void Family846::set_erase_answered(bool answered) {
     std::lock_guard<std::mutex> lock(mutex_);
     erase_answered_ = answered;
+}
+
+void Family846::set_erase_answer_lost(bool lost) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    erase_answer_lost_ = lost;
 }
 
 Bytes Family846::written_presets() const {

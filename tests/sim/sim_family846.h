@@ -40,6 +40,8 @@ public:
     // false: an erase request is not answered and erases nothing (the wrench never got it),
     // until switched back.
     void set_erase_answered(bool answered);
+    // true: an erase request is carried out but its answer is lost on the way, until switched back.
+    void set_erase_answer_lost(bool lost);
     // The presets struct last written, empty before.
     Bytes written_presets() const;
     std::uint32_t clock() const;
@@ -53,6 +55,7 @@ private:
     bool older_ = false;
     bool erased_ = false;
     bool erase_answered_ = true;
+    bool erase_answer_lost_ = false;
     Bytes written_presets_;
     std::uint32_t clock_ = 0;
 };

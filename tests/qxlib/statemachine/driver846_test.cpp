@@ -9,6 +9,9 @@
 
 #include "older_families_fixture.h"
 #include "records/QXlib_BaseDevAdapter.h"
+#include "store/JointStore.h"
+#include "store/ResultStore.h"
+#include "store/SequenceStore.h"
 
 using QXlib::QuelvStateMachine;
 using sim::Bytes;
@@ -183,6 +186,81 @@ INSTANTIATE_TEST_SUITE_P(Firmware, Presets846, ::testing::Values(PresetsCase{4, 
                              return "MainVersion" + std::to_string(info.param.firmwareMajor);
                          });
 
+// ---- the image edited and written back ------------------------------------------------------------
+
+// An entry of the image as the start tab shows it: one-step or not, name, joint numbers.
+std::vector<std::string> entries(const QuelvStateMachine& machine) {
+    std::vector<std::string> shown;
+    for (const auto& s : machine.get_Sequences()) {
+        std::string entry = std::string(s.one_step ? "one-step " : "") + s.seq_name + ":";
+        for (int joint : s.device_joint_ids) entry += " " + std::to_string(joint);
+        shown.push_back(entry);
+    }
+    return shown;
+}
+
+// The numbers an 846 gives its one-step entries are their joints' (10000 + joint number), not
+// their places. Entries added after moves and deletions still get numbers no other entry has:
+// each is found by its number (a move of the last one added moves that one), and the image
+// written back reads again as it was.
+TEST_F(Driver846, EntriesAddedAfterMovesAndDeletionsHaveNumbersOfTheirOwn) {
+    connect(twoJointsOneSequence(0, true), false);
+    ASSERT_TRUE(stepUntil([&] { return readDone(); })) << seen().summary();
+    ASSERT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 1}));
+
+    // Two joint settings of the database, and a sequence of both.
+    const auto stored = [&](const std::string& name, int torque) {
+        QXlib::QXlib_Joint joint = machine.get_Joints()[0];  // as the wrench takes an M6
+        joint.name = name;
+        joint.torque = torque;
+        joint.get_StoreAdapter() = QXlib::QXlib_JointStoreAdapter();
+        joint.get_StoreAdapter().id = QXlib::InsertJointSetting(joint, false);
+        return joint;
+    };
+    QXlib::QXlib_Joint m10 = stored("M10", 3000);
+    QXlib::QXlib_Joint m12 = stored("M12", 4000);
+    QXlib::QXlib_Seq lid;
+    lid.seq_name = "LID";
+    lid.get_StoreAdapter().id =
+        QXlib::InsertDeviceSequence(lid, {m10.get_StoreAdapter().id, m12.get_StoreAdapter().id});
+
+    QXlib::QXlib_Seq cover = machine.get_Sequence(1);
+    machine.ManipulateSequences(QXlib::MoveUp, cover);
+    machine.ManipulateSequences(QXlib::Delete, cover);
+    ASSERT_TRUE(machine.ManipulateSequences(QXlib::AddJoint, m10));
+    ASSERT_TRUE(machine.ManipulateSequences(QXlib::AddJoint, m12));
+    ASSERT_TRUE(machine.ManipulateSequences(QXlib::AddSequence, lid));
+    EXPECT_EQ(entries(machine), (std::vector<std::string>{"one-step M6: 1", "one-step M8: 3",
+                                                          "one-step M10: 4", "one-step M12: 5", "LID: 4 5"}));
+
+    // M10 takes the number of its place, 10002; M12's, 10003, is M8's, so M12 takes the lowest
+    // one-step number no entry has; LID takes the number of its place.
+    EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 10002, 10000, 4}));
+    std::vector<int> ids = sequenceIds(machine);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << ::testing::PrintToString(ids);
+    for (const auto& entry : machine.get_Sequences())
+        EXPECT_EQ(machine.get_Sequence(static_cast<unsigned>(entry.device_seq_id)).seq_name, entry.seq_name)
+            << entry.device_seq_id;
+    QXlib::QXlib_Seq added = machine.get_Sequences()[3];
+    machine.ManipulateSequences(QXlib::MoveUp, added);
+    EXPECT_EQ(entries(machine), (std::vector<std::string>{"one-step M6: 1", "one-step M8: 3",
+                                                          "one-step M12: 5", "one-step M10: 4", "LID: 4 5"}));
+
+    ASSERT_TRUE(machine.WriteData(true).started);
+    ASSERT_TRUE(stepUntil([&] { return readDone(2); })) << seen().summary();
+    // Memory order: the joints with their one-step entries, then the sequence, numbered anew.
+    EXPECT_EQ(entries(machine), (std::vector<std::string>{"one-step M6: 1", "one-step M8: 3",
+                                                          "one-step M10: 4", "one-step M12: 5", "LID: 4 5"}));
+    EXPECT_EQ(sequenceIds(machine), (std::vector<int>{10001, 10003, 10004, 10005, 1}));
+    std::vector<std::string> joints;
+    for (const auto& joint : machine.get_Joints())
+        joints.push_back(std::to_string(joint.device_joint_id) + " " + joint.name + " " +
+                         std::to_string(joint.torque));
+    EXPECT_EQ(joints, (std::vector<std::string>{"1 M6 2000", "3 M8 5000", "4 M10 3000", "5 M12 4000"}));
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+}
+
 // ---- results: stored, then the wrench rewritten without them -------------------------------------
 
 TEST_F(Driver846, AReadWithResultsStoresThemAndRewritesTheWrench) {
@@ -282,7 +360,9 @@ TEST_F(Driver846, ClocklessResultsAreEachStoredOnce) {
     place(scenario, true, 4);
     family->set_erase_answered(false);
     reach();
-    const auto torques = [this] { return raw->one("select group_concat(max_torque) from joint_data order by id"); };
+    const auto torques = [this] {
+        return raw->one("select group_concat(max_torque) from joint_data order by id");
+    };
 
     ASSERT_TRUE(stepUntil([&] { return !seen().dataComplete.empty(); })) << seen().summary();
     EXPECT_EQ(torques(), "20500,20500");
@@ -309,6 +389,126 @@ TEST_F(Driver846, ClocklessResultsAreEachStoredOnce) {
     EXPECT_TRUE(seen().stops.empty()) << seen().summary();
 }
 
+// How the erase that follows the first read of an older 846 ends.
+enum class EraseEnd {
+    NotReceived,      // the cable is pulled before the wrench gets it: nothing is erased
+    Answered,         // erased, answered, and the wrench read again
+    AnswerLost,       // erased, but the answer never comes: the cable is pulled
+    AnsweredNotNoted  // erased and answered, but the database refuses to note it; the cable is
+                      // pulled before the wrench is read again
+};
+
+struct ListedRead {
+    const char* what;
+    EraseEnd end;
+    int deletedRow;                  // the row of the first read the user deletes (1 to 3), 0 none
+    std::vector<float> onTheWrench;  // the results the wrench holds when it is plugged in again
+    const char* stored;              // joint_data's torques after that read, in id order
+};
+
+void PrintTo(const ListedRead& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ListedRead846 : public Driver846, public ::testing::WithParamInterface<ListedRead> {
+protected:
+    // Joints 1 and 3, the sequence "COVER", and these results of joint 1 (N·m; 30 degrees).
+    static sim::Scenario846 withResults(const std::vector<float>& torques) {
+        sim::Scenario846 scenario = twoJointsOneSequence(0, false);
+        for (float torque : torques) {
+            sim::w846::Result r;
+            r.joint = 1;
+            r.torque = torque;
+            r.angle = 30.0f;
+            scenario.records.push_back(sim::w846::result_record(r, false));
+        }
+        return scenario;
+    }
+    void pullTheCable() {
+        wrench->runner.hang_up();
+        ASSERT_TRUE(stepUntil([&] { return machine.LastReportedState() != LSM_STATE_FIRMWARE; }));
+        adapters.clear();
+    }
+    std::string torques() { return raw->one("select group_concat(max_torque) from joint_data order by id"); }
+};
+
+// An older 846 keeps no clock: the rows of its last stored read stay listed until an erase of
+// the wrench completes, and a read that begins with that whole read again stores only what
+// follows. A row of that read the user deleted is still that read's tightening at its place;
+// a wrench whose erase did complete (its answer lost, or the database failing to note it) holds
+// none of it, and every tightening it holds is new, equal values included.
+TEST_P(ListedRead846, NoTighteningIsStoredTwiceNorSkipped) {
+    const ListedRead& c = GetParam();
+    place(withResults({20.5f, 20.6f, 20.7f}), true, 4);
+    if (c.end == EraseEnd::NotReceived)
+        family->set_erase_answered(false);
+    if (c.end == EraseEnd::AnswerLost)
+        family->set_erase_answer_lost(true);
+    if (c.end == EraseEnd::AnsweredNotNoted)
+        raw->exec(
+            "create trigger refuse_unlisting before update on global_settings "
+            "when new.name like 'unerased_read_%' and new.wert = '' "
+            "begin select raise(abort, 'database is locked'); end");
+    reach();
+    ASSERT_TRUE(stepUntil([&] { return !seen().dataComplete.empty(); })) << seen().summary();
+    ASSERT_EQ(torques(), "20500,20600,20700");
+
+    switch (c.end) {
+        case EraseEnd::NotReceived:
+        case EraseEnd::AnswerLost:
+            ASSERT_TRUE(stepUntil([&] { return received(0x0F) > 0; })) << ::testing::PrintToString(wire());
+            pullTheCable();
+            EXPECT_EQ(family->erased(), c.end == EraseEnd::AnswerLost);
+            break;
+        case EraseEnd::Answered:
+            ASSERT_TRUE(stepUntil([&] { return readDone(2); })) << seen().summary();
+            pullTheCable();
+            break;
+        case EraseEnd::AnsweredNotNoted:
+            // The presets follow the erase's answer.
+            ASSERT_TRUE(stepUntil([&] { return received(0xB1) > 0; })) << ::testing::PrintToString(wire());
+            pullTheCable();
+            EXPECT_TRUE(family->erased());
+            raw->exec("drop trigger refuse_unlisting");
+            break;
+    }
+    if (c.deletedRow != 0) {
+        QXlib::QXlib_Fastenerdata row;
+        row.get_StoreAdapter().id = std::stoi(raw->one(
+            "select id from joint_data order by id limit 1 offset " + std::to_string(c.deletedRow - 1)));
+        QXlib::QXlib_FastenerStoreAdapter::Delete(row);
+    }
+
+    const size_t readsBefore = seen().dataComplete.size();
+    place(withResults(c.onTheWrench), true, 4);
+    ASSERT_TRUE(stepUntil([&] { return seen().dataComplete.size() > readsBefore; })) << seen().summary();
+    EXPECT_EQ(torques(), c.stored);
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    EXPECT_TRUE(seen().stops.empty()) << seen().summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clockless, ListedRead846,
+    ::testing::Values(
+        // Not erased, one row deleted, and one tightening measured since, equal to that row.
+        ListedRead{
+            "FirstRowDeleted", EraseEnd::NotReceived, 1, {20.5f, 20.6f, 20.7f, 20.5f}, "20600,20700,20500"},
+        ListedRead{
+            "MiddleRowDeleted", EraseEnd::NotReceived, 2, {20.5f, 20.6f, 20.7f, 20.6f}, "20500,20700,20600"},
+        ListedRead{
+            "LastRowDeleted", EraseEnd::NotReceived, 3, {20.5f, 20.6f, 20.7f, 20.7f}, "20500,20600,20700"},
+        // Erased: two new tightenings equal to the first two rows.
+        ListedRead{"EraseAnswered", EraseEnd::Answered, 0, {20.5f, 20.6f}, "20500,20600,20700,20500,20600"},
+        ListedRead{
+            "EraseAnswerLost", EraseEnd::AnswerLost, 0, {20.5f, 20.6f}, "20500,20600,20700,20500,20600"},
+        // Erased: three new tightenings equal to all of the first read.
+        ListedRead{"EraseNotNoted",
+                   EraseEnd::AnsweredNotNoted,
+                   0,
+                   {20.5f, 20.6f, 20.7f},
+                   "20500,20600,20700,20500,20600,20700"}),
+    [](const ::testing::TestParamInfo<ListedRead>& info) { return std::string(info.param.what); });
+
 // A read that stops is told once with its reason; nothing is stored or erased, the request is
 // not sent again, and the line goes back to keep-alives (no clock either). Whatever the error
 // slot answers, nothing is thrown.
@@ -322,7 +522,7 @@ struct StoppedRead {
     std::optional<Bytes> presets;
     std::vector<int> errorCodes;  // what the error slot hears on the way
     QXlib::OperationEnd end;
-    const char* detail;  // start of the stop's message
+    const char* detail;   // start of the stop's message
     uint8_t lastRequest;  // the request the read stopped at, asked for once more never
 };
 
@@ -347,12 +547,14 @@ TEST_P(StoppedRead846, IsToldOnceAndTheLineKeepsAlive) {
     // Nothing may be thrown on the way: step() runs bare.
     ASSERT_TRUE(stepUntil([&] { return !seen().stops.empty(); })) << seen().summary();
     const int pingsBefore = received(0x10);
-    ASSERT_TRUE(stepUntil([&] { return received(0x10) >= pingsBefore + 2; })) << ::testing::PrintToString(wire());
+    ASSERT_TRUE(stepUntil([&] { return received(0x10) >= pingsBefore + 2; }))
+        << ::testing::PrintToString(wire());
 
     EXPECT_EQ(seen().codes(), c.errorCodes) << seen().summary();
     ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
     EXPECT_EQ(seen().stops[0].first, c.end);
-    EXPECT_EQ(seen().stops[0].second.get_Message().rfind(c.detail, 0), 0u) << seen().stops[0].second.get_Message();
+    EXPECT_EQ(seen().stops[0].second.get_Message().rfind(c.detail, 0), 0u)
+        << seen().stops[0].second.get_Message();
     EXPECT_TRUE(seen().dataComplete.empty());
     EXPECT_EQ(rows("joint_data"), 0);
     EXPECT_EQ(sentWith(0x0F), 0);
@@ -374,27 +576,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The one-byte index cannot reach past record 255: the answer to index 255 ends the
         // reading, and as the results behind it are unknown nothing is stored or erased.
-        StoppedRead{"OlderWith300Records", true, false, std::nullopt, std::nullopt, {},
-                    QXlib::OperationEnd::ReadLimit, "read stopped at record index 255", 0x12},
-        StoppedRead{"UnknownIdTaken", false, true, Bytes(20, 0xC8), std::nullopt, {QXLIB_ERR_UNKNOWN_MEM_CHUNK},
+        StoppedRead{"OlderWith300Records",
+                    true,
+                    false,
+                    std::nullopt,
+                    std::nullopt,
+                    {},
+                    QXlib::OperationEnd::ReadLimit,
+                    "read stopped at record index 255",
+                    0x12},
+        StoppedRead{"UnknownIdTaken",
+                    false,
+                    true,
+                    Bytes(20, 0xC8),
+                    std::nullopt,
+                    {QXLIB_ERR_UNKNOWN_MEM_CHUNK},
                     QXlib::OperationEnd::ReadBrokenRecord,
                     "ERROR on interpreting current mem chunk at record index 2: "
                     "QXLIB_ERR_UNKNOWN_MEM_CHUNK:(8): unknown struct 200",
                     0x19},
-        StoppedRead{"UnknownIdNotTaken", false, false, Bytes(20, 0xC8), std::nullopt,
-                    {QXLIB_ERR_UNKNOWN_MEM_CHUNK}, QXlib::OperationEnd::ReadBrokenRecord,
+        StoppedRead{"UnknownIdNotTaken",
+                    false,
+                    false,
+                    Bytes(20, 0xC8),
+                    std::nullopt,
+                    {QXLIB_ERR_UNKNOWN_MEM_CHUNK},
+                    QXlib::OperationEnd::ReadBrokenRecord,
                     "ERROR on interpreting current mem chunk at record index 2: "
                     "QXLIB_ERR_UNKNOWN_MEM_CHUNK:(8): unknown struct 200",
                     0x19},
         // A joint record that stops in the middle of its struct.
-        StoppedRead{"ShortJoint", false, false, Bytes{0xE0, 0x02, 0x00, 0x00, 'X'}, std::nullopt, {},
-                    QXlib::OperationEnd::ReadBrokenRecord,
-                    "ERROR on interpreting current mem chunk at record index 2: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ",
-                    0x19},
+        StoppedRead{
+            "ShortJoint",
+            false,
+            false,
+            Bytes{0xE0, 0x02, 0x00, 0x00, 'X'},
+            std::nullopt,
+            {},
+            QXlib::OperationEnd::ReadBrokenRecord,
+            "ERROR on interpreting current mem chunk at record index 2: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ",
+            0x19},
         // A presets answer of 3 payload bytes (firmware 4: one byte in front of the presets).
-        StoppedRead{"ShortPresets", false, false, std::nullopt, Bytes{0x00, 0x4C, 0x49}, {},
+        StoppedRead{"ShortPresets",
+                    false,
+                    false,
+                    std::nullopt,
+                    Bytes{0x00, 0x4C, 0x49},
+                    {},
                     QXlib::OperationEnd::ReadBrokenRecord,
-                    "presets cannot be read: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ", 0xB0}),
+                    "presets cannot be read: QXLIB_ERR_DGM_INVALID_LENGTH:(9): ",
+                    0xB0}),
     [](const ::testing::TestParamInfo<StoppedRead>& info) { return std::string(info.param.what); });
 
 // Joint records of the wrench enter the database only when unused settings are imported.
