@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,10 +19,12 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ManualLocation.h"
+#include "package_documents.h"
 #include "support/elapsed.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -39,34 +42,9 @@ constexpr int kEndMs = 60000;
 
 const std::regex kMainTitle(R"(^Quelvix 4\.0 Rev\. ([0-9a-f]{8}|\(not tracked\))$)");
 
-struct CommandResult {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
-
-CommandResult run_command(const std::string& command) {
-    CommandResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) {
-        return result;
-    }
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        result.output.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return out + "'";
-}
+using packagetest::CommandResult;
+using packagetest::quoted;
+using packagetest::run_command;
 
 class InstalledTree : public ::testing::Test {
 protected:
@@ -127,6 +105,8 @@ TEST_F(InstalledTree, PutsEveryFileWhereTheSystemLooksForIt) {
         "/usr/share/icons/hicolor/128x128/apps/quelvix4.png",
         "/usr/share/icons/hicolor/256x256/apps/quelvix4.png",
         udev_rules_dir() + "/60-quelvix-wrench-adapters.rules",
+        "/usr/share/doc/quelvix4/copyright",
+        "/usr/share/doc/quelvix4/changelog.gz",
     };
     for (const std::string& path : expected) {
         EXPECT_TRUE(fs::is_regular_file(installed(path))) << path;
@@ -165,8 +145,8 @@ TEST_F(InstalledTree, ProgramResolvesEveryLibraryWithinTheInstalledTree) {
 
 TEST_F(InstalledTree, HelpButtonFindsEachManualFromTheInstalledProgramFolder) {
     const QString program_dir = QString::fromStdString(installed("/usr/bin"));
-    for (const char* file : {"Manual_de.pdf", "Manual_en.pdf", "Manual_fr.pdf", "Manual_es.pdf", "Manual_it.pdf",
-                             "Manual_pl.pdf"}) {
+    for (const char* file : {"Manual_de.pdf", "Manual_en.pdf", "Manual_fr.pdf", "Manual_es.pdf",
+                             "Manual_it.pdf", "Manual_pl.pdf"}) {
         const QString found = QuelvixManual::locate(program_dir, QString::fromLatin1(file));
         EXPECT_EQ(found.toStdString(), installed(std::string("/usr/share/quelvix4/") + file)) << file;
         std::ifstream manual(found.toStdString(), std::ios::binary);
@@ -193,7 +173,66 @@ TEST_F(InstalledTree, DesktopEntryIsValidAndStartsTheInstalledLauncher) {
     EXPECT_EQ(keys["Exec"], "quelvix-launcher");
     EXPECT_TRUE(fs::is_regular_file(installed("/usr/bin/" + keys["Exec"])));
     EXPECT_EQ(keys["Icon"], "quelvix4");
-    EXPECT_TRUE(fs::is_regular_file(installed("/usr/share/icons/hicolor/scalable/apps/" + keys["Icon"] + ".svg")));
+    EXPECT_TRUE(
+        fs::is_regular_file(installed("/usr/share/icons/hicolor/scalable/apps/" + keys["Icon"] + ".svg")));
+}
+
+// The documents of the package: the copyright file in Debian's machine-readable format and the
+// changelog, compressed as Debian wants it, whose newest entry is the version installed.
+TEST_F(InstalledTree, DocumentsAreReadableWhereDebianLooksForThem) {
+    const std::string copyright = testsupport::read_file(installed("/usr/share/doc/quelvix4/copyright"));
+    ASSERT_FALSE(copyright.empty());
+    for (const std::string& problem : packagetest::copyright_problems(copyright)) {
+        ADD_FAILURE() << problem;
+    }
+
+    // gzip -9n: the best compression, no file name and no time inside.
+    const std::string changelog_file = installed("/usr/share/doc/quelvix4/changelog.gz");
+    const std::string compressed = testsupport::read_file(changelog_file);
+    ASSERT_GE(compressed.size(), 10u);
+    EXPECT_EQ(compressed.substr(0, 3), std::string("\x1f\x8b\x08"));
+    EXPECT_EQ(compressed[3] & 0x08, 0) << "the file name is stored";
+    EXPECT_EQ(compressed.substr(4, 4), std::string(4, '\0')) << "the time is stored";
+    EXPECT_EQ(compressed[8], 2) << "not compressed at the best level";
+
+    const CommandResult changelog = run_command("gzip -dc " + quoted(changelog_file));
+    ASSERT_EQ(changelog.status, 0) << changelog.output;
+    packagetest::ChangelogEntry entry;
+    ASSERT_TRUE(packagetest::newest_entry(changelog.output, entry)) << changelog.output;
+    EXPECT_EQ(entry.package, "quelvix4");
+    EXPECT_EQ(entry.version, QUELVIX_PACKAGE_VERSION);
+}
+
+// Each manual embeds the glyphs of the fonts it is set in; their terms are in the copyright file.
+TEST_F(InstalledTree, CopyrightNamesTheFontsTheManualsEmbed) {
+    std::string copyright = testsupport::read_file(installed("/usr/share/doc/quelvix4/copyright"));
+    copyright.erase(
+        std::remove_if(copyright.begin(), copyright.end(), [](char c) { return c == ' ' || c == '\n'; }),
+        copyright.end());
+    for (const char* file : {"Manual_de.pdf", "Manual_en.pdf", "Manual_fr.pdf", "Manual_es.pdf",
+                             "Manual_it.pdf", "Manual_pl.pdf"}) {
+        const CommandResult fonts =
+            run_command("pdffonts " + quoted(installed(std::string("/usr/share/quelvix4/") + file)));
+        ASSERT_EQ(fonts.status, 0) << fonts.output;
+        // Two heading lines, then one line per font: its name first ("ABCDEF+" marks a subset).
+        std::istringstream lines(fonts.output);
+        std::string line;
+        int fontCount = 0;
+        for (int number = 0; std::getline(lines, line); ++number) {
+            if (number < 2 || line.empty()) {
+                continue;
+            }
+            std::string name = line.substr(0, line.find(' '));
+            const std::size_t plus = name.find('+');
+            if (plus != std::string::npos) {
+                name.erase(0, plus + 1);
+            }
+            name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+            EXPECT_NE(copyright.find(name), std::string::npos) << file << " embeds " << name;
+            ++fontCount;
+        }
+        EXPECT_GT(fontCount, 0) << fonts.output;
+    }
 }
 
 // The installed launcher on a private X server, started in a fresh folder as a user starts it

@@ -1,9 +1,10 @@
 #pragma once
 
-// The real main window (offscreen) on a fresh SQLite database in a folder of its own, and the
-// way the window shows a wrench's direct-mode joint after a complete read: the device record in
-// the window's state machine, both wrench stacks on the family's page, the display run with
-// change tracking suppressed.
+// The real main window (offscreen) on a fresh SQLite database in a folder of its own, opened
+// afresh for each window whatever ran before it in the process, and the way the window shows a
+// wrench's direct-mode joint after a complete read: the device record in the window's state
+// machine, both wrench stacks on the family's page, the display run with change tracking
+// suppressed.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "support/device_record.h"
 #include "support/modal_dialog_responder.h"
 #include "support/temp_dir.h"
+#include "window_database.h"
 
 class Ui_MainWindow;
 
@@ -102,6 +104,7 @@ protected:
             testsupport::CapturedStream quiet(1);
             window.reset();
         }
+        WindowDatabase::windowClosed();
         ASSERT_EQ(chdir(previousDir.c_str()), 0);
     }
 
@@ -135,6 +138,7 @@ protected:
     }
 
     testsupport::TempDir dir;
+    WindowDatabase database{dir.file("registry.ini")};
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDialog>
 #include <QTableWidget>
@@ -20,6 +21,8 @@
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/scoped_catalogue.h"
+#include "support/temp_dir.h"
+#include "window_database.h"
 
 using VirtualKeyboard::TransferProfileInfo;
 using VirtualKeyboard::TransferProfileInfoList;
@@ -118,10 +121,15 @@ TransferProfileInfo profile(const QString& name, const QString& window = QString
     return p;
 }
 
+// Each case on the database of a folder of its own, opened afresh as a new program opens it.
 class GatewayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         initQuelvixResources();
+        char here[4096];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        previousDir = here;
+        ASSERT_EQ(chdir(dir.path().c_str()), 0);
         {
             testsupport::CapturedStream quiet(1);
             window = std::make_unique<app_Quelvix>();
@@ -156,8 +164,12 @@ protected:
         qInstallMessageHandler(g_previousHandler);
         g_events = nullptr;
         sqlite3_close(raw);
-        testsupport::CapturedStream quiet(1);
-        window.reset();
+        {
+            testsupport::CapturedStream quiet(1);
+            window.reset();
+        }
+        WindowDatabase::windowClosed();
+        ASSERT_EQ(chdir(previousDir.c_str()), 0);
     }
 
     // The rows as "id|name|app_window|process|format_template", NULL as "<null>", by id.
@@ -202,6 +214,9 @@ protected:
         return out;
     }
 
+    testsupport::TempDir dir;
+    WindowDatabase database{dir.file("registry.ini")};
+    std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
     VirtualKeyboardProfilesDbGateway* gateway = nullptr;
     sqlite3* raw = nullptr;
