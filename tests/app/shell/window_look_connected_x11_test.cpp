@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -175,6 +176,21 @@ protected:
 };
 
 TEST_P(With847, WrenchPagesStartTabAndResults) {
+    // The window on the screen is drawn through its backing store, not as a grab is: in torque
+    // mode the angle groups' disabled titles stand out there too, where the screen shows them.
+    clickTab("btn_WrenchTab");
+    widget<QComboBox>("cmb_MeasurementMode")->setCurrentIndex(0);
+    windowlook::settle();
+    window->repaint();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    for (const char* name : {"grp_AngleSettings", "grp_AngleEvaluation"}) {
+        auto* group = widget<QWidget>(name);
+        ASSERT_FALSE(group->isEnabled()) << name;
+        const QRect title(group->mapToGlobal(QPoint(0, 0)),
+                          QSize(group->width(), group->fontMetrics().height()));
+        ASSERT_TRUE(screen.rect().contains(title)) << name;
+        EXPECT_GE(windowcontrast::textContrast(screen, title), windowcontrast::kReadable) << name;
+    }
     lookAtWrenchPages(QStringLiteral("847"), "cmb_MeasurementMode");
     clickTab("btn_StartTab");
     look(window.get(), QStringLiteral("connected-847-start"));
