@@ -143,7 +143,7 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
 // The disabled colour, or the colour on the way from it towards the enabled one (towards black or
 // white where the enabled colour does not reach the contrast either) nearest to it that reaches
 // kDisabledTextContrast against what is behind.
-QColor readableDisabledColour(const QColor& disabled, const QColor& enabled, const Behind& behind) {
+QColor readableAgainst(const QColor& disabled, const QColor& enabled, const Behind& behind) {
     const auto contrast = [&behind](const QColor& colour) {
         const double luminance = relativeLuminance(colour);
         // A darker text is measured against the darkest background, a lighter one against the lightest.
@@ -175,6 +175,12 @@ QColor readableDisabledColour(const QColor& disabled, const QColor& enabled, con
 }  // namespace
 
 ApplicationStyle::ApplicationStyle(QStyle* base) : QProxyStyle(base) {}
+
+QColor ApplicationStyle::readableDisabledColour(const QColor& disabled, const QColor& enabled,
+                                                const QColor& background) {
+    const double luminance = relativeLuminance(background);
+    return readableAgainst(disabled, enabled, Behind{luminance, luminance});
+}
 
 QPalette ApplicationStyle::withPlainBrushes(const QPalette& palette, const QPalette& plain) {
     QPalette result = palette;
@@ -308,7 +314,7 @@ void ApplicationStyle::drawItemText(QPainter* painter, const QRect& rect, int fl
     const bool penColour = textRole == QPalette::NoRole;
     const QColor drawn = penColour ? painter->pen().color() : palette.color(textRole);
     const QColor enabledColour = palette.color(QPalette::Active, penColour ? QPalette::WindowText : textRole);
-    const QColor readable = readableDisabledColour(drawn, enabledColour, *behind);
+    const QColor readable = readableAgainst(drawn, enabledColour, *behind);
     if (readable == drawn) {
         drawWith(palette);
     } else if (penColour) {

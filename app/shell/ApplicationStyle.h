@@ -55,6 +55,11 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
+    // The disabled colour, or the colour on the way from it towards the enabled one nearest to it
+    // that keeps kDisabledTextContrast against the background.
+    static QColor readableDisabledColour(const QColor& disabled, const QColor& enabled,
+                                         const QColor& background);
+
 private:
     // The header text as the section shows it: each line elided at its end to the section's
     // room, at the font the label is drawn with.

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -152,6 +153,25 @@ void placeHeader(QHeaderView* header, std::vector<Placed>& placed) {
     }
 }
 
+// A line edit's text (also the value of a spin box or date edit), inside its frame.
+void placeLineEdit(QLineEdit* edit, std::vector<Placed>& placed) {
+    if (!shownText(edit->displayText())) {
+        return;
+    }
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect rect = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // A spin box's own line edit is named by Qt ("qt_spinbox_lineedit"): the spin box names it.
+    QString name = nameOf(edit);
+    if ((edit->objectName().isEmpty() || edit->objectName().startsWith(QLatin1String("qt_"))) &&
+        edit->parentWidget() != nullptr) {
+        name = nameOf(edit->parentWidget());
+    }
+    placed.push_back({name, edit->displayText(), rect});
+}
+
 // The views' cells in sight that show a plain text (no check mark, no icon).
 constexpr int kCellsLooked = 40;
 
@@ -259,6 +279,8 @@ std::vector<ContrastProblem> contrastProblems(QWidget* window, const QImage& pic
             placeButton(button, placed);
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             placeGroupTitle(group, placed);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            placeLineEdit(edit, placed);
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             placeCombo(combo, placed);
         } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {

@@ -36,8 +36,9 @@ struct ContrastProblem {
 
 // Every text the window shows, measured in `picture` (the window's grab, in its coordinates):
 // labels, group box titles, the texts of check boxes, radio buttons and push buttons, combo
-// boxes' current texts, and the header and cell texts of item views (the rows in sight). Those
-// below kReadable, once per widget and text.
+// boxes' current texts, the texts of line edits (the values of spin boxes and date edits), and
+// the header and cell texts of item views (the rows in sight). Those below kReadable, once per
+// widget and text.
 std::vector<ContrastProblem> contrastProblems(QWidget* window, const QImage& picture);
 
 }  // namespace windowcontrast
