@@ -85,7 +85,7 @@ double contrastRatio(double luminance, double otherLuminance) {
 // What is drawn behind a text about to be drawn into `rect`: the relative luminances of the
 // darkest and the lightest tenth of the pixels there (leaving out lines and specks that cross
 // the room), read from the picture the painter draws into. Nothing where that picture cannot be
-// read (other than Qt's raster pictures: printers, OpenGL).
+// read (other than Qt's raster pictures: printers, OpenGL) or is still transparent there.
 struct Behind {
     double dark;
     double light;
@@ -109,16 +109,23 @@ std::optional<Behind> behindText(QPainter* painter, const QRect& rect) {
     if (area.isNull()) {
         return std::nullopt;
     }
-    area = area.convertToFormat(QImage::Format_RGB32);
-    // A luminance per grey level is enough for the choice; counted per level of 256.
+    area = area.convertToFormat(QImage::Format_ARGB32);
+    // A luminance per grey level is enough for the choice; counted per level of 256. Pixels not
+    // yet covered (a transparent picture that is put on something else later) show nothing of
+    // what will be behind.
     std::vector<int> levels(256, 0);
     int pixels = 0;
     for (int y = 0; y < area.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(area.constScanLine(y));
         for (int x = 0; x < area.width(); ++x) {
-            ++levels[static_cast<size_t>(qGray(line[x]))];
-            ++pixels;
+            if (qAlpha(line[x]) == 255) {
+                ++levels[static_cast<size_t>(qGray(line[x]))];
+                ++pixels;
+            }
         }
+    }
+    if (pixels == 0) {
+        return std::nullopt;
     }
     const auto level = [&](int share) {
         int seen = 0;

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -267,5 +269,38 @@ TEST_P(With874, WrenchPagesAndEditors) {
 
 INSTANTIATE_TEST_SUITE_P(Language, With874, ::testing::ValuesIn(everyLanguage()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// ---- a disabled text drawn where nothing is behind it yet ----
+
+// A widget drawn into a transparent picture (to be put on something else later) shows nothing
+// of its later background: its disabled text keeps the palette's colour, here a dark grey that
+// some forms give (one that would not stand out from black).
+TEST(DisabledTextOnATransparentPicture, KeepsThePalettesColour) {
+    QLabel label(QStringLiteral("Drehwinkeleinstellungen"));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(60, 60, 60));
+    label.setPalette(palette);
+    label.setEnabled(false);
+    label.resize(label.sizeHint());
+    QPixmap pixmap(label.size());
+    pixmap.fill(Qt::transparent);
+    label.render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor expected = label.palette().color(QPalette::Disabled, label.foregroundRole());
+    // The glyphs' most covered pixel, its colour without its transparency.
+    QRgb glyph = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > qAlpha(glyph)) {
+                glyph = image.pixel(x, y);
+            }
+        }
+    }
+    ASSERT_GT(qAlpha(glyph), 128);
+    constexpr int kRounding = 3;
+    EXPECT_NEAR(qRed(glyph), expected.red(), kRounding);
+    EXPECT_NEAR(qGreen(glyph), expected.green(), kRounding);
+    EXPECT_NEAR(qBlue(glyph), expected.blue(), kRounding);
+}
 
 }  // namespace
