@@ -4,9 +4,10 @@
 // are shown in each measurement mode they offer (so their groups are enabled and disabled as
 // the user meets them), the start tab with the wrench's entries, the data tab after a read, and
 // the editors with each wrench family's page in each of its measurement modes. In every view
-// each text fits its widget and every text, enabled or disabled, stands out from what is behind
-// it by a contrast of at least 3:1. Each view is written as a PNG picture into
-// window-look/<language>/ of the build folder.
+// each text fits its widget, and every disabled text and every enabled one in the program's own
+// colours stands out from what is behind it by a contrast of at least 3:1 (enabled texts in the
+// colours their forms give keep them, and are listed). Each view is written as a PNG picture
+// into window-look/<language>/ of the build folder.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
