@@ -28,7 +28,15 @@ void applyStyle() {
     }
     // The forms draw light backgrounds and black texts of their own: a desktop's dark colours
     // would put light texts on them.
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QPalette palette = QApplication::style()->standardPalette();
+    // Fields (line edits, spin boxes, date edits) draw their text in the palette's colour, past
+    // the style: disabled, on the disabled field colour, it stays readable.
+    palette.setColor(
+        QPalette::Disabled, QPalette::Text,
+        ApplicationStyle::readableDisabledColour(palette.color(QPalette::Disabled, QPalette::Text),
+                                                 palette.color(QPalette::Active, QPalette::Text),
+                                                 palette.color(QPalette::Disabled, QPalette::Base)));
+    QApplication::setPalette(palette);
 }
 
 void applyFont() {

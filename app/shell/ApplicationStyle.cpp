@@ -2,12 +2,18 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -61,9 +67,127 @@ constexpr int kRememberedPalettes = 512;
 constexpr int kChildLayoutMargin = 6;
 constexpr int kLayoutSpacing = 4;
 
+// ---- readable disabled texts ----
+
+// The relative luminance of a colour (sRGB), from 0 (black) to 1 (white).
+double relativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(double luminance, double otherLuminance) {
+    return (std::max(luminance, otherLuminance) + 0.05) / (std::min(luminance, otherLuminance) + 0.05);
+}
+
+// What is drawn behind a text about to be drawn into `rect`: the relative luminances of the
+// darkest and the lightest tenth of the pixels there (leaving out lines and specks that cross
+// the room), read from the picture the painter draws into. Nothing where that picture cannot be
+// read (other than Qt's raster pictures: printers, OpenGL) or is still transparent there.
+struct Behind {
+    double dark;
+    double light;
+};
+
+std::optional<Behind> behindText(QPainter* painter, const QRect& rect) {
+    QPaintEngine* engine = painter->paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr) {
+        return std::nullopt;
+    }
+    QPaintDevice* device = engine->paintDevice();
+    const QRect deviceRect = painter->deviceTransform().mapRect(QRectF(rect)).toAlignedRect();
+    QImage area;
+    if (device->devType() == QInternal::Image) {
+        const auto* image = static_cast<const QImage*>(device);
+        area = image->copy(deviceRect.intersected(image->rect()));
+    } else if (device->devType() == QInternal::Pixmap) {
+        const auto* pixmap = static_cast<const QPixmap*>(device);
+        area = pixmap->copy(deviceRect.intersected(pixmap->rect())).toImage();
+    }
+    if (area.isNull()) {
+        return std::nullopt;
+    }
+    area = area.convertToFormat(QImage::Format_ARGB32);
+    // A luminance per grey level is enough for the choice; counted per level of 256. Pixels not
+    // yet covered (a transparent picture that is put on something else later) show nothing of
+    // what will be behind.
+    std::vector<int> levels(256, 0);
+    int pixels = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(area.constScanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            if (qAlpha(line[x]) == 255) {
+                ++levels[static_cast<size_t>(qGray(line[x]))];
+                ++pixels;
+            }
+        }
+    }
+    if (pixels == 0) {
+        return std::nullopt;
+    }
+    const auto level = [&](int share) {
+        int seen = 0;
+        for (int grey = 0; grey < 256; ++grey) {
+            seen += levels[static_cast<size_t>(grey)];
+            if (seen * 10 > pixels * share) {
+                return grey;
+            }
+        }
+        return 255;
+    };
+    return Behind{relativeLuminance(QColor(level(1), level(1), level(1))),
+                  relativeLuminance(QColor(level(9), level(9), level(9)))};
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    const auto channel = [share](double a, double b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), from.alphaF());
+}
+
+// The disabled colour, or the colour on the way from it towards the enabled one (towards black or
+// white where the enabled colour does not reach the contrast either) nearest to it that reaches
+// kDisabledTextContrast against what is behind.
+QColor readableAgainst(const QColor& disabled, const QColor& enabled, const Behind& behind) {
+    const auto contrast = [&behind](const QColor& colour) {
+        const double luminance = relativeLuminance(colour);
+        // A darker text is measured against the darkest background, a lighter one against the lightest.
+        const double against = luminance <= behind.light ? behind.dark : behind.light;
+        return contrastRatio(luminance, against);
+    };
+    if (contrast(disabled) >= kDisabledTextContrast) {
+        return disabled;
+    }
+    QColor towards = enabled;
+    if (contrast(enabled) < kDisabledTextContrast) {
+        const double middle = (behind.dark + behind.light) / 2;
+        towards =
+            contrastRatio(0.0, middle) >= contrastRatio(1.0, middle) ? QColor(Qt::black) : QColor(Qt::white);
+    }
+    double low = 0.0;
+    double high = 1.0;
+    for (int step = 0; step < 12; ++step) {
+        const double share = (low + high) / 2;
+        if (contrast(mixed(disabled, towards, share)) >= kDisabledTextContrast) {
+            high = share;
+        } else {
+            low = share;
+        }
+    }
+    return mixed(disabled, towards, high);
+}
+
 }  // namespace
 
 ApplicationStyle::ApplicationStyle(QStyle* base) : QProxyStyle(base) {}
+
+QColor ApplicationStyle::readableDisabledColour(const QColor& disabled, const QColor& enabled,
+                                                const QColor& background) {
+    const double luminance = relativeLuminance(background);
+    return readableAgainst(disabled, enabled, Behind{luminance, luminance});
+}
 
 QPalette ApplicationStyle::withPlainBrushes(const QPalette& palette, const QPalette& plain) {
     QPalette result = palette;
@@ -177,4 +301,39 @@ int ApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
             break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void ApplicationStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                    bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+    const auto drawWith = [&](const QPalette& textPalette) {
+        QProxyStyle::drawItemText(painter, rect, flags, textPalette, enabled, text, textRole);
+    };
+    if (enabled || painter == nullptr || text.isEmpty()) {
+        drawWith(palette);
+        return;
+    }
+    const std::optional<Behind> behind = behindText(painter, rect);
+    if (!behind) {
+        drawWith(palette);
+        return;
+    }
+    // Without a role the text takes the painter's pen, which the caller set.
+    const bool penColour = textRole == QPalette::NoRole;
+    const QColor drawn = penColour ? painter->pen().color() : palette.color(textRole);
+    const QColor enabledColour = palette.color(QPalette::Active, penColour ? QPalette::WindowText : textRole);
+    const QColor readable = readableAgainst(drawn, enabledColour, *behind);
+    if (readable == drawn) {
+        drawWith(palette);
+    } else if (penColour) {
+        const QPen pen = painter->pen();
+        QPen readablePen = pen;
+        readablePen.setColor(readable);
+        painter->setPen(readablePen);
+        drawWith(palette);
+        painter->setPen(pen);
+    } else {
+        QPalette readablePalette = palette;
+        readablePalette.setColor(palette.currentColorGroup(), textRole, readable);
+        drawWith(readablePalette);
+    }
 }

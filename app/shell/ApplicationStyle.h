@@ -18,6 +18,13 @@
 //
 // A header text wider than its column ends in "…" on each line that does not fit, where Qt's
 // headers would centre it and cut it at both ends.
+//
+// A disabled text keeps a contrast of at least kDisabledTextContrast against what is drawn behind
+// it. The styles' disabled text colour is a light grey meant for their own light window colour;
+// the forms put many groups on darker greys, where that grey all but vanishes. Where the grey does
+// not reach the contrast against the pixels already drawn where the text goes, the text is drawn
+// in the colour between that grey and the enabled text colour that just reaches it. Enabled texts
+// and disabled texts that are readable as they are keep their colours.
 
 #include <QHash>
 #include <QPalette>
@@ -26,6 +33,11 @@
 
 class QFont;
 class QStyleOptionHeader;
+
+// The contrast (relative-luminance ratio, from 1 to 21) a disabled text's colour keeps against what
+// is behind it. Small and thin glyphs (an 11-pixel text, "°") are drawn anti-aliased, paler than
+// their colour: with this colour they still stand out by 3:1.
+constexpr double kDisabledTextContrast = 5.5;
 
 class ApplicationStyle : public QProxyStyle {
 public:
@@ -40,6 +52,13 @@ public:
                             const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+    // The disabled colour, or the colour on the way from it towards the enabled one nearest to it
+    // that keeps kDisabledTextContrast against the background.
+    static QColor readableDisabledColour(const QColor& disabled, const QColor& enabled,
+                                         const QColor& background);
 
 private:
     // The header text as the section shows it: each line elided at its end to the section's
