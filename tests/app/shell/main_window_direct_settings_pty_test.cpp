@@ -150,6 +150,10 @@ TEST_P(DirectSettingsOfAWrench, IsShownAfterTheRead) {
                              auto content = window->machine().LockContent();
                              typeCode = window->machine().get_Device().get_TypeCode();
                          }
+                         // A completion handled late, while the link identifies the wrench anew
+                         // after the write-back, finds no wrench: the read's last pass follows.
+                         if (typeCode == 0)
+                             return;
                          directtest::displayAsAfterARead(*window, typeCode);
                          ++displayed;
                      });

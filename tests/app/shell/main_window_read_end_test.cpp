@@ -219,6 +219,8 @@ protected:
         plugIn(wrench);
         simulated->atEndOfMemory([this] {
             ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
+            // The window may be reading its lists right now: the other program waits for that.
+            sqlite3_busy_timeout(other, connectedwindow::kHangGuardMs);
             const char* sql =
                 GetParam().failure == Failure::Locked ? "begin exclusive" : "drop table sequence";
             ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK)
