@@ -161,9 +161,11 @@ XvfbServer::XvfbServer(Options options) {
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     fcntl(fds[1], F_SETFD, FD_CLOEXEC);
     try {
-        server_pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-auth",
-                             server_auth, "-screen", "0", "1024x768x24", "-noreset"},
-                            dir_.file("xvfb.log"), fds[1]);
+        server_pid_ =
+            spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-auth", server_auth,
+                   "-screen", "0",
+                   std::to_string(options.width) + "x" + std::to_string(options.height) + "x24", "-noreset"},
+                  dir_.file("xvfb.log"), fds[1]);
     } catch (...) {
         close(fds[0]);
         close(fds[1]);
@@ -185,6 +187,9 @@ XvfbServer::XvfbServer(Options options) {
         std::lock_guard<std::mutex> lock(registry_mutex);
         private_displays().insert(display_);
     }
+    if (options.desktopBar > 0) {
+        announce_work_area(options);
+    }
     if (options.windowManager) {
         try {
             start_window_manager();
@@ -196,6 +201,17 @@ XvfbServer::XvfbServer(Options options) {
             throw;
         }
     }
+}
+
+void XvfbServer::announce_work_area(const Options& options) {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr)
+        throw std::runtime_error("cannot open " + display_);
+    const long area[4] = {0, options.desktopBar, options.width, options.height - options.desktopBar};
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(area), 4);
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 void XvfbServer::start_window_manager() {

@@ -21,6 +21,12 @@ class XvfbServer {
 public:
     struct Options {
         bool windowManager = false;
+        // The screen's size in pixels.
+        int width = 1024;
+        int height = 768;
+        // A desktop bar of this height across the screen's top: the root window announces the
+        // rest of the screen as the work area (_NET_WORKAREA), as a desktop with a panel does.
+        int desktopBar = 0;
     };
 
     // Throws std::runtime_error when the server (or the window manager) does not come up.
@@ -37,6 +43,7 @@ public:
 
 private:
     void start_window_manager();
+    void announce_work_area(const Options& options);
     void stop(pid_t& pid);
 
     TempDir dir_;

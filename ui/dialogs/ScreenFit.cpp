@@ -1,0 +1,46 @@
+#include "ScreenFit.h"
+
+#include <QMainWindow>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
+
+void ScreenFit::takeContent(QMainWindow* fitted) {
+    window = fitted;
+    formMinimum = window->minimumSize();
+    area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("windowContentScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    QWidget* content = window->takeCentralWidget();
+    area->setWidget(content);
+    // The scroll area makes its widget fill its background; the window's content never did, and
+    // the window behind it draws the same colour.
+    content->setAutoFillBackground(false);
+    window->setCentralWidget(area);
+}
+
+void ScreenFit::fit() {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    // The window manager's frame, once the window has one.
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize room = available.size() - frame;
+    if (formMinimum.width() <= room.width() && formMinimum.height() <= room.height()) {
+        window->setMinimumSize(formMinimum);
+        return;
+    }
+    window->setMinimumSize(formMinimum.boundedTo(room));
+    window->resize(window->size().boundedTo(room));
+    const QSize outer = window->size() + frame;
+    const int x =
+        std::clamp(window->x(), available.left(), available.left() + available.width() - outer.width());
+    const int y =
+        std::clamp(window->y(), available.top(), available.top() + available.height() - outer.height());
+    window->move(x, y);
+}
