@@ -31,7 +31,7 @@ public:
         : name_(std::move(programName)), hooks_(std::move(hooks)), serverOptions_(server) {}
 
     void SetUp() override {
-        if (!xvfb_available(false)) {
+        if (!xvfb_available(serverOptions_.windowManager)) {
             if (services_required())
                 FAIL() << "Xvfb is not installed";
             GTEST_SKIP() << "Xvfb is not installed";

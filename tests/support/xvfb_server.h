@@ -24,8 +24,9 @@ public:
         // The screen's size in pixels.
         int width = 1024;
         int height = 768;
-        // A desktop bar of this height across the screen's top: the root window announces the
-        // rest of the screen as the work area (_NET_WORKAREA), as a desktop with a panel does.
+        // A desktop bar of this height across the screen's top, which the work area
+        // (_NET_WORKAREA) leaves out: with a window manager a dock window whose strut reserves
+        // the bar, else the root window's work area announced straight.
         int desktopBar = 0;
     };
 

@@ -1,5 +1,6 @@
 #include "ScreenFit.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QRect>
 #include <QScreen>
@@ -20,6 +21,7 @@ void ScreenFit::takeContent(QMainWindow* fitted) {
     // the window behind it draws the same colour.
     content->setAutoFillBackground(false);
     window->setCentralWidget(area);
+    window->installEventFilter(this);
 }
 
 void ScreenFit::fit() {
@@ -32,9 +34,12 @@ void ScreenFit::fit() {
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize room = available.size() - frame;
     if (formMinimum.width() <= room.width() && formMinimum.height() <= room.height()) {
+        fitted = false;
         window->setMinimumSize(formMinimum);
         return;
     }
+    fitted = true;
+    fittedFrame = frame;
     window->setMinimumSize(formMinimum.boundedTo(room));
     window->resize(window->size().boundedTo(room));
     const QSize outer = window->size() + frame;
@@ -43,4 +48,14 @@ void ScreenFit::fit() {
     const int y =
         std::clamp(window->y(), available.top(), available.top() + available.height() - outer.height());
     window->move(x, y);
+}
+
+bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
+    // The frame a window manager puts around the window comes after the window is shown; it is
+    // known when the window has been moved into it.
+    if (watched == window && fitted && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        window->frameGeometry().size() - window->size() != fittedFrame) {
+        fit();
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,9 +1,10 @@
 // The main window and the statistics window on the screen they are shown on, on a private X
-// server: on a laptop's 1366×768 screen (with a desktop bar at its top) both fit the screen's
-// available area and every part of them can be scrolled into view; on a screen that holds the
-// main window's 1200×960 nothing changes. The connection panel widens the window by the room it
-// takes, so the pages keep their width. Pictures of both windows on the small screen go into
-// window-look/<language>/ of the build folder.
+// server: on a laptop's 1366×768 screen, with a window manager (openbox, which frames the windows)
+// and a desktop bar across the top, both fit the screen's available area and every part of them
+// can be scrolled into view; on a screen that holds the main window's 1200×960 nothing changes.
+// The connection panel widens the window by the room it takes, so the pages keep their width.
+// Pictures of both windows on the small screen go into window-look/<language>/ of the build
+// folder.
 //
 // The program is built twice, once per screen (QUELVIX_SCREEN_WIDTH × QUELVIX_SCREEN_HEIGHT).
 
@@ -58,7 +59,7 @@ const auto* const screenApplication =
              applyApplicationLook();
          },
          {}},
-        testsupport::XvfbServer::Options{false, kScreenWidth, kScreenHeight,
+        testsupport::XvfbServer::Options{kSmallScreen, kScreenWidth, kScreenHeight,
                                          kSmallScreen ? kDesktopBar : 0}));
 
 // Only a hang guard: every wait ends as soon as its condition holds.
@@ -125,9 +126,10 @@ struct Reach {
                 area()->ensureWidgetVisible(widget, 0, 0);
             }
             const QRect at = globalRect(widget);
-            if (!visible().contains(at) || !available.contains(at)) {
+            const QRect room = inContent(widget) ? visible() : globalRect(window);
+            if (!room.contains(at) || !available.contains(at)) {
                 faults.push_back(nameOf(widget) + " at " + shown(at) + " cannot be brought into " +
-                                 shown(visible().intersected(available)));
+                                 shown(room.intersected(available)));
             }
         }
         if (area() != nullptr) {
@@ -298,7 +300,8 @@ TEST_F(SmallScreen, TheChannelManagerButtonAndTheTablesEndsCanBeScrolledToAndUse
             // The view's lower right corner, where its scroll bars end.
             const QPoint corner =
                 view->mapTo(reach.area()->widget(), QPoint(view->width() - 1, view->height() - 1));
-            reach.area()->ensureVisible(corner.x(), corner.y(), 0, 0);
+            // (A margin of a pixel: scrolled with none, the point lands just past the view.)
+            reach.area()->ensureVisible(corner.x(), corner.y(), 1, 1);
             settle();
             const QPoint onScreen = view->mapToGlobal(QPoint(view->width() - 1, view->height() - 1));
             EXPECT_TRUE(reach.visible().contains(onScreen) && available().contains(onScreen))
@@ -338,7 +341,7 @@ TEST_P(SmallScreenPictures, OfTheMainWindowAndTheStatistics) {
         }
     }
     start();
-    for (const char* page : {"StartPage", "DataPage"}) {
+    for (const char* page : {"StartPage", "SettingsPage", "DataPage"}) {
         showPage(page);
         EXPECT_TRUE(window->grab().save(folder + QStringLiteral("/small-screen-main-window-") +
                                         QLatin1String(page) + QStringLiteral(".png")));
