@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -41,7 +42,14 @@ void ScreenFit::fit() {
     fitted = true;
     fittedFrame = frame;
     window->setMinimumSize(formMinimum.boundedTo(room));
-    window->resize(window->size().boundedTo(room));
+    QSize size = window->size();
+    if (formMinimum.height() > room.height()) {
+        // The content scrolls up and down: the window widens by the scroll bar, where the screen
+        // has the room, so the content keeps the form's width.
+        size.setWidth(
+            std::max(size.width(), formMinimum.width() + area->verticalScrollBar()->sizeHint().width()));
+    }
+    window->resize(size.boundedTo(room));
     const QSize outer = window->size() + frame;
     const int x =
         std::clamp(window->x(), available.left(), available.left() + available.width() - outer.width());

@@ -256,6 +256,8 @@ TEST_F(SmallScreen, TheMainWindowFitsTheAvailableAreaAndEveryPageScrollsIntoIt) 
     EXPECT_TRUE(available().contains(window->frameGeometry()))
         << shown(window->frameGeometry()) << " in " << shown(available());
     EXPECT_LE(window->minimumHeight(), available().height());
+    // The screen is wide enough for the form and the scroll bar beside it.
+    EXPECT_EQ(widget(QStringLiteral("centralWidget"))->width(), 1200);
     const Reach reach{window.get()};
     for (const char* page : {"StartPage", "SettingsPage", "DataPage"}) {
         SCOPED_TRACE(page);
