@@ -113,7 +113,8 @@ void appConnectManager::fitWindowToPanel(bool shown) {
         return;
     }
     if (shown) {
-        if (widthBeforePanel >= 0) {
+        // Without pages there is no width to keep.
+        if (widthBeforePanel >= 0 || window->centralWidget() == nullptr) {
             return;
         }
         // The panel takes its room (its width and the separator beside it) from the pages: the
