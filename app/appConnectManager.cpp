@@ -4,9 +4,12 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
+#include <QRect>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "StateMachineHolder.h"
@@ -110,15 +113,31 @@ void appConnectManager::fitWindowToPanel(bool shown) {
         return;
     }
     if (shown) {
-        // The panel takes its width from the window. The window's least size is fixed by its
-        // form, so neither Qt nor a window manager widens it; a window at that size would push
-        // the pages past its right edge.
+        // Without pages there is no width to keep.
+        if (widthBeforePanel >= 0 || window->centralWidget() == nullptr) {
+            return;
+        }
+        // The panel takes its room (its width and the separator beside it) from the pages: the
+        // window grows by that room, as far as its screen allows, so the pages keep their width.
         window->layout()->invalidate();
-        const int needed = window->minimumSizeHint().width();
-        if (window->width() < needed && widthBeforePanel < 0) {
+        window->layout()->activate();
+        const int panelRoom = window->centralWidget()->x();
+        int wanted = window->width() + panelRoom;
+        int left = window->x();
+        if (const QScreen* screen = window->screen()) {
+            const QRect available = screen->availableGeometry();
+            const int frame = window->frameGeometry().width() - window->width();
+            wanted = std::min(wanted, available.width() - frame);
+            // Growing to the right first; at the screen's right edge the window moves left.
+            left = std::max(available.left(), std::min(left, available.right() + 1 - frame - wanted));
+        }
+        if (wanted > window->width()) {
             widthBeforePanel = window->width();
-            widthWithPanel = needed;
-            window->resize(needed, window->height());
+            widthWithPanel = wanted;
+            if (left != window->x()) {
+                window->move(left, window->y());
+            }
+            window->resize(wanted, window->height());
         }
     } else if (widthBeforePanel >= 0) {
         // A width the user chose meanwhile stays.

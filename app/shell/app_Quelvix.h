@@ -63,6 +63,7 @@
 #include <string>
 
 #include "ConnectionTypes.h"
+#include "ScreenFit.h"
 #include "StateMachineHolder.h"
 #include "VirtualKeyboardDialog.h"
 #include "dlg_AssemblyObject.h"
@@ -115,6 +116,11 @@ public:
 
     // The start-maximized setting of the program settings.
     bool isStartMaximized() const;
+
+    // Fits the window into the available area of its screen before it is shown: on a screen
+    // smaller than the form's least size the window takes that area and its pages scroll; on a
+    // screen that holds it nothing changes.
+    void fitToScreen();
 
     // False when the database could not be opened: the window was built only up to that step
     // and must not be shown or connected; main ends the program instead.
@@ -803,6 +809,8 @@ private:
     void finishDataFilterChange();
 
     Ui_MainWindow* ui;
+    // The form's content inside a scroll area, for screens smaller than the form.
+    ScreenFit screenFit;
     QXlib::QuelvStateMachine stateMachine;
 
     QString manualFileName;

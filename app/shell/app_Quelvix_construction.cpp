@@ -42,6 +42,7 @@ const char* const kChannelManagerButtonStyle = "background-color:rgb(1, 124, 77)
 app_Quelvix::app_Quelvix(QWidget* parent) : QMainWindow(parent), ui(new Ui_MainWindow) {
     stateMachine.reopenChannel(kUsbVendor, kUsbProduct);
     ui->setupUi(this);
+    screenFit.takeContent(this);
     fastenerSettingDialog.setMainWindow(this);
     QCoreApplication::installTranslator(&translator);
     selectSystemLanguage();

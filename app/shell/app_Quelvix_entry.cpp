@@ -8,6 +8,10 @@ bool app_Quelvix::isStartMaximized() const {
     return settingsDialog.isStartMaximized();
 }
 
+void app_Quelvix::fitToScreen() {
+    screenFit.fit();
+}
+
 void app_Quelvix::connectDeviceController() {
     stateMachine.deleteDataOnWrench = settingsDialog.isDeleteDataOnWrench();
 

@@ -124,6 +124,7 @@ void app_Quelvix::on_tbtn_ColumnConfig_clicked() {
     table->setSelectionMode(mode);
 
     statisticsDialog.setFastenerData(sameVersion);
+    statisticsDialog.fitToScreen();
     statisticsDialog.show();
     setToolButton(ui->tbtn_ColumnConfig, false, iconStatistics, iconStatisticsGrey);
 }

@@ -40,6 +40,7 @@ int run(SingleInstanceGuardian& application, bool byLauncher) {
     }
 
     registerConnectionMetaTypes();
+    window->fitToScreen();
     if (window->isStartMaximized()) {
         window->showMaximized();
     } else {

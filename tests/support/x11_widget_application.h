@@ -27,16 +27,16 @@ public:
         std::function<void()> applicationGone;
     };
 
-    explicit X11WidgetApplication(std::string programName, Hooks hooks = {})
-        : name_(std::move(programName)), hooks_(std::move(hooks)) {}
+    explicit X11WidgetApplication(std::string programName, Hooks hooks = {}, XvfbServer::Options server = {})
+        : name_(std::move(programName)), hooks_(std::move(hooks)), serverOptions_(server) {}
 
     void SetUp() override {
-        if (!xvfb_available(false)) {
+        if (!xvfb_available(serverOptions_.windowManager)) {
             if (services_required())
                 FAIL() << "Xvfb is not installed";
             GTEST_SKIP() << "Xvfb is not installed";
         }
-        server_ = std::make_unique<XvfbServer>();
+        server_ = std::make_unique<XvfbServer>(serverOptions_);
         if (hooks_.beforeApplication) {
             hooks_.beforeApplication();
         }
@@ -58,6 +58,7 @@ public:
 private:
     std::string name_;
     Hooks hooks_;
+    XvfbServer::Options serverOptions_;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<XvfbServer> server_;

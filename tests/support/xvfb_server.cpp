@@ -125,6 +125,23 @@ std::string read_line(int fd, std::chrono::milliseconds timeout) {
     return line;
 }
 
+// The top of the work area the root window announces; -1 while it announces none.
+long top_of_work_area(Display* display) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    long top = -1;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False),
+                           0, 4, False, XA_CARDINAL, &type, &format, &items, &left, &data) == Success &&
+        data != nullptr && format == 32 && items >= 4) {
+        top = reinterpret_cast<const long*>(data)[1];
+    }
+    if (data)
+        XFree(data);
+    return top;
+}
+
 bool window_manager_ready(Display* display) {
     const Window root = DefaultRootWindow(display);
     Atom type = None;
@@ -161,9 +178,11 @@ XvfbServer::XvfbServer(Options options) {
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     fcntl(fds[1], F_SETFD, FD_CLOEXEC);
     try {
-        server_pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-auth",
-                             server_auth, "-screen", "0", "1024x768x24", "-noreset"},
-                            dir_.file("xvfb.log"), fds[1]);
+        server_pid_ =
+            spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-nolisten", "tcp", "-auth", server_auth,
+                   "-screen", "0",
+                   std::to_string(options.width) + "x" + std::to_string(options.height) + "x24", "-noreset"},
+                  dir_.file("xvfb.log"), fds[1]);
     } catch (...) {
         close(fds[0]);
         close(fds[1]);
@@ -196,6 +215,59 @@ XvfbServer::XvfbServer(Options options) {
             throw;
         }
     }
+    if (options.desktopBar > 0) {
+        try {
+            announce_work_area(options);
+        } catch (...) {
+            std::lock_guard<std::mutex> lock(registry_mutex);
+            private_displays().erase(display_);
+            stop(wm_pid_);
+            stop(server_pid_);
+            throw;
+        }
+    }
+}
+
+void XvfbServer::announce_work_area(const Options& options) {
+    Display* display = XOpenDisplay(display_.c_str());
+    if (display == nullptr)
+        throw std::runtime_error("cannot open " + display_);
+    if (options.windowManager) {
+        // The dock outlives this connection: it stays until the server ends.
+        XSetCloseDownMode(display, RetainPermanent);
+        const long type = static_cast<long>(XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False));
+        const long strut[4] = {0, 0, options.desktopBar, 0};  // left, right, top, bottom
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        Window dock = 0;
+        // A window manager that was still settling may miss the dock's map: the dock is mapped
+        // anew until the work area leaves its bar out.
+        while (top_of_work_area(display) != options.desktopBar) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                XCloseDisplay(display);
+                throw std::runtime_error(
+                    "the window manager did not take the desktop bar into its work area");
+            }
+            if (dock != 0)
+                XDestroyWindow(display, dock);
+            dock = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                                       static_cast<unsigned>(options.width),
+                                       static_cast<unsigned>(options.desktopBar), 0, 0, 0);
+            XChangeProperty(display, dock, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(&type), 1);
+            XChangeProperty(display, dock, XInternAtom(display, "_NET_WM_STRUT", False), XA_CARDINAL, 32,
+                            PropModeReplace, reinterpret_cast<const unsigned char*>(strut), 4);
+            XMapWindow(display, dock);
+            XSync(display, False);
+            for (int wait = 0; wait < 50 && top_of_work_area(display) != options.desktopBar; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } else {
+        const long area[4] = {0, options.desktopBar, options.width, options.height - options.desktopBar};
+        XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_WORKAREA", False),
+                        XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(area), 4);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
 }
 
 void XvfbServer::start_window_manager() {

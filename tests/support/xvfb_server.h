@@ -21,6 +21,13 @@ class XvfbServer {
 public:
     struct Options {
         bool windowManager = false;
+        // The screen's size in pixels.
+        int width = 1024;
+        int height = 768;
+        // A desktop bar of this height across the screen's top, which the work area
+        // (_NET_WORKAREA) leaves out: with a window manager a dock window whose strut reserves
+        // the bar, else the root window's work area announced straight.
+        int desktopBar = 0;
     };
 
     // Throws std::runtime_error when the server (or the window manager) does not come up.
@@ -37,6 +44,7 @@ public:
 
 private:
     void start_window_manager();
+    void announce_work_area(const Options& options);
     void stop(pid_t& pid);
 
     TempDir dir_;

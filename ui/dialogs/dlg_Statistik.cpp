@@ -40,6 +40,7 @@ double targetOf(const QXlib::QXlib_Fastenerdata& result) {
 
 dlg_Statistik::dlg_Statistik(QWidget* parent) : QMainWindow(parent), ui(new Ui_dlg_Statistik) {
     ui->setupUi(this);
+    screenFit.takeContent(this);
     fastenerDataProxy.setSourceModel(&fastenerDataModel);
     ui->tbl_FastenerData->setModel(&fastenerDataProxy);
     setCaptions();
@@ -67,6 +68,10 @@ void dlg_Statistik::setCaptions() {
     ui->lbl_CPValueUpperCaption->setText(QStringLiteral("C<sub>po</sub> :"));
     ui->lbl_StandardDeviationCaption->setText(tr("Standardabweichung") +
                                               QString::fromUtf8("(σ<sub>X</sub>):"));
+}
+
+void dlg_Statistik::fitToScreen() {
+    screenFit.fit();
 }
 
 void dlg_Statistik::setFastenerData(const QVector<QXlib::QXlib_Fastenerdata>& data) {

@@ -18,6 +18,7 @@
 #include <QModelIndex>
 #include <QVector>
 
+#include "ScreenFit.h"
 #include "models/mdl_FastenerData.h"
 #include "models/mdl_TableViewFilterProxy.h"
 #include "records/QXlib_Fastenerdata.h"
@@ -39,6 +40,9 @@ public:
     void retranslate();
     // The rich-text captions of the statistics and capability rows.
     void setCaptions();
+    // Fits the window into the available area of its screen before it is shown: on a screen
+    // smaller than the form's least size its content scrolls.
+    void fitToScreen();
     // Fills table, labels and histogram from the results of one joint setting version.
     void setFastenerData(const QVector<QXlib::QXlib_Fastenerdata>& data);
     // Sample standard deviation of the result list's torques around mean.
@@ -66,4 +70,5 @@ private:
     mdl_FastenerData fastenerDataModel;
     mdl_TableViewFilterProxy fastenerDataProxy;
     Ui_dlg_Statistik* ui;
+    ScreenFit screenFit;
 };

@@ -27,6 +27,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <functional>
 #include <map>
@@ -38,6 +39,7 @@
 #include "ApplicationStyle.h"
 #include "Connection.h"
 #include "QuelvixResources.h"
+#include "app/shell/column_texts.h"
 #include "app/shell/main_window_access.h"
 #include "app/shell/main_window_fixture.h"
 #include "store/StoreState.h"
@@ -54,12 +56,15 @@ using windowlook::TextProblem;
 
 // The widget application on a private server, started as Quelvix4's main starts it.
 const auto* const lookApplication = ::testing::AddGlobalTestEnvironment(new testsupport::X11WidgetApplication(
-    "window_look_x11_test", {[] { QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles); },
-                             [] {
-                                 initQuelvixResources();
-                                 applyApplicationLook();
-                             },
-                             {}}));
+    "window_look_x11_test",
+    {[] { QApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles); },
+     [] {
+         initQuelvixResources();
+         applyApplicationLook();
+     },
+     {}},
+    // A screen that holds the main window with its connection panel.
+    testsupport::XvfbServer::Options{false, 1920, 1080}));
 
 // Only a hang guard: every wait ends as soon as its condition holds.
 constexpr int kHangGuardMs = 60000;
@@ -368,17 +373,30 @@ using ConnectionPanel = LookWindow;
 TEST_F(ConnectionPanel, WidensTheWindowWhileShownAndGivesTheWidthBack) {
     auto* dock = window->findChild<QDockWidget*>();
     ASSERT_NE(dock, nullptr);
+    window->on_btn_StartTab_clicked();
+    windowlook::settle();
+    auto* central = widget(QStringLiteral("centralWidget"));
     const int widthBefore = window->width();
+    const int centralBefore = central->width();
     dock->show();
     windowlook::settle();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() >= window->minimumSizeHint().width(); }, kHangGuardMs))
-        << window->width() << " < " << window->minimumSizeHint().width();
-    const QWidget* central = window->centralWidget();
-    EXPECT_LE(central->geometry().right(), window->rect().right());
-    EXPECT_GE(central->width(), central->minimumWidth());
+    // The panel's room comes from the window, not from the pages.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() >= widthBefore + dock->width(); }, kHangGuardMs))
+        << window->width() << " < " << widthBefore << " + " << dock->width();
+    windowlook::settle();
+    EXPECT_EQ(central->width(), centralBefore);
+    EXPECT_LE(central->geometry().right(), central->parentWidget()->rect().right());
+    for (const char* name : {"tre_SequencesAndFastenersInDB", "tre_WrenchSequencesAndFasteners"}) {
+        for (const std::string& cut :
+             columntexts::cutHeaderTexts(widget<QTreeView>(QLatin1String(name))->header(), name)) {
+            ADD_FAILURE() << cut;
+        }
+    }
     savePicture(window.get(), pictureFolder("de"), QStringLiteral("main-window-connection-panel"));
     dock->hide();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == widthBefore; }, kHangGuardMs)) << window->width();
+    windowlook::settle();
+    EXPECT_EQ(central->width(), centralBefore);
 }
 
 // ---- texts fit, in every completed language ------------------------------------------------
