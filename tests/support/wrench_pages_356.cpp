@@ -72,7 +72,8 @@ const FamilyPage& directSettings356() {
                     .fixed(140, 20)
                     .bold()
                     .text("Funktionsmodus"),
-                WidgetRow("cmb_MeasMode356", "QComboBox").grid("gridLayout_25", 1, 2).fixed(135, 20).bold(),
+                // Wider than first given, so that its longest text fits in every language.
+                WidgetRow("cmb_MeasMode356", "QComboBox").grid("gridLayout_25", 1, 2).fixed(200, 20).bold(),
                 WidgetRow("lbl_MeasurementMode35QK2", "QLabel")
                     .grid("gridLayout_25", 0, 2)
                     .bold()
@@ -82,7 +83,8 @@ const FamilyPage& directSettings356() {
                 {"gridLayout_5", "QGridLayout", "wdt_DirectSettingsDisplay356", 6, -1,
                  QMargins(11, 11, 11, 11)},
                 groupGrid("gridLayout_46", "grp_MeasurementUnit35QK2", 3),
-                groupGrid("gridLayout_25", "grp_OperatingMode35QK2", 3),
+                // A narrower right margin gives the wider combo box its room.
+                {"gridLayout_25", "QGridLayout", "grp_OperatingMode35QK2", 6, 3, QMargins(11, 11, 5, 11)},
             });
         p.spacers = {
             {cell("gridLayout_5", 0, 1, 1, 2), 40, 20, kExpanding, kMinimum},

@@ -216,7 +216,8 @@ const FamilyPage& wrenchParameters846() {
                 {"gridLayout_40", "QGridLayout", "wdt_WrenchParametersDisplay846", 6, -1,
                  QMargins(11, 11, 11, 11)},
                 groupGrid("gridLayout_37", "grp_WrenchInfo846"),
-                groupGrid("gridLayout_38", "grp_Calibration846"),
+                // Margins and row spacing that leave the date row inside the group's frame.
+                {"gridLayout_38", "QGridLayout", "grp_Calibration846", 0, 6, QMargins(11, 5, 11, 5)},
                 groupGrid("gridLayout_39", "grp_Settings846"),
                 indent("horizontalLayout_56", 1),
                 indent("horizontalLayout_43", 3),

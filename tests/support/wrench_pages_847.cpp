@@ -184,7 +184,8 @@ const FamilyPage& directSettings847() {
                 groupGrid("gridLayout_13", "grp_Extension"),
                 groupGrid("gridLayout_11", "grp_TorqueSettings"),
                 groupGrid("gridLayout_15", "grp_AngleEvaluation"),
-                {"horizontalLayout_9", "QHBoxLayout", "grp_Prewarning", 3, -1, QMargins(11, 11, 11, 11)},
+                // Margins that leave the row inside the group's frame.
+                {"horizontalLayout_9", "QHBoxLayout", "grp_Prewarning", 3, -1, QMargins(11, 5, 11, 5)},
             });
         p.spacers = {
             wide(at("horizontalLayout_40", 2)),
@@ -433,7 +434,9 @@ const FamilyPage& wrenchParameters847() {
                 parameterGroup("grp_Settings", 381, 310, 385, 310, styles::kG24, "Einstellungen")
                     .grid("gridLayout_31", 1, 1),
                 checkBox("chk_ConfirmNok", "gridLayout_28", 1, "NOK Bestätigung ein").bold(),
+                // Spans the empty cell beside it, so its text never widens the first column.
                 checkBox("chk_FlexibleNokConfirmation", "gridLayout_28", 2, "Flexible NOK Bestätigung")
+                    .grid("gridLayout_28", 2, 0, 2)
                     .disabled()
                     .size(0, 20, kUnbounded, 20)
                     .bold(),
@@ -477,7 +480,10 @@ const FamilyPage& wrenchParameters847() {
                     .fixed(155, 20)
                     .bold()
                     .text("Passwort Justierung:"),
-                WidgetRow("cmb_SwitchHeaderRow", "QComboBox").grid("gridLayout_28", 10, 1),
+                // Spans the column beside it, so its longer texts fit; as tall as the fields above.
+                WidgetRow("cmb_SwitchHeaderRow", "QComboBox")
+                    .grid("gridLayout_28", 10, 1, 2)
+                    .size(150, 20, kUnbounded, 20),
                 indented("lbl_IdentNumber", "horizontalLayout_52").fixed(155, 20).bold().text("Identnummer:"),
                 indented("lbl_FactoryDefaults", "horizontalLayout_68")
                     .size(155, 0, 155, kUnbounded)
@@ -502,7 +508,8 @@ const FamilyPage& wrenchParameters847() {
                  cell("gridLayout_31", 1, 0)},
                 {"verticalLayout_24", "QVBoxLayout", "gridLayout_31", 0, -1, QMargins(),
                  cell("gridLayout_31", 2, 1)},
-                boxGrid("gridLayout_26", "grp_ExtendedSettings"),
+                // Margins that leave the lock buttons inside the group.
+                {"gridLayout_26", "QGridLayout", "grp_ExtendedSettings", 6, -1, QMargins(11, 4, 11, 3)},
                 indent("horizontalLayout_48", "gridLayout_26", 3),
                 indent("horizontalLayout_49", "gridLayout_26", 4),
                 indent("horizontalLayout_61", "gridLayout_26", 5),
@@ -513,7 +520,8 @@ const FamilyPage& wrenchParameters847() {
                 boxGrid("gridLayout_29", "grp_WrenchInfo"),
                 boxGrid("gridLayout_9", "grp_MaxLoads"),
                 {"horizontalLayout_44", "QHBoxLayout", "grp_Messages", 6, -1, QMargins(11, 11, 11, 11)},
-                boxGrid("gridLayout_28", "grp_Settings"),
+                // Margins that leave every row inside the group when all of them are shown.
+                {"gridLayout_28", "QGridLayout", "grp_Settings", 6, -1, QMargins(11, 3, 5, 3)},
                 indent("horizontalLayout_70", "gridLayout_28", 3),
                 indent("horizontalLayout_52", "gridLayout_28", 5),
                 indent("horizontalLayout_11", "gridLayout_28", 7),

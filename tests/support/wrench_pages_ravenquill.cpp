@@ -97,28 +97,31 @@ const FamilyPage& directSettingsRavenquill() {
                     .text(""),
                 field("dspn_AngleEvalUpperLimitRavenquill", "QDoubleSpinBox", "gridLayout_58", 1).disabled(),
                 caption("lbl_AngleEvalResultCaptionRavenquill", "gridLayout_58", 3, 140, "Ergebnis:"),
-                field("cmb_AngleEvalModeRavenquill", "QComboBox", "gridLayout_58", 0),
+                // Wider than first given, so that its longest text fits in every language.
+                field("cmb_AngleEvalModeRavenquill", "QComboBox", "gridLayout_58", 0).fixed(145, 20),
                 caption("lbl_DirectAngleEvalModeRavenquill", "gridLayout_58", 0, 140, "Modus"),
                 caption("lbl_AngleEvalUpperLimitRavenquill", "gridLayout_58", 1, 140, "Obere Grenze"),
                 field("dspn_AngleEvalLowerLimitRavenquill", "QDoubleSpinBox", "gridLayout_58", 2).disabled(),
                 caption("lbl_AngleEvalLowerLimitRavenquill", "gridLayout_58", 2, 140, "Untere Grenze"),
                 lock("tbtn_VisibilityAngleEvalRavenquill", "gridLayout_58", 0),
                 directGroup("grp_TorqueEvaluationRavenquill", 4, 0, "Drehmomentbewertung").fixed(381, 150),
-                // The two torque result lines take 8 points and nothing else (checked apart).
+                // The two torque result lines take 8 points and nothing else (checked apart); as wide
+                // as the angle result lines, inside the group's frame.
                 WidgetRow("lbl_UpperTorqueLimitResultRavenquill", "QLabel")
                     .grid("gridLayout_59", 3, 2)
-                    .fixed(250, 20)
+                    .fixed(195, 20)
                     .style(styles::kBlack1)
                     .text(""),
                 unit("lbl_TorqueEvalUpperLimitUnitRavenquill", "gridLayout_59", 1, ""),
                 WidgetRow("lbl_LowerTorqueLimitResultRavenquill", "QLabel")
                     .grid("gridLayout_59", 4, 2)
-                    .fixed(250, 20)
+                    .fixed(195, 20)
                     .style(styles::kBlack1)
                     .text(""),
                 field("dspn_DirectTorqueEvalLowerLimitRavenquill", "QDoubleSpinBox", "gridLayout_59", 2)
                     .disabled(),
-                field("cmb_TorqueEvalModeRavenquill", "QComboBox", "gridLayout_59", 0),
+                // Wider than first given, so that its longest text fits in every language.
+                field("cmb_TorqueEvalModeRavenquill", "QComboBox", "gridLayout_59", 0).fixed(145, 20),
                 caption("lbl_TorqueEvalUpperLimitRavenquill", "gridLayout_59", 1, 120, "Obere Grenze"),
                 caption("lbl_TorqueLimitResultCaptionRavenquill", "gridLayout_59", 3, 120, "Ergebnis:"),
                 field("dspn_DirectTorqueEvalUpperLimitRavenquill", "QDoubleSpinBox", "gridLayout_59", 1)
@@ -186,7 +189,9 @@ const FamilyPage& directSettingsRavenquill() {
                 groupLayout("gridLayout_59", "QGridLayout", "grp_TorqueEvaluationRavenquill"),
                 groupLayout("gridLayout_56", "QGridLayout", "grp_AngleSettingsRavenquill"),
                 groupLayout("gridLayout_55", "QGridLayout", "grp_OperatingModeRavenquill"),
-                groupLayout("horizontalLayout_98", "QHBoxLayout", "grp_PrewarningRavenquill"),
+                // Margins that leave the row inside the group's frame.
+                {"horizontalLayout_98", "QHBoxLayout", "grp_PrewarningRavenquill", 6, -1,
+                 QMargins(11, 5, 11, 5)},
                 {"horizontalLayout_60", "QHBoxLayout", "gridLayout_8", 6, -1, QMargins(),
                  cell("gridLayout_8", 0, 0, 2)},
             });
@@ -418,7 +423,10 @@ const FamilyPage& wrenchParametersRavenquill() {
                     .fixed(155, 20)
                     .bold()
                     .text("Identnummer:"),
-                WidgetRow("cmb_SwitchHeaderRowRavenquill", "QComboBox").grid("gridLayout_128", 11, 1),
+                // Spans the column beside it, so its longer texts fit; as tall as the fields above.
+                WidgetRow("cmb_SwitchHeaderRowRavenquill", "QComboBox")
+                    .grid("gridLayout_128", 11, 1, 2)
+                    .size(150, 20, kUnbounded, 20),
                 indented("lbl_AdjustmentPasswordRavenquill", "horizontalLayout_67")
                     .fixed(155, 20)
                     .bold()
@@ -494,7 +502,8 @@ const FamilyPage& wrenchParametersRavenquill() {
                  QMargins(11, 11, 11, 11)},
                 {"gridLayout_127", "QGridLayout", "grp_CalibrationRavenquill", 6, -1,
                  QMargins(11, 11, 11, 11)},
-                {"gridLayout_128", "QGridLayout", "grp_SettingsRavenquill", 6, -1, QMargins(11, 11, 11, 11)},
+                // Margins that leave every row inside the group when all of them are shown.
+                {"gridLayout_128", "QGridLayout", "grp_SettingsRavenquill", 6, -1, QMargins(11, 3, 5, 3)},
                 indent("horizontalLayout_45", "gridLayout_128", 2),
                 indent("horizontalLayout_53", "gridLayout_128", 10),
                 {"horizontalLayout_69", "QHBoxLayout", "gridLayout_128", 6, -1, QMargins(),
@@ -506,8 +515,9 @@ const FamilyPage& wrenchParametersRavenquill() {
                  cell("gridLayout_131", 3, 1)},
                 {"horizontalLayout_125", "QHBoxLayout", "grp_WrenchLanguageRavenquill", 6, -1,
                  QMargins(11, 11, 11, 11)},
+                // Margins that leave the lock buttons inside the group.
                 {"gridLayout_126", "QGridLayout", "grp_ExtendedSettingsRavenquill", 6, -1,
-                 QMargins(11, 11, 11, 11)},
+                 QMargins(11, 4, 11, 3)},
                 indent("horizontalLayout_46", "gridLayout_126", 5),
                 indent("horizontalLayout_62", "gridLayout_126", 3),
                 indent("horizontalLayout_63", "gridLayout_126", 4),

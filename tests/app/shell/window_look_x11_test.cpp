@@ -1,7 +1,8 @@
 // The program as a user sees it on Linux: the real main window and its dialogs on a private X
 // server (xcb, no window manager, no desktop theme), with the style, palette and font the program
-// gives itself at its start. Controls show their state and text, every text fits its widget in
-// each completed language, and widgets whose form gives no font have the application font.
+// gives itself at its start. Controls show their state and text, every text fits its widget and
+// every control lies whole inside its parent's frame in each completed language, and widgets
+// whose form gives no font have the application font.
 // Each page and dialog is also written as a PNG picture into the build folder (window-look/),
 // for anyone to look at.
 
@@ -47,6 +48,7 @@
 #include "support/x11_widget_application.h"
 #include "translations/completed_languages.h"
 #include "translations/language_choice.h"
+#include "window_frame.h"
 #include "window_look.h"
 
 namespace {
@@ -453,18 +455,26 @@ bool excepted(const QString& window, const TextProblem& problem) {
 
 class TextsFit : public LookWindow, public ::testing::WithParamInterface<Language> {
 protected:
-    // Looks at the window's texts in each of its pages (writing a picture of each), and notes
-    // what does not fit once per widget and fault.
+    // Looks at the window's texts and controls in each of its pages (writing a picture of each),
+    // and notes what does not fit once per widget and fault.
     void lookAt(const QString& name, QWidget* top, const std::function<bool(const QWidget*)>& reachable) {
         windowlook::forEachPage(top, reachable, [&](const QString& shown) {
             savePicture(top, folder, shown.isEmpty() ? name : name + QLatin1Char('-') + shown);
-            for (const TextProblem& problem : windowlook::textProblems(top)) {
-                if (!excepted(name, problem)) {
-                    problems[name + QLatin1Char(' ') + problem.object + QLatin1Char(' ') + problem.what] =
-                        problem.text;
-                }
-            }
+            note(name, top);
         });
+    }
+
+    // What does not fit in the window as it is shown now: texts, and controls cut by their frame.
+    void note(const QString& name, QWidget* top) {
+        std::vector<TextProblem> found = windowlook::textProblems(top);
+        for (const windowlook::FrameProblem& problem : windowlook::frameProblems(top)) {
+            found.push_back({problem.object, QString(), problem.what});
+        }
+        for (const TextProblem& problem : found) {
+            if (!excepted(name, problem)) {
+                problems[name + QLatin1Char(' ') + problem.object + QLatin1Char(' ') + problem.what] = problem.text;
+            }
+        }
     }
 
     QString folder;
@@ -485,11 +495,7 @@ TEST_P(TextsFit, InEveryForm) {
     inProgramSettings([&](QWidget& settings) {
         // Only its first page is ever shown.
         savePicture(&settings, folder, QStringLiteral("settings"));
-        for (const TextProblem& problem : windowlook::textProblems(&settings)) {
-            if (!excepted(QStringLiteral("settings"), problem)) {
-                problems[QStringLiteral("settings ") + problem.object + QLatin1Char(' ') + problem.what] = problem.text;
-            }
-        }
+        note(QStringLiteral("settings"), &settings);
     });
     for (const auto& owned : ownedWindows()) {
         showWindow(owned.second);

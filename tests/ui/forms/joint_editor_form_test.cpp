@@ -344,7 +344,7 @@ TEST_F(JointEditorFormTest, SizeLimitsOfGroupsAndFields) {
         {"lbl_FFDAngleUnit847", {10, 20}, {10, 20}},
         {"tbtn_FFDProposal847", {170, 20}, {170, 20}},
         {"lbl_Spacer_3", {0, 20}, {kFree, 20}},
-        {"lbl_Spacer_5", {0, 20}, {kFree, 20}},
+        {"lbl_Spacer_5", {0, 0}, {kFree, 20}},  // may shrink: the prewarning row then fits its group
         {"lbl_MeasurementMode35QK2", {0, 0}, {kFree, kFree}},
         {"cmb_Extension356", {0, 0}, {kFree, kFree}},
         {"cmb_Extension846", {0, 0}, {kFree, kFree}},
