@@ -35,8 +35,8 @@
 #include "app/shell/main_window_access.h"
 #include "app/shell/main_window_fixture.h"
 #include "completed_languages.h"
-#include "language_choice.h"
 #include "dlg_QuelvixSettings.h"
+#include "language_choice.h"
 #include "store/StoreState.h"
 #include "support/qt_print.h"
 
@@ -109,20 +109,9 @@ inline std::string languageName(const ::testing::TestParamInfo<CompletedLanguage
     return info.param.code;
 }
 
-class TranslatedWindow : public MainWindowFixture, public ::testing::WithParamInterface<CompletedLanguage> {
+class TranslatedWindow : public FreshStoreWindowFixture,
+                         public ::testing::WithParamInterface<CompletedLanguage> {
 protected:
-    // The record store keeps its database process-wide: each test starts from none.
-    void SetUp() override {
-        dbdisconnect_nothrow("");
-        QXlib::ResetStoreState();
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        dbdisconnect_nothrow("");
-        QXlib::ResetStoreState();
-    }
-
     const CompletedLanguage& language() const { return GetParam(); }
     bool isPolish() const { return std::string(language().code) == "pl"; }
 
@@ -166,14 +155,17 @@ protected:
             run(sqlite3_mprintf("insert into sequence (name) values ('Sequence %d')", n));
             const sqlite3_int64 sequence = sqlite3_last_insert_rowid(db);
             run(sqlite3_mprintf(
-                "insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, tol_upper, "
+                "insert into joint_setting (unit, method, tolerance_fun, torque, angle, tol_lower, "
+                "tol_upper, "
                 "attention, extension, name, memid, mode, is_direct) values (0, 1, 1, 50, 0, 5, 5, 0, 0, "
                 "'Joint %d', 0, 2, 0)",
                 n));
             const sqlite3_int64 joint = sqlite3_last_insert_rowid(db);
-            run(sqlite3_mprintf("insert into sequence_joints (sequence, _order, joint) values (%lld, 0, %lld)",
-                                static_cast<long long>(sequence), static_cast<long long>(joint)));
-            run(sqlite3_mprintf("insert into joint_data (serno, time, max_torque, max_angle, sequence_id, "
+            run(sqlite3_mprintf(
+                "insert into sequence_joints (sequence, _order, joint) values (%lld, 0, %lld)",
+                static_cast<long long>(sequence), static_cast<long long>(joint)));
+            run(
+                sqlite3_mprintf("insert into joint_data (serno, time, max_torque, max_angle, sequence_id, "
                                 "settings_id, result) values (12, %d, 50000, 0, %lld, %lld, %d)",
                                 1712138400 + 60 * n, static_cast<long long>(sequence),
                                 static_cast<long long>(joint), result));

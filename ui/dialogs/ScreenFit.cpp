@@ -17,6 +17,9 @@ void ScreenFit::takeContent(QMainWindow* fitted) {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     QWidget* content = window->takeCentralWidget();
+    // Scrolled, the content keeps the room its form gives it rather than being squeezed into the
+    // scroll area's view.
+    content->setMinimumSize(formMinimum);
     area->setWidget(content);
     // The scroll area makes its widget fill its background; the window's content never did, and
     // the window behind it draws the same colour.

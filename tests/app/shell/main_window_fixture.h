@@ -17,8 +17,10 @@
 #include <memory>
 #include <string>
 
+#include "Connection.h"
 #include "QuelvixResources.h"
 #include "app_Quelvix.h"
+#include "store/StoreState.h"
 #include "support/captured_stream.h"
 #include "support/modal_dialog_responder.h"
 #include "support/temp_dir.h"
@@ -114,4 +116,20 @@ protected:
     WindowDatabase database{dir.file("registry.ini")};
     std::string previousDir;
     std::unique_ptr<app_Quelvix> window;
+};
+
+// The same for programs whose earlier cases leave the record store's process-wide database
+// open: each case starts from none and leaves none.
+class FreshStoreWindowFixture : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+        MainWindowFixture::SetUp();
+    }
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+    }
 };

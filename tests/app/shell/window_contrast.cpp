@@ -1,5 +1,7 @@
 #include "window_contrast.h"
 
+#include "window_look.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -92,19 +94,7 @@ void placeGroupTitle(QGroupBox* group, std::vector<Placed>& placed) {
     if (!shownText(group->title())) {
         return;
     }
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = group->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (group->isCheckable()) {
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-    }
-    if (group->isFlat()) {
-        option.features |= QStyleOptionFrame::Flat;
-    }
+    const QStyleOptionGroupBox option = windowlook::groupBoxOption(group);
     const QRect rect =
         group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
     placed.push_back({nameOf(group) + QStringLiteral(" (title)"), group->title(), rect});

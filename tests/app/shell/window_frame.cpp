@@ -56,24 +56,7 @@ bool scrolledContent(const QWidget* widget) {
 }
 
 QRect groupBoxContents(QGroupBox* box) {
-    // As the group box describes itself to its style.
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame;
-    if (box->isFlat()) {
-        option.features |= QStyleOptionFrame::Flat;
-    }
-    if (box->isCheckable()) {
-        option.subControls |= QStyle::SC_GroupBoxCheckBox;
-        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
-    }
-    if (!box->title().isEmpty()) {
-        option.subControls |= QStyle::SC_GroupBoxLabel;
-    }
+    const QStyleOptionGroupBox option = groupBoxOption(box);
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
 }
 

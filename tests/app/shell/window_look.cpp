@@ -7,9 +7,10 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
-#include <QFontMetrics>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -114,8 +115,8 @@ int contrastOnField(const QImage& image, const QRect& rect) {
 QRect indicatorRect(QAbstractButton* button) {
     const QStyleOptionButton option = buttonOption(button);
     const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-    return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
-                                           &option, button);
+    return button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
 }
 
 std::vector<QRect> stepButtonRects(QAbstractSpinBox* box) {
@@ -274,7 +275,8 @@ bool placeIndicatorButton(QAbstractButton* button, bool radio, Placement& placem
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
     placement.mark = button->style()->subElementRect(
         radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
-    const Qt::Alignment alignment = QStyle::visualAlignment(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment alignment =
+        QStyle::visualAlignment(button->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter);
     placement.ink = inkOf(button->fontMetrics(), placement.text, placement.box, alignment, placement.advance);
     return true;
 }
@@ -336,12 +338,15 @@ std::vector<TextProblem> textProblems(QWidget* window) {
         const QString name = nameOf(widget);
         if (placement.advance > placement.box.width()) {
             problems.push_back({name, placement.text,
-                                QStringLiteral("needs %1 pixels, has %2").arg(placement.advance).arg(placement.box.width())});
+                                QStringLiteral("needs %1 pixels, has %2")
+                                    .arg(placement.advance)
+                                    .arg(placement.box.width())});
         }
         const QPoint origin = widget->mapTo(window, QPoint(0, 0));
         const QRect ink = placement.ink.translated(origin);
         // The glyphs must land inside the widget and every widget around it.
-        for (QWidget* around = widget; around != nullptr && around != window; around = around->parentWidget()) {
+        for (QWidget* around = widget; around != nullptr && around != window;
+             around = around->parentWidget()) {
             const QRect aroundRect(around->mapTo(window, QPoint(0, 0)), around->size());
             if (!aroundRect.contains(ink)) {
                 problems.push_back({name, placement.text,
@@ -364,8 +369,10 @@ std::vector<TextProblem> textProblems(QWidget* window) {
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& a = shown[i];
             const Shown& b = shown[j];
-            if (a.drawn.intersects(b.drawn) && !a.widget->isAncestorOf(b.widget) && !b.widget->isAncestorOf(a.widget)) {
-                problems.push_back({nameOf(a.widget), a.text, QStringLiteral("overlaps ") + nameOf(b.widget)});
+            if (a.drawn.intersects(b.drawn) && !a.widget->isAncestorOf(b.widget) &&
+                !b.widget->isAncestorOf(a.widget)) {
+                problems.push_back(
+                    {nameOf(a.widget), a.text, QStringLiteral("overlaps ") + nameOf(b.widget)});
             }
         }
     }
@@ -420,9 +427,31 @@ void forEachPage(QWidget* window, const std::function<bool(const QWidget* page)>
             if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
                 name = nameOf(tabs);
             }
-            visit(page->objectName().isEmpty() ? name + QLatin1Char('-') + QString::number(index) : page->objectName());
+            visit(page->objectName().isEmpty() ? name + QLatin1Char('-') + QString::number(index)
+                                               : page->objectName());
         }
     }
+}
+
+QStyleOptionGroupBox groupBoxOption(QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    if (box->isFlat()) {
+        option.features |= QStyleOptionFrame::Flat;
+    }
+    if (box->isCheckable()) {
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        option.state |= box->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    }
+    if (!box->title().isEmpty()) {
+        option.subControls |= QStyle::SC_GroupBoxLabel;
+    }
+    return option;
 }
 
 }  // namespace windowlook

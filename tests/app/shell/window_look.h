@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStyleOptionGroupBox>
 
 #include <functional>
 #include <vector>
@@ -14,6 +15,7 @@
 class QAbstractButton;
 class QAbstractSpinBox;
 class QComboBox;
+class QGroupBox;
 class QWidget;
 
 namespace windowlook {
@@ -39,6 +41,9 @@ std::vector<QRect> stepButtonRects(QAbstractSpinBox* box);
 // Where a combo box draws its current text, and its drop-down arrow.
 QRect comboTextRect(QComboBox* combo);
 QRect comboArrowRect(QComboBox* combo);
+
+// A group box as it describes itself to its style (frame, title and check box where it has them).
+QStyleOptionGroupBox groupBoxOption(QGroupBox* box);
 
 // ---- texts ----
 

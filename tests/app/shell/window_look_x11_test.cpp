@@ -85,21 +85,13 @@ void savePicture(QWidget* window, const QString& folder, const QString& name) {
 }
 
 // The real window on a database of its own, shown as the program shows it.
-class LookWindow : public MainWindowFixture {
+class LookWindow : public FreshStoreWindowFixture {
 protected:
-    // The record store keeps its database process-wide: each test starts from none.
     void SetUp() override {
-        dbdisconnect_nothrow("");
-        QXlib::ResetStoreState();
-        MainWindowFixture::SetUp();
+        FreshStoreWindowFixture::SetUp();
         if (window) {
             showWindow(window.get());
         }
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        dbdisconnect_nothrow("");
-        QXlib::ResetStoreState();
     }
 
     static void showWindow(QWidget* shown) {
@@ -284,8 +276,8 @@ TEST_P(ControlsShowTheirState, OnThe847WrenchPage) {
     widget<QStackedWidget>(QStringLiteral("stk_QuelvixTabs"))->setCurrentIndex(1);
     widget<QStackedWidget>(QStringLiteral("stk_DirectSettingsDisplay"))->setCurrentIndex(0);
     windowlook::settle();
-    for (const char* name :
-         {"cmb_MeasurementMode", "cmb_MeasMode847", "cmb_DirectUnit", "cmb_TorqueEvalMode", "cmb_Extension"}) {
+    for (const char* name : {"cmb_MeasurementMode", "cmb_MeasMode847", "cmb_DirectUnit", "cmb_TorqueEvalMode",
+                             "cmb_Extension"}) {
         expectComboTextReadable(widget<QComboBox>(QLatin1String(name)));
     }
     expectArrowsShown(widget<QAbstractSpinBox>(QStringLiteral("dspn_TargetTorque")));
@@ -396,7 +388,8 @@ TEST_F(ConnectionPanel, WidensTheWindowWhileShownAndGivesTheWidthBack) {
     }
     savePicture(window.get(), pictureFolder("de"), QStringLiteral("main-window-connection-panel"));
     dock->hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == widthBefore; }, kHangGuardMs)) << window->width();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == widthBefore; }, kHangGuardMs))
+        << window->width();
     windowlook::settle();
     EXPECT_EQ(central->width(), centralBefore);
 }
@@ -425,10 +418,11 @@ std::vector<Language> everyLanguage() {
 // with the live mode.
 bool reachableInMainWindow(const QWidget* page) {
     const QString name = page->objectName();
-    const bool mainPage =
-        page->parentWidget() != nullptr && page->parentWidget()->objectName() == QLatin1String("stk_QuelvixTabs");
-    const bool unreachableMainPage = mainPage && (name == QLatin1String("TestPage") ||
-                                                  name == QLatin1String("LiveModePage") || name == QLatin1String("page"));
+    const bool mainPage = page->parentWidget() != nullptr &&
+                          page->parentWidget()->objectName() == QLatin1String("stk_QuelvixTabs");
+    const bool unreachableMainPage =
+        mainPage && (name == QLatin1String("TestPage") || name == QLatin1String("LiveModePage") ||
+                     name == QLatin1String("page"));
     return !unreachableMainPage && name != QLatin1String("QXLiveView");
 }
 
@@ -472,7 +466,8 @@ protected:
         }
         for (const TextProblem& problem : found) {
             if (!excepted(name, problem)) {
-                problems[name + QLatin1Char(' ') + problem.object + QLatin1Char(' ') + problem.what] = problem.text;
+                problems[name + QLatin1Char(' ') + problem.object + QLatin1Char(' ') + problem.what] =
+                    problem.text;
             }
         }
     }
@@ -520,6 +515,8 @@ TEST_P(TextsFit, InEveryForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Language, TextsFit, ::testing::ValuesIn(everyLanguage()),
-                         [](const ::testing::TestParamInfo<Language>& info) { return std::string(info.param.code); });
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.code);
+                         });
 
 }  // namespace

@@ -146,19 +146,8 @@ struct Reach {
 
 // The real main window on a database of its own, fitted to its screen and shown as the
 // program's start does it.
-class ScreenWindow : public MainWindowFixture {
+class ScreenWindow : public FreshStoreWindowFixture {
 protected:
-    void SetUp() override {
-        dbdisconnect_nothrow("");
-        QXlib::ResetStoreState();
-        MainWindowFixture::SetUp();
-    }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        dbdisconnect_nothrow("");
-        QXlib::ResetStoreState();
-    }
-
     void start() {
         formMinimum = window->minimumSize();
         formGeometry = window->geometry();
@@ -258,6 +247,8 @@ TEST_F(SmallScreen, TheMainWindowFitsTheAvailableAreaAndEveryPageScrollsIntoIt) 
     EXPECT_LE(window->minimumHeight(), available().height());
     // The screen is wide enough for the form and the scroll bar beside it.
     EXPECT_EQ(widget(QStringLiteral("centralWidget"))->width(), 1200);
+    EXPECT_EQ(widget(QStringLiteral("centralWidget"))->height(), 960)
+        << "the content is squeezed, not scrolled";
     const Reach reach{window.get()};
     for (const char* page : {"StartPage", "SettingsPage", "DataPage"}) {
         SCOPED_TRACE(page);
@@ -325,6 +316,7 @@ TEST_F(SmallScreen, TheStatisticsWindowFitsAndItsOkButtonCanBeScrolledToAndClick
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("btn_Ok"));
     ASSERT_NE(ok, nullptr);
     ASSERT_NE(reach.area(), nullptr) << "the statistics window's content does not scroll";
+    EXPECT_EQ(reach.area()->widget()->size(), QSize(1024, 768)) << "the content is squeezed, not scrolled";
     reach.area()->ensureWidgetVisible(ok, 0, 0);
     ASSERT_TRUE(reach.visible().contains(globalRect(ok))) << shown(globalRect(ok));
     QTest::mouseClick(ok, Qt::LeftButton);
