@@ -91,18 +91,6 @@ std::vector<Case> everyCase() {
     return cases;
 }
 
-// Pages of the main window no user reaches (the workflow and live-mode pages, the stack's last
-// page, the left column's live view).
-bool reachable(const QWidget* page) {
-    const QString name = page->objectName();
-    const bool mainPage = page->parentWidget() != nullptr &&
-                          page->parentWidget()->objectName() == QLatin1String("stk_QuelvixTabs");
-    const bool unreachableMainPage =
-        mainPage && (name == QLatin1String("TestPage") || name == QLatin1String("LiveModePage") ||
-                     name == QLatin1String("page"));
-    return !unreachableMainPage && name != QLatin1String("QXLiveView");
-}
-
 class ControlsWithAWrench : public ConnectedWindow, public ::testing::WithParamInterface<Case> {
 protected:
     ControlsWithAWrench() {
@@ -153,7 +141,7 @@ protected:
 TEST_P(ControlsWithAWrench, AreShownWholeOnEveryPageOfTheWindow) {
     ASSERT_TRUE(waitForReads()) << connectedwindow::allBoxes(boxes);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), connectedwindow::kHangGuardMs));
-    windowlook::forEachPage(window.get(), reachable, [&](const QString& shown) {
+    windowlook::forEachPage(window.get(), windowlook::reachableInMainWindow, [&](const QString& shown) {
         savePicture(window.get(), shown.isEmpty() ? QStringLiteral("main-window") : shown);
         note(shown, window.get());
     });

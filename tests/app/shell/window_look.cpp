@@ -454,4 +454,14 @@ QStyleOptionGroupBox groupBoxOption(QGroupBox* box) {
     return option;
 }
 
+bool reachableInMainWindow(const QWidget* page) {
+    const QString name = page->objectName();
+    const bool mainPage = page->parentWidget() != nullptr &&
+                          page->parentWidget()->objectName() == QLatin1String("stk_QuelvixTabs");
+    const bool unreachableMainPage =
+        mainPage && (name == QLatin1String("TestPage") || name == QLatin1String("LiveModePage") ||
+                     name == QLatin1String("page"));
+    return !unreachableMainPage && name != QLatin1String("QXLiveView");
+}
+
 }  // namespace windowlook

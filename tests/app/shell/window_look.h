@@ -66,6 +66,11 @@ std::vector<TextProblem> textProblems(QWidget* window);
 void forEachPage(QWidget* window, const std::function<bool(const QWidget* page)>& reachable,
                  const std::function<void(const QString& shown)>& visit);
 
+// False for the pages of the main window that no user reaches: the program hides the workflow
+// and live-mode buttons, nothing shows the main stack's last page, and the live view of the left
+// column comes only with the live mode.
+bool reachableInMainWindow(const QWidget* page);
+
 // Lets posted layout and show events run, so geometries are those the user sees.
 void settle();
 

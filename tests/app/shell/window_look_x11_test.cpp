@@ -413,19 +413,6 @@ std::vector<Language> everyLanguage() {
     return languages;
 }
 
-// Pages of the main window that no user reaches: the program hides the workflow and live-mode
-// buttons, nothing shows the stack's last page, and the live view of the left column comes only
-// with the live mode.
-bool reachableInMainWindow(const QWidget* page) {
-    const QString name = page->objectName();
-    const bool mainPage = page->parentWidget() != nullptr &&
-                          page->parentWidget()->objectName() == QLatin1String("stk_QuelvixTabs");
-    const bool unreachableMainPage =
-        mainPage && (name == QLatin1String("TestPage") || name == QLatin1String("LiveModePage") ||
-                     name == QLatin1String("page"));
-    return !unreachableMainPage && name != QLatin1String("QXLiveView");
-}
-
 bool everyPage(const QWidget*) {
     return true;
 }
@@ -486,7 +473,7 @@ TEST_P(TextsFit, InEveryForm) {
         ASSERT_FALSE(chooseProgramLanguage(*window, GetParam().index).isEmpty());
     }
     showWindow(window.get());
-    lookAt(QStringLiteral("main-window"), window.get(), reachableInMainWindow);
+    lookAt(QStringLiteral("main-window"), window.get(), windowlook::reachableInMainWindow);
     inProgramSettings([&](QWidget& settings) {
         // Only its first page is ever shown.
         savePicture(&settings, folder, QStringLiteral("settings"));
