@@ -204,27 +204,19 @@ XvfbServer::XvfbServer(Options options) {
         std::lock_guard<std::mutex> lock(registry_mutex);
         private_displays().insert(display_);
     }
-    if (options.windowManager) {
-        try {
+    try {
+        if (options.windowManager) {
             start_window_manager();
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(registry_mutex);
-            private_displays().erase(display_);
-            stop(wm_pid_);
-            stop(server_pid_);
-            throw;
         }
-    }
-    if (options.desktopBar > 0) {
-        try {
+        if (options.desktopBar > 0) {
             announce_work_area(options);
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(registry_mutex);
-            private_displays().erase(display_);
-            stop(wm_pid_);
-            stop(server_pid_);
-            throw;
         }
+    } catch (...) {
+        std::lock_guard<std::mutex> lock(registry_mutex);
+        private_displays().erase(display_);
+        stop(wm_pid_);
+        stop(server_pid_);
+        throw;
     }
 }
 

@@ -146,4 +146,24 @@ inline std::vector<std::string> cutTexts(QAbstractItemView* view) {
     return cuts;
 }
 
+// What a user sees of a header: per section its place, visibility and width (the stretched
+// last section's width follows the view), and with `withSorting` the sort indicator.
+inline std::string shownLayout(const QHeaderView* header, bool withSorting = false) {
+    std::string shown;
+    for (int section = 0; section < header->count(); ++section) {
+        shown += std::to_string(section) + "@" + std::to_string(header->visualIndex(section));
+        if (header->isSectionHidden(section)) {
+            shown += " hidden";
+        } else if (header->visualIndex(section) != header->count() - 1) {
+            shown += " " + std::to_string(header->sectionSize(section));
+        }
+        shown += "; ";
+    }
+    if (withSorting) {
+        shown += "sorted by " + std::to_string(header->sortIndicatorSection()) +
+                 (header->sortIndicatorOrder() == Qt::AscendingOrder ? " ascending" : " descending");
+    }
+    return shown;
+}
+
 }  // namespace columntexts

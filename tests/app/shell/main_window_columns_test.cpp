@@ -87,6 +87,20 @@ const TypedJoint kJoints[] = {
 
 class ColumnWindow : public MainWindowFixture {
 protected:
+    // A joint setting whose name is longer than any of kJoints, stored as the editor hands it over.
+    void addLongerJoint() {
+        QXlib::QXlib_Joint longer;
+        longer.name = "Querlenker vorne rechts";
+        longer.unit = 0;
+        longer.method = 1;
+        longer.mode = 2;
+        longer.torque = 9000;
+        longer.tolerance_fun = 1;
+        longer.tol_lower = 100;
+        longer.tol_upper = 100;
+        emit Access::jointEditor(*window).fastenerSettingCreated(longer);
+    }
+
     // The joint settings and sequences of kJoints, stored as the editors hand them over.
     void addJointsAndSequences() {
         for (const TypedJoint& typed : kJoints) {
@@ -299,16 +313,7 @@ TEST_F(ProgramLayout, FollowsNewRowsAfterARestart) {
     show();
     closeWindow();
     openWindow();
-    QXlib::QXlib_Joint longer;
-    longer.name = "Querlenker vorne rechts";
-    longer.unit = 0;
-    longer.method = 1;
-    longer.mode = 2;
-    longer.torque = 9000;
-    longer.tolerance_fun = 1;
-    longer.tol_lower = 100;
-    longer.tol_upper = 100;
-    emit Access::jointEditor(*window).fastenerSettingCreated(longer);
+    addLongerJoint();
     storeResults();
     window->on_btn_DataTab_clicked();
     ASSERT_FALSE(chooseProgramLanguage(*window, 6).isEmpty());
@@ -321,22 +326,6 @@ TEST_F(ProgramLayout, FollowsNewRowsAfterARestart) {
 }
 
 // ---- the user's layout -----------------------------------------------------------------------
-
-// What a user sees of a header: per section its place, visibility and width (the stretched
-// last section's width follows the view).
-std::string shownLayout(const QHeaderView* header) {
-    std::string shown;
-    for (int section = 0; section < header->count(); ++section) {
-        shown += std::to_string(section) + "@" + std::to_string(header->visualIndex(section));
-        if (header->isSectionHidden(section)) {
-            shown += " hidden";
-        } else if (header->visualIndex(section) != header->count() - 1) {
-            shown += " " + std::to_string(header->sectionSize(section));
-        }
-        shown += "; ";
-    }
-    return shown;
-}
 
 using UserLayout = ColumnWindow;
 
@@ -356,7 +345,7 @@ TEST_F(UserLayout, SurvivesARestartNewRowsAndALanguageSwitchExactly) {
     columntexts::horizontalHeaderOf(view("tbl_FastenerSettings"))->hideSection(3);
     std::vector<std::string> before;
     for (const char* name : views) {
-        before.push_back(shownLayout(columntexts::horizontalHeaderOf(view(name))));
+        before.push_back(columntexts::shownLayout(columntexts::horizontalHeaderOf(view(name))));
     }
 
     closeWindow();
@@ -364,22 +353,14 @@ TEST_F(UserLayout, SurvivesARestartNewRowsAndALanguageSwitchExactly) {
     // The joint settings the 846 cannot take are reported as the database tree is built anew.
     testsupport::ModalDialogResponder boxes;
     // A longer name comes, a wrench, and another language.
-    QXlib::QXlib_Joint longer;
-    longer.name = "Querlenker vorne rechts";
-    longer.unit = 0;
-    longer.method = 1;
-    longer.mode = 2;
-    longer.torque = 9000;
-    longer.tolerance_fun = 1;
-    longer.tol_lower = 100;
-    longer.tol_upper = 100;
-    emit Access::jointEditor(*window).fastenerSettingCreated(longer);
+    addLongerJoint();
     ASSERT_FALSE(chooseProgramLanguage(*window, 1).isEmpty());
     connect846();
     show();
 
     for (size_t i = 0; i < std::size(views); ++i) {
-        EXPECT_EQ(shownLayout(columntexts::horizontalHeaderOf(view(views[i]))), before[i]) << views[i];
+        EXPECT_EQ(columntexts::shownLayout(columntexts::horizontalHeaderOf(view(views[i]))), before[i])
+            << views[i];
     }
 }
 

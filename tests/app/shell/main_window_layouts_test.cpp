@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "column_texts.h"
 #include "main_window_access.h"
 #include "main_window_fixture.h"
 #include "records/QXlib_Joint.h"
@@ -285,26 +286,6 @@ TEST_F(LayoutTest, ResultsRefreshPutsTheStoredLayoutBackAndKeepsTheSorting) {
     EXPECT_EQ(results->sortIndicatorOrder(), Qt::AscendingOrder);
 }
 
-// What a user sees of a header: per section its place, visibility and width (the stretched
-// last section's width follows the view), and the sort indicator.
-std::string shownLayout(const QHeaderView* header, bool withSorting) {
-    std::string shown;
-    for (int section = 0; section < header->count(); ++section) {
-        shown += std::to_string(section) + "@" + std::to_string(header->visualIndex(section));
-        if (header->isSectionHidden(section)) {
-            shown += " hidden";
-        } else if (header->visualIndex(section) != header->count() - 1) {
-            shown += " " + std::to_string(header->sectionSize(section));
-        }
-        shown += "; ";
-    }
-    if (withSorting) {
-        shown += "sorted by " + std::to_string(header->sortIndicatorSection()) +
-                 (header->sortIndicatorOrder() == Qt::AscendingOrder ? " ascending" : " descending");
-    }
-    return shown;
-}
-
 TEST_F(LayoutTest, TheResultsHeaderKeepsItsStateThroughARefreshAndARestart) {
     storeResults(3);
     window->on_btn_DataTab_clicked();
@@ -313,22 +294,22 @@ TEST_F(LayoutTest, TheResultsHeaderKeepsItsStateThroughARefreshAndARestart) {
     results->moveSection(2, 6);
     results->hideSection(5);
     widget<QTableView>("tbl_FastenerDataView")->sortByColumn(8, Qt::DescendingOrder);
-    const std::string before = shownLayout(results, true);
+    const std::string before = columntexts::shownLayout(results, true);
     ASSERT_NE(before.find("4@3 171; 5@4 hidden; 6@5 "), std::string::npos) << before;
     ASSERT_NE(before.find("2@6 "), std::string::npos) << before;
     ASSERT_NE(before.find("sorted by 8 descending"), std::string::npos) << before;
-    const std::string columns = shownLayout(results, false);
+    const std::string columns = columntexts::shownLayout(results, false);
 
     storeResults(2);
     Access::results(*window).Refresh();
     ASSERT_EQ(widget<QTableView>("tbl_FastenerDataView")->model()->rowCount(), 5);
-    EXPECT_EQ(shownLayout(results, true), before);
+    EXPECT_EQ(columntexts::shownLayout(results, true), before);
 
     // A new window shows the columns as they were; the sorting is the new window's own, since
     // putting a layout on never changes the current sorting.
     closeWindow();
     openWindow();
-    EXPECT_EQ(shownLayout(header("tbl_FastenerDataView"), false), columns);
+    EXPECT_EQ(columntexts::shownLayout(header("tbl_FastenerDataView"), false), columns);
 }
 
 // A reset of the results proxy rebuilds its rows and sorts them once; a layout change is a sort
