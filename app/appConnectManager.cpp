@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QRect>
 #include <QScreen>
 #include <QSpacerItem>
@@ -473,7 +474,10 @@ void appConnectManager::shutdown() {
         return;
     }
     stateMachine->disconnectRequest = true;
-    if (!observerStopped) {
+    // Without an observer listening (the connection control never started) no stop report can
+    // come: there is nothing to wait for.
+    const bool observerListens = isSignalConnected(QMetaMethod::fromSignal(&appConnectManager::holdStateMachine));
+    if (!observerStopped && observerListens) {
         // The observer stops once the wrench is offline and reports it; its report is served
         // here, so a bounded local loop waits instead of sleeping.
         QEventLoop loop;

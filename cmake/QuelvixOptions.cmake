@@ -6,6 +6,31 @@ if(QUELVIX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Line tables only (-g1): enough for the sanitizers' reports and a debugger's backtrace with
+# files and lines, at a fraction of full debug information's compile and link time. The test
+# build takes it; a build for stepping through code in a debugger keeps the build type's -g.
+option(QUELVIX_LINE_TABLES_ONLY "Debug information as line tables only" OFF)
+if(QUELVIX_LINE_TABLES_ONLY)
+  foreach(config DEBUG RELWITHDEBINFO)
+    string(REGEX REPLACE "(^| )-g[0-9]?( |$)" "\\1-g1\\2" CMAKE_C_FLAGS_${config} "${CMAKE_C_FLAGS_${config}}")
+    string(REGEX REPLACE "(^| )-g[0-9]?( |$)" "\\1-g1\\2" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+  endforeach()
+endif()
+
+# mold links a test program in under a second where GNU ld takes several; the programs are the
+# same. QUELVIX_LINKER names another linker that the compiler knows (-fuse-ld=<name>), or
+# "default" for the compiler's own.
+find_program(QUELVIX_MOLD mold)
+if(QUELVIX_MOLD)
+  set(default_linker mold)
+else()
+  set(default_linker default)
+endif()
+set(QUELVIX_LINKER "${default_linker}" CACHE STRING "Linker: mold, lld, gold, bfd or default")
+if(NOT QUELVIX_LINKER STREQUAL "default")
+  add_link_options(-fuse-ld=${QUELVIX_LINKER})
+endif()
+
 # quelvix_warnings(<target>): the warning set of our own code.
 function(quelvix_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)

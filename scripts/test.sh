@@ -11,7 +11,7 @@ echo "Building the run configuration of scripts/run.sh in $RUN_BUILD_DIR"
 configure_and_build "$RUN_BUILD_DIR" "${RUN_BUILD_OPTIONS[@]}"
 
 BUILD="$QUELVIX_ROOT/build-test"
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DQUELVIX_SANITIZE=ON -DQUELVIX_WERROR=ON
+configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DQUELVIX_SANITIZE=ON -DQUELVIX_WERROR=ON -DQUELVIX_LINE_TABLES_ONLY=ON
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -26,7 +26,7 @@ tsan_status=0
 # standard error. QUELVIX_SKIP_TSAN=1 leaves this out.
 if [ "${QUELVIX_SKIP_TSAN:-0}" != 1 ]; then
   TSAN_BUILD="$QUELVIX_ROOT/build-tsan"
-  cmake -S "$QUELVIX_ROOT" -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  cmake -S "$QUELVIX_ROOT" -B "$TSAN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELVIX_LINE_TABLES_ONLY=ON \
     "-DCMAKE_CXX_FLAGS=-fsanitize=thread -O1" -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread \
     -DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=thread
   cmake --build "$TSAN_BUILD" --parallel "$(nproc)" --target wrenchlink_tests qxlib_statemachine_test
@@ -45,7 +45,9 @@ fi
 cd "$BUILD"
 set +e
 # The PostgreSQL suites talk to a throw-away cluster that lives as long as this ctest run.
-"$QUELVIX_ROOT/scripts/with-postgres.sh" ctest --output-on-failure --no-tests=error -j "$(nproc)" "$@"
+# Twice as many slots as processors: a test that keeps a processor busy takes two, one that mostly
+# waits for a simulated wrench takes one (tests/CMakeLists.txt).
+"$QUELVIX_ROOT/scripts/with-postgres.sh" ctest --output-on-failure --no-tests=error -j "$((2 * $(nproc)))" "$@"
 status=$?
 set -e
 # The suite's own summary stays the last thing printed.

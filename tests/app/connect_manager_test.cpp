@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QStringListModel>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <atomic>
@@ -582,6 +583,18 @@ TEST_F(Panel, ClosingWithNoWrenchOnlineWaitsOnlyForTheStopReport) {
     panel->shutdown();
     EXPECT_EQ(resumes, 0);
     controller.reset();
+}
+
+TEST_F(Panel, ClosingWithoutConnectionControlWaitsForNothing) {
+    // No observer was ever started, so no stop report can come: closing serves no events while
+    // it would wait for one.
+    bool servedWhileClosing = false;
+    QTimer::singleShot(0, &host, [&] { servedWhileClosing = true; });
+    panel->shutdown();
+    EXPECT_FALSE(servedWhileClosing);
+    EXPECT_EQ(resumes, 0);
+    auto content = host.machine.LockContent();
+    EXPECT_FALSE(host.machine.isManagedMode());
 }
 
 }  // namespace

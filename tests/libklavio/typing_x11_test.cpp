@@ -111,6 +111,10 @@ TEST(Typing, LongTemplateArrivesCompleteAndInOrder) {
 TEST(Typing, SendTextToWindowUsesTheShiftLevel) {
     KeyRecorder target(titled("Ergebnisse"));
     ASSERT_TRUE(klaviotest::onPrivateDisplay());
+    // Listed first, as the dialog does: the server hands a window id of an earlier case's client
+    // to a later client, and a listing that still names the earlier owner refuses the window.
+    VirtualKeyboard::ProcessInfoList list;
+    WinHelpers::enumerateWindows(list);
     testsupport::CapturedStream out(1);
     WinHelpers::sendTextToWindow("Ab!", target.window());
     EXPECT_EQ(out.text(), "Input sent\n");

@@ -17,6 +17,7 @@
 #include "support/form_harness.h"
 #include "support/form_warning_guard.h"
 #include "support/main_window_objects.h"
+#include "main_window_form_calls.h"
 #include "support/qt_print.h"
 #include "ui_MainWindow.h"
 
@@ -28,7 +29,7 @@ protected:
         // the program sets before it builds its window.
         QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
         initQuelvixResources();
-        ui.setupUi(&window);
+        setupMainWindowForm(ui, &window);
     }
 
     template <typename T = QObject>

@@ -135,14 +135,14 @@ TEST(MainWindowFormName, NamelessWindowIsNamedMainWindowANamedOneKeepsItsName) {
     {
         testsupport::FormHarness nameless;
         Ui_MainWindow ui;
-        ui.setupUi(&nameless);
+        setupMainWindowForm(ui, &nameless);
         EXPECT_EQ(nameless.objectName(), QStringLiteral("MainWindow"));
     }
     {
         testsupport::FormHarness named;
         named.setObjectName(QStringLiteral("QuelvixMain"));
         Ui_MainWindow ui;
-        ui.setupUi(&named);
+        setupMainWindowForm(ui, &named);
         EXPECT_EQ(named.objectName(), QStringLiteral("QuelvixMain"));
     }
 }
@@ -679,7 +679,7 @@ QStringList expectedLookups() {
 TEST_F(MainWindowFormTest, RetranslateLooksUpEveryTextInTheWindowContext) {
     testsupport::RecordingTranslator translator;
     translator.clear();
-    ui.retranslateUi(&window);
+    retranslateMainWindowForm(ui, &window);
     QStringList looked;
     for (const auto& lookup : translator.lookups()) {
         // A shortcut text is parsed by QKeySequence, which looks up its modifier names itself.
@@ -718,7 +718,7 @@ TEST_F(MainWindowFormTest, RetranslateBlanksValuesAndKeepsIndexesAndEnabledState
     // A language switch: every lookup answers with a translation.
     testsupport::RecordingTranslator translator;
     translator.setPrefix(QStringLiteral("EN "));
-    ui.retranslateUi(&window);
+    retranslateMainWindowForm(ui, &window);
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("EN Quelvix 4.0"));
     EXPECT_TRUE(ui.lbl_ProgramTitle->text().isEmpty());

@@ -102,7 +102,7 @@ TEST_F(ProgramsAndDataPagesTest, RetranslationSetsTheDeleteToolTipEmptyAndFollow
 
     testsupport::RecordingTranslator translator;
     translator.setPrefix(QStringLiteral("EN "));
-    ui.retranslateUi(&window);
+    retranslateMainWindowForm(ui, &window);
 
     EXPECT_TRUE(ui.tbtn_DeleteFastenerSetting->toolTip().isEmpty());
     EXPECT_EQ(ui.tbtn_DeleteSequence->toolTip(), QStringLiteral("Ablaufplan löschen"));

@@ -312,7 +312,7 @@ TEST_F(Wrench356And846PagesTest, RetranslateKeepsItemsDataAndIndexes) {
     window.reset();
 
     for (int round = 0; round < 2; ++round) {
-        ui.retranslateUi(&window);
+        retranslateMainWindowForm(ui, &window);
         const struct {
             QComboBox* combo;
             int count;

@@ -429,7 +429,7 @@ TEST_F(Wrench847PagesTest, RetranslateKeepsWhatTheMainWindowPutIn) {
     ui.lne_IdentNumber->setText(QStringLiteral("WR-0815"));
     window.reset();
 
-    ui.retranslateUi(&window);
+    retranslateMainWindowForm(ui, &window);
 
     EXPECT_EQ(ui.lbl_SnugPointUnit->text(), QStringLiteral("N·m"));
     EXPECT_EQ(ui.lbl_DirectTorqueSettingsUnit->text(), QStringLiteral("N·m"));
@@ -459,7 +459,7 @@ TEST_F(Wrench847PagesTest, TranslatedMaskItemAndShortcut) {
     translator.setTranslation(context, QStringLiteral("Andere"), QStringLiteral("Other"));
     translator.setTranslation(context, QStringLiteral("0000"), QStringLiteral("00"));
     translator.setTranslation(context, QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+Shift+F"));
-    ui.retranslateUi(&window);
+    retranslateMainWindowForm(ui, &window);
 
     EXPECT_EQ(ui.cmb_Extension->currentIndex(), 3);
     EXPECT_EQ(ui.cmb_Extension->itemText(3), QStringLiteral("Other"));

@@ -314,7 +314,7 @@ TEST_F(Wrench874PagesTest, RetranslateKeepsWhatTheMainWindowPutIn) {
     const double torque = ui.dspn_TargetTorque874->value();
     window.reset();
 
-    ui.retranslateUi(&window);
+    retranslateMainWindowForm(ui, &window);
 
     for (QLabel* unit : {ui.lbl_SnugPointUnit874, ui.lbl_DirectTorqueSettingsUnit874}) {
         EXPECT_EQ(unit->text(), QStringLiteral("N·m")) << unit->objectName();

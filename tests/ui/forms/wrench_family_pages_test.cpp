@@ -65,7 +65,7 @@ TEST_P(FamilyPageTest, RetranslateRestoresTextsAndKeepsEverythingElse) {
     const pages::PageState before = pages::captureState(page());
     window.reset();
     for (int round = 0; round < 2; ++round) {
-        ui.retranslateUi(&window);
+        retranslateMainWindowForm(ui, &window);
         pages::expectTextsRestored(page(), *GetParam());
         EXPECT_EQ(pages::captureState(page()).lines, before.lines);
     }
