@@ -141,6 +141,9 @@ std::optional<Behind> behindText(QPainter* painter, const QRect& rect) {
                   relativeLuminance(QColor(level(9), level(9), level(9)))};
 }
 
+// The contrast a selected item's text keeps against its selection.
+constexpr double kSelectedTextContrast = 3.0;
+
 QColor mixed(const QColor& from, const QColor& to, double share) {
     const auto channel = [share](double a, double b) { return a + (b - a) * share; };
     return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
@@ -187,6 +190,11 @@ QColor ApplicationStyle::readableDisabledColour(const QColor& disabled, const QC
                                                 const QColor& background) {
     const double luminance = relativeLuminance(background);
     return readableAgainst(disabled, enabled, Behind{luminance, luminance});
+}
+
+bool ApplicationStyle::selectionReadable(const QPalette& palette) {
+    return contrastRatio(relativeLuminance(palette.color(QPalette::HighlightedText)),
+                         relativeLuminance(palette.color(QPalette::Highlight))) >= kSelectedTextContrast;
 }
 
 QPalette ApplicationStyle::withPlainBrushes(const QPalette& palette, const QPalette& plain) {
@@ -240,6 +248,19 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 
 void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr && (item->state & State_Selected) &&
+        !selectionReadable(item->palette)) {
+        const QPalette plain = widget != nullptr ? QApplication::palette(widget) : QApplication::palette();
+        drawPlain(option, widget, [&](const QStyleOption* plainOption) {
+            QStyleOptionMenuItem readable(*qstyleoption_cast<const QStyleOptionMenuItem*>(plainOption));
+            for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+                readable.palette.setBrush(role, plain.brush(readable.palette.currentColorGroup(), role));
+            }
+            QProxyStyle::drawControl(element, &readable, painter, widget);
+        });
+        return;
+    }
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
     if (element == CE_HeaderLabel && header != nullptr && painter != nullptr) {
         QStyleOptionHeader fitted(*header);

@@ -25,6 +25,12 @@
 // not reach the contrast against the pixels already drawn where the text goes, the text is drawn
 // in the colour between that grey and the enabled text colour that just reaches it. Enabled texts
 // and disabled texts that are readable as they are keep their colours.
+//
+// The item under the pointer of an open drop-down list (the current item when the list opens) is
+// drawn in the selection colours. A combo box's style sheet that gives it a background colour
+// gives that colour to the selection of its list as well, under the white selected text: the item
+// vanishes. Where the selected text does not stand out from its selection by 3:1, the item is
+// drawn in the selection colours of the application palette, as every other list draws it.
 
 #include <QHash>
 #include <QPalette>
@@ -61,6 +67,8 @@ public:
                                          const QColor& background);
 
 private:
+    // Whether the palette's selected text stands out from its selection.
+    static bool selectionReadable(const QPalette& palette);
     // The header text as the section shows it: each line elided at its end to the section's
     // room, at the font the label is drawn with.
     QString headerLabelText(const QStyleOptionHeader& header, const QFont& font) const;
