@@ -91,24 +91,33 @@ struct Behind {
     double light;
 };
 
-std::optional<Behind> behindText(QPainter* painter, const QRect& rect) {
+std::optional<Behind> behindText(QPainter* painter, const QRect& rect, qint64& sampled) {
     QPaintEngine* engine = painter->paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr) {
         return std::nullopt;
     }
     QPaintDevice* device = engine->paintDevice();
-    const QRect deviceRect = painter->deviceTransform().mapRect(QRectF(rect)).toAlignedRect();
-    QImage area;
-    if (device->devType() == QInternal::Image) {
-        const auto* image = static_cast<const QImage*>(device);
-        area = image->copy(deviceRect.intersected(image->rect()));
-    } else if (device->devType() == QInternal::Pixmap) {
-        const auto* pixmap = static_cast<const QPixmap*>(device);
-        area = pixmap->copy(deviceRect.intersected(pixmap->rect())).toImage();
+    const QImage* image = device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    const QPixmap* pixmap =
+        device->devType() == QInternal::Pixmap ? static_cast<const QPixmap*>(device) : nullptr;
+    if (image == nullptr && pixmap == nullptr) {
+        return std::nullopt;
     }
+    // Only the part of the text's room inside the picture is read. A room wholly outside it (a
+    // group title scrolled above the window's top) reads nothing: a copy of an empty rectangle
+    // would be a copy of the whole picture.
+    const QRect inside = painter->deviceTransform()
+                             .mapRect(QRectF(rect))
+                             .toAlignedRect()
+                             .intersected(image != nullptr ? image->rect() : pixmap->rect());
+    if (inside.isEmpty()) {
+        return std::nullopt;
+    }
+    QImage area = image != nullptr ? image->copy(inside) : pixmap->copy(inside).toImage();
     if (area.isNull()) {
         return std::nullopt;
     }
+    sampled += static_cast<qint64>(area.width()) * area.height();
     area = area.convertToFormat(QImage::Format_ARGB32);
     // A luminance per grey level is enough for the choice; counted per level of 256. Pixels not
     // yet covered (a transparent picture that is put on something else later) show nothing of
@@ -333,7 +342,7 @@ void ApplicationStyle::drawItemText(QPainter* painter, const QRect& rect, int fl
         drawWith(palette);
         return;
     }
-    const std::optional<Behind> behind = behindText(painter, rect);
+    const std::optional<Behind> behind = behindText(painter, rect, sampledPixels_);
     if (!behind) {
         drawWith(palette);
         return;

@@ -66,6 +66,9 @@ public:
     static QColor readableDisabledColour(const QColor& disabled, const QColor& enabled,
                                          const QColor& background);
 
+    // The pixels read so far from the pictures behind disabled texts, to choose their colours.
+    qint64 sampledPixels() const { return sampledPixels_; }
+
 private:
     // Whether the palette's selected text stands out from its selection.
     static bool selectionReadable(const QPalette& palette);
@@ -83,4 +86,5 @@ private:
     void drawPlain(const QStyleOption* option, const QWidget* widget, const Draw& draw) const;
 
     mutable QHash<QPair<qint64, qint64>, QPalette> plainPalettes_;
+    mutable qint64 sampledPixels_ = 0;
 };
