@@ -91,24 +91,33 @@ struct Behind {
     double light;
 };
 
-std::optional<Behind> behindText(QPainter* painter, const QRect& rect) {
+std::optional<Behind> behindText(QPainter* painter, const QRect& rect, qint64& sampled) {
     QPaintEngine* engine = painter->paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr) {
         return std::nullopt;
     }
     QPaintDevice* device = engine->paintDevice();
-    const QRect deviceRect = painter->deviceTransform().mapRect(QRectF(rect)).toAlignedRect();
-    QImage area;
-    if (device->devType() == QInternal::Image) {
-        const auto* image = static_cast<const QImage*>(device);
-        area = image->copy(deviceRect.intersected(image->rect()));
-    } else if (device->devType() == QInternal::Pixmap) {
-        const auto* pixmap = static_cast<const QPixmap*>(device);
-        area = pixmap->copy(deviceRect.intersected(pixmap->rect())).toImage();
+    const QImage* image = device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
+    const QPixmap* pixmap =
+        device->devType() == QInternal::Pixmap ? static_cast<const QPixmap*>(device) : nullptr;
+    if (image == nullptr && pixmap == nullptr) {
+        return std::nullopt;
     }
+    // Only the part of the text's room inside the picture is read. A room wholly outside it (a
+    // group title scrolled above the window's top) reads nothing: a copy of an empty rectangle
+    // would be a copy of the whole picture.
+    const QRect inside = painter->deviceTransform()
+                             .mapRect(QRectF(rect))
+                             .toAlignedRect()
+                             .intersected(image != nullptr ? image->rect() : pixmap->rect());
+    if (inside.isEmpty()) {
+        return std::nullopt;
+    }
+    QImage area = image != nullptr ? image->copy(inside) : pixmap->copy(inside).toImage();
     if (area.isNull()) {
         return std::nullopt;
     }
+    sampled += static_cast<qint64>(area.width()) * area.height();
     area = area.convertToFormat(QImage::Format_ARGB32);
     // A luminance per grey level is enough for the choice; counted per level of 256. Pixels not
     // yet covered (a transparent picture that is put on something else later) show nothing of
@@ -140,6 +149,9 @@ std::optional<Behind> behindText(QPainter* painter, const QRect& rect) {
     return Behind{relativeLuminance(QColor(level(1), level(1), level(1))),
                   relativeLuminance(QColor(level(9), level(9), level(9)))};
 }
+
+// The contrast a selected item's text keeps against its selection.
+constexpr double kSelectedTextContrast = 3.0;
 
 QColor mixed(const QColor& from, const QColor& to, double share) {
     const auto channel = [share](double a, double b) { return a + (b - a) * share; };
@@ -187,6 +199,11 @@ QColor ApplicationStyle::readableDisabledColour(const QColor& disabled, const QC
                                                 const QColor& background) {
     const double luminance = relativeLuminance(background);
     return readableAgainst(disabled, enabled, Behind{luminance, luminance});
+}
+
+bool ApplicationStyle::selectionReadable(const QPalette& palette) {
+    return contrastRatio(relativeLuminance(palette.color(QPalette::HighlightedText)),
+                         relativeLuminance(palette.color(QPalette::Highlight))) >= kSelectedTextContrast;
 }
 
 QPalette ApplicationStyle::withPlainBrushes(const QPalette& palette, const QPalette& plain) {
@@ -240,6 +257,19 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 
 void ApplicationStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item != nullptr && (item->state & State_Selected) &&
+        !selectionReadable(item->palette)) {
+        const QPalette plain = widget != nullptr ? QApplication::palette(widget) : QApplication::palette();
+        drawPlain(option, widget, [&](const QStyleOption* plainOption) {
+            QStyleOptionMenuItem readable(*qstyleoption_cast<const QStyleOptionMenuItem*>(plainOption));
+            for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+                readable.palette.setBrush(role, plain.brush(readable.palette.currentColorGroup(), role));
+            }
+            QProxyStyle::drawControl(element, &readable, painter, widget);
+        });
+        return;
+    }
     const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
     if (element == CE_HeaderLabel && header != nullptr && painter != nullptr) {
         QStyleOptionHeader fitted(*header);
@@ -312,7 +342,7 @@ void ApplicationStyle::drawItemText(QPainter* painter, const QRect& rect, int fl
         drawWith(palette);
         return;
     }
-    const std::optional<Behind> behind = behindText(painter, rect);
+    const std::optional<Behind> behind = behindText(painter, rect, sampledPixels_);
     if (!behind) {
         drawWith(palette);
         return;

@@ -25,6 +25,12 @@
 // not reach the contrast against the pixels already drawn where the text goes, the text is drawn
 // in the colour between that grey and the enabled text colour that just reaches it. Enabled texts
 // and disabled texts that are readable as they are keep their colours.
+//
+// The item under the pointer of an open drop-down list (the current item when the list opens) is
+// drawn in the selection colours. A combo box's style sheet that gives it a background colour
+// gives that colour to the selection of its list as well, under the white selected text: the item
+// vanishes. Where the selected text does not stand out from its selection by 3:1, the item is
+// drawn in the selection colours of the application palette, as every other list draws it.
 
 #include <QHash>
 #include <QPalette>
@@ -60,7 +66,12 @@ public:
     static QColor readableDisabledColour(const QColor& disabled, const QColor& enabled,
                                          const QColor& background);
 
+    // The pixels read so far from the pictures behind disabled texts, to choose their colours.
+    qint64 sampledPixels() const { return sampledPixels_; }
+
 private:
+    // Whether the palette's selected text stands out from its selection.
+    static bool selectionReadable(const QPalette& palette);
     // The header text as the section shows it: each line elided at its end to the section's
     // room, at the font the label is drawn with.
     QString headerLabelText(const QStyleOptionHeader& header, const QFont& font) const;
@@ -75,4 +86,5 @@ private:
     void drawPlain(const QStyleOption* option, const QWidget* widget, const Draw& draw) const;
 
     mutable QHash<QPair<qint64, qint64>, QPalette> plainPalettes_;
+    mutable qint64 sampledPixels_ = 0;
 };

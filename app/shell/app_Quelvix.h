@@ -778,6 +778,15 @@ private:
     // Stores one fitted layout as the current one, as the program's own, and as the default
     // when the default is the program's too.
     void storeFittedLayout(int layout);
+    // After a fit: the layout's header state becomes the program's, stored when it changed.
+    void keepFittedLayout(int layout);
+    // A tree whose user opened or closed a branch (a start tree, the sequences tree): its columns
+    // fit the rows now shown, while its layout is the program's.
+    void fitOpenedRows(int layout);
+    // The sequence editor's steps changed: once the editor is done changing them, the step
+    // table's columns fit them, while its layout is the program's.
+    void requestStepColumnsFit();
+    void fitStepColumns();
     // Called before a layout is stored: a layout the user changed since the program fitted it
     // is the user's from then on.
     void noteUserLayoutChange(int layout);
@@ -880,6 +889,10 @@ private:
     // The results' row count and column texts when the program last fitted their columns.
     int resultsFittedRows = -1;
     QStringList resultsFittedHeaders;
+    // True while the program opens the start trees' branch rows: the fit follows anyway.
+    bool programOpensRows = false;
+    // A fit of the sequence editor's step columns waits for the event loop.
+    bool stepColumnsFitPending = false;
 
     QTranslator translator;
 

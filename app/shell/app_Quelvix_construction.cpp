@@ -13,9 +13,11 @@
 #include <QStringList>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <iostream>
+#include <utility>
 
 #include "ConnectionsController.h"
 #include "ProcessWide.h"
@@ -161,6 +163,17 @@ void app_Quelvix::connectHeaders() {
     connect(sequenceTree, &QHeaderView::sectionResized, this, &app_Quelvix::SaveSequencesInDbColumnSize);
     connect(startTabWrenchTree, &QHeaderView::sectionResized, this,
             &app_Quelvix::SaveWrenchSequencesAndFastenersColumnSize);
+
+    // Rows a user opens or closes in a tree, and the steps of the sequence editor, change what
+    // the columns show.
+    for (const auto& tree : {std::make_pair(ui->tre_SequencesAndFastenersInDB, int(kStartTabDbLayout)),
+                             std::make_pair(ui->tre_WrenchSequencesAndFasteners, int(kStartTabWrenchLayout)),
+                             std::make_pair(ui->tre_SequencesDB, int(kSequencesLayout))}) {
+        const int layout = tree.second;
+        connect(tree.first, &QTreeView::expanded, this, [this, layout] { fitOpenedRows(layout); });
+        connect(tree.first, &QTreeView::collapsed, this, [this, layout] { fitOpenedRows(layout); });
+    }
+    connect(&sequenceDialog, &dlg_SequenceCreation::stepsChanged, this, &app_Quelvix::requestStepColumnsFit);
 
     for (QAbstractItemModel* proxy : std::initializer_list<QAbstractItemModel*>{
              &fastenerDataProxy, &fastenerSettingsProxy, &startTabDbTreeProxy, &sequencesTreeProxy,

@@ -10,8 +10,10 @@
 // Until the user moves, resizes, hides or shows a column of a view, its layout is the program's:
 // its columns are fitted to their headers and contents (in the language shown) whenever these
 // change, so nothing is cut at first sight, and the program stores beside it, under a fourth key,
-// the layout it fitted. A stored layout that differs from that one is the user's and is put back
-// exactly as stored.
+// the layout it fitted. The rows shown change too when the user opens or closes a branch of a
+// tree, and when the sequence editor's steps change (it loads a sequence to edit or copy, or the
+// user adds, removes or moves steps): the columns follow them as well. A stored layout that
+// differs from the fitted one is the user's and is put back exactly as stored.
 
 #include <QAbstractItemView>
 #include <QByteArray>
@@ -19,6 +21,7 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -431,14 +434,73 @@ void app_Quelvix::fitColumnLayouts(bool withResults) {
         }
     }
     for (int layout = 0; layout < kColumnLayoutCount; ++layout) {
-        if (!fitted[layout]) {
-            continue;
+        if (fitted[layout]) {
+            keepFittedLayout(layout);
         }
-        const QByteArray state = layoutHeader(layout)->saveState();
-        if (state != fittedLayouts[layout]) {
-            fittedLayouts[layout] = state;
-            storeFittedLayout(layout);
+    }
+}
+
+void app_Quelvix::keepFittedLayout(int layout) {
+    const QByteArray state = layoutHeader(layout)->saveState();
+    if (state != fittedLayouts[layout]) {
+        fittedLayouts[layout] = state;
+        storeFittedLayout(layout);
+    }
+}
+
+void app_Quelvix::fitOpenedRows(int layout) {
+    if (programOpensRows || headerLayoutsPending || suppressChangeTracking) {
+        return;
+    }
+    noteUserLayoutChange(layout);
+    if (fittedLayouts[layout].isEmpty()) {
+        return;
+    }
+    try {
+        {
+            const FlagScope programSets(programSetsColumns);
+            QTreeView* tree = layout == kSequencesLayout    ? ui->tre_SequencesDB
+                              : layout == kStartTabDbLayout ? ui->tre_SequencesAndFastenersInDB
+                                                            : ui->tre_WrenchSequencesAndFasteners;
+            fitTreeColumns(tree);
+            if (layout == kSequencesLayout) {
+                sequenceHistoryDialog.setHeaderState(tree->header()->saveState());
+            }
         }
+        keepFittedLayout(layout);
+    } catch (const QXlib_error& error) {
+        emit qxlibErrorOccured(error);
+    }
+}
+
+void app_Quelvix::requestStepColumnsFit() {
+    // Loading a sequence adds its steps one by one, and the editor puts its kept layout back
+    // after emptying the list: one fit once it is done.
+    if (!stepColumnsFitPending) {
+        stepColumnsFitPending = true;
+        QTimer::singleShot(0, this, &app_Quelvix::fitStepColumns);
+    }
+}
+
+void app_Quelvix::fitStepColumns() {
+    stepColumnsFitPending = false;
+    if (headerLayoutsPending || suppressChangeTracking) {
+        return;
+    }
+    noteUserLayoutChange(kStepsLayout);
+    if (fittedLayouts[kStepsLayout].isEmpty()) {
+        return;
+    }
+    try {
+        {
+            const FlagScope programSets(programSetsColumns);
+            sequenceDialog.resizeStepColumnsToContents();
+            // The editor puts this layout back after each change of its steps.
+            sequenceDialog.setFastenersInSeqHeaderState(sequenceDialog.fastenersInSeqHeaderState());
+        }
+        keepFittedLayout(kStepsLayout);
+    } catch (const QXlib_error& error) {
+        emit qxlibErrorOccured(error);
     }
 }
 
@@ -455,6 +517,7 @@ void app_Quelvix::storeFittedLayout(int layout) {
 }
 
 void app_Quelvix::expandBranchRows() {
+    const FlagScope opening(programOpensRows);
     // "Ablaufpläne" and "Schraubfälle" are always the first two rows of the database tree. Their
     // captions have no cells beside them and span the row, whatever width the first column has.
     for (int row = 0; row < 2; ++row) {

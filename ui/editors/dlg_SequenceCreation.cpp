@@ -53,6 +53,8 @@ dlg_SequenceCreation::dlg_SequenceCreation(QWidget* parent)
             &dlg_SequenceCreation::fastenersInSequenceContextMenuHandler);
     connect(&fastenersInSequence, &mdl_FastenerSettingsInSequence::contentsChanged, this,
             &dlg_SequenceCreation::reloadTableHeader);
+    connect(&fastenersInSequence, &mdl_FastenerSettingsInSequence::contentsChanged, this,
+            &dlg_SequenceCreation::stepsChanged);
     connect(this, &dlg_SequenceCreation::aboutToClose, &eventLoop, &QEventLoop::quit);
 }
 
@@ -147,6 +149,10 @@ void dlg_SequenceCreation::setFastenerSettingsHeaderState(const QByteArray& stat
 
 void dlg_SequenceCreation::resizeColumnsToContents() {
     ui->tbl_FastenerSettings->resizeColumnsToContents();
+    ui->tbl_FastenersInSeq->resizeColumnsToContents();
+}
+
+void dlg_SequenceCreation::resizeStepColumnsToContents() {
     ui->tbl_FastenersInSeq->resizeColumnsToContents();
 }
 

@@ -52,6 +52,8 @@ public:
     void setFastenersInSeqHeaderState(const QByteArray& state);
     void setFastenerSettingsHeaderState(const QByteArray& state);
     void resizeColumnsToContents();
+    // Fits the columns of the step table alone to its header and rows.
+    void resizeStepColumnsToContents();
     QByteArray fastenersInSeqHeaderState() const;
     // The header of the step table, whose layout the main window keeps.
     QHeaderView* fastenersInSeqHeader() const;
@@ -65,6 +67,9 @@ signals:
     void sequenceEdited(QXlib::QXlib_Seq& Sequence);
     void aboutToClose();
     void qxlibErrorOccured(QXlib_error err);
+    // The steps changed (added, removed, moved, emptied), after the editor put the step header
+    // state back on the table.
+    void stepsChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,10 +1,12 @@
 // The columns of the window's views at first sight, on the real window (offscreen, with the
 // look the program gives itself at its start) and a real SQLite file: with no layout the user
 // made, every header and every cell of the rows below shows whole, in each language, after a
-// language switch, after a restart and on a database that holds rows but no layout; a layout the
-// user made is kept exactly; a header text too wide for its column ends in "…" rather than being
-// cut at both ends; the results keep their sorting through a language switch; and the decimal
-// numbers of the wrench pages and the joint editor are written as the language writes them.
+// language switch, after a restart and on a database that holds rows but no layout, also in the
+// rows of the sequences the user opens in the trees and in the sequence editor's tables while it
+// edits or copies a sequence; a layout the user made is kept exactly, also when sequences open; a
+// header text too wide for its column ends in "…" rather than being cut at both ends; the results
+// keep their sorting through a language switch; and the decimal numbers of the wrench pages and
+// the joint editor are written as the language writes them.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
@@ -28,6 +31,7 @@
 #include "ApplicationLook.h"
 #include "ApplicationStyle.h"
 #include "column_texts.h"
+#include "editor_script.h"
 #include "main_window_access.h"
 #include "main_window_fixture.h"
 #include "records/QXlib_Joint.h"
@@ -67,7 +71,8 @@ void PrintTo(const Language& language, std::ostream* out) {
 
 const Language kLanguages[] = {{"de", 0}, {"en", 1}, {"fr", 2}, {"es", 3}, {"it", 4}, {"pl", 5}, {"nl", 6}};
 
-// Joint settings as users name and set them: torque, torque with angle, angle only, a window.
+// Joint settings as users name and set them: torque, torque with angle, angle only, a window;
+// with the author and the remark the user typed into the joint editor.
 struct TypedJoint {
     const char* name;
     int unit;
@@ -77,13 +82,20 @@ struct TypedJoint {
     int toleranceFunction;
     int lower;  // tenths
     int upper;
+    const char* author;
+    const char* remark;
 };
 const TypedJoint kJoints[] = {
-    {"Radmutter M14x1,5", 0, 1, 12000, 0, 1, 80, 120},
-    {"Zylinderkopf Stufe 3", 0, 3, 4550, 900, 2, 25, 25},
-    {"Wheel nut front", 2, 1, 8850, 0, 2, 50, 50},
-    {"Achsschenkel hinten", 0, 1, 25000, 0, 3, 150, 150},
+    {"Radmutter M14x1,5", 0, 1, 12000, 0, 1, 80, 120, "M. Schneider", "Werknorm 4711"},
+    {"Zylinderkopf Stufe 3", 0, 3, 4550, 900, 2, 25, 25, "M. Schneider", "nach Reparatur"},
+    {"Wheel nut front", 2, 1, 8850, 0, 2, 50, 50, "J. Miller", "read from wrench"},
+    {"Achsschenkel hinten", 0, 1, 25000, 0, 3, 150, 150, "K. Wójcik", ""},
 };
+
+// The sequence with the most steps, which the user opens, edits and copies.
+const char kLongestSequence[] = "Motorblock komplett";
+
+using editorscript::EditorScript;
 
 class ColumnWindow : public MainWindowFixture {
 protected:
@@ -117,12 +129,14 @@ protected:
             joint.tolerance_fun_angle = typed.method == 1 ? 0 : 2;
             joint.tol_lower_angle = 50;
             joint.tol_upper_angle = 50;
+            joint.get_StoreAdapter().created_by = typed.author;
+            joint.get_StoreAdapter().created_hint = typed.remark;
             emit Access::jointEditor(*window).fastenerSettingCreated(joint);
             jointIds.push_back(joint.get_StoreAdapter().id);
         }
         for (const auto& typed :
              {std::make_pair("Vorderachse links", std::vector<int32_t>{jointIds[0], jointIds[1]}),
-              std::make_pair("Motorblock komplett",
+              std::make_pair(kLongestSequence,
                              std::vector<int32_t>{jointIds[1], jointIds[2], jointIds[3]})}) {
             QXlib::QXlib_Seq sequence;
             sequence.seq_name = typed.first;
@@ -219,28 +233,89 @@ protected:
         return found;
     }
 
-    // Every cut text of the window's views and the sequence editor's tables.
+    // Every sequence of both start trees and of the sequences tree opened, as a user opens them
+    // to see their steps.
+    void openSequences() {
+        for (const char* name :
+             {"tre_SequencesAndFastenersInDB", "tre_WrenchSequencesAndFasteners", "tre_SequencesDB"}) {
+            auto* tree = qobject_cast<QTreeView*>(view(name));
+            // In the start trees the sequences stand under the first branch row, "Ablaufpläne".
+            const QModelIndex sequences =
+                name == std::string("tre_SequencesDB") ? QModelIndex() : tree->model()->index(0, 0);
+            ASSERT_GT(tree->model()->rowCount(sequences), 0) << name;
+            for (int row = 0; row < tree->model()->rowCount(sequences); ++row) {
+                tree->expand(tree->model()->index(row, 0, sequences));
+            }
+        }
+        settle();
+    }
+
+    // The row of the sequences tree that shows the sequence of that name.
+    QModelIndex sequenceRow(const char* name) {
+        const QAbstractItemModel* model = view("tre_SequencesDB")->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (model->index(row, column).data().toString() == QString::fromUtf8(name)) {
+                    return model->index(row, 0);
+                }
+            }
+        }
+        return {};
+    }
+
+    QAbstractItemView* stepTable() {
+        return childOf<QAbstractItemView>(Access::sequenceEditor(*window), "tbl_FastenersInSeq");
+    }
+
+    // The cut texts of the sequence editor's two tables, under `when`.
+    static std::vector<std::string> editorCuts(dlg_SequenceCreation& editor, const std::string& when) {
+        settle();
+        std::vector<std::string> cuts;
+        for (const char* name : {"tbl_FastenerSettings", "tbl_FastenersInSeq"}) {
+            QAbstractItemView* table = childOf<QAbstractItemView>(editor, name);
+            for (std::string& cut : columntexts::cutTexts(table)) {
+                cuts.push_back("sequence editor " + when + cut);
+            }
+        }
+        return cuts;
+    }
+
+    // Every cut text of the window's views and the sequence editor's tables: empty, and while it
+    // edits and while it copies the sequence with the most steps.
     std::vector<std::string> cutTexts() {
         std::vector<std::string> cuts;
-        const auto add = [&cuts](QAbstractItemView* view) {
-            for (std::string& cut : columntexts::cutTexts(view)) {
+        const auto add = [&cuts](std::vector<std::string> more) {
+            for (std::string& cut : more) {
                 cuts.push_back(std::move(cut));
             }
         };
         for (const char* name : {"tre_SequencesAndFastenersInDB", "tre_WrenchSequencesAndFasteners",
                                  "tbl_FastenerDataView", "tbl_FastenerSettings", "tre_SequencesDB"}) {
-            add(view(name));
+            add(columntexts::cutTexts(view(name)));
         }
         dlg_SequenceCreation& editor = Access::sequenceEditor(*window);
         editor.show();
-        settle();
-        for (const char* name : {"tbl_FastenerSettings", "tbl_FastenersInSeq"}) {
-            QAbstractItemView* table = childOf<QAbstractItemView>(editor, name);
-            for (std::string& cut : columntexts::cutTexts(table)) {
-                cuts.push_back("sequence editor " + cut);
-            }
-        }
+        add(editorCuts(editor, ""));
         editor.hide();
+
+        const QModelIndex longest = sequenceRow(kLongestSequence);
+        EXPECT_TRUE(longest.isValid());
+        if (!longest.isValid()) {
+            return cuts;
+        }
+        for (const auto& run : {std::make_pair("edit ", &app_Quelvix::on_tbtn_EditSequence_clicked),
+                                std::make_pair("copy ", &app_Quelvix::on_tbtn_CopySequence_clicked)}) {
+            view("tre_SequencesDB")
+                ->selectionModel()
+                ->select(longest, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            EditorScript script(editor, {[&] {
+                                    EXPECT_EQ(stepTable()->model()->rowCount(), 3);
+                                    add(editorCuts(editor, run.first));
+                                    QTest::mouseClick(childOf<QPushButton>(editor, "btn_Reject"),
+                                                      Qt::LeftButton);
+                                }});
+            (window.get()->*run.second)();
+        }
         return cuts;
     }
 
@@ -256,6 +331,7 @@ protected:
             EXPECT_TRUE(wrenchTree->isExpanded(index)) << branch;
             EXPECT_GT(wrenchTree->model()->rowCount(index), 0) << branch;
         }
+        openSequences();
         const std::vector<std::string> cuts = cutTexts();
         for (const std::string& cut : cuts) {
             ADD_FAILURE() << cut;
@@ -347,6 +423,9 @@ TEST_F(UserLayout, SurvivesARestartNewRowsAndALanguageSwitchExactly) {
     for (const char* name : views) {
         before.push_back(columntexts::shownLayout(columntexts::horizontalHeaderOf(view(name))));
     }
+    // And the name column of the sequence editor's steps.
+    columntexts::horizontalHeaderOf(stepTable())->resizeSection(1, 25);
+    const std::string stepsBefore = columntexts::shownLayout(columntexts::horizontalHeaderOf(stepTable()));
 
     closeWindow();
     openWindow();
@@ -357,11 +436,30 @@ TEST_F(UserLayout, SurvivesARestartNewRowsAndALanguageSwitchExactly) {
     ASSERT_FALSE(chooseProgramLanguage(*window, 1).isEmpty());
     connect846();
     show();
+    // The user opens the sequences in both start trees, and edits one.
+    openSequences();
+    std::string stepsShown;
+    {
+        view("tre_SequencesDB")
+            ->selectionModel()
+            ->select(sequenceRow(kLongestSequence),
+                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        dlg_SequenceCreation& editor = Access::sequenceEditor(*window);
+        EditorScript script(editor, {[&] {
+                                settle();
+                                EXPECT_EQ(stepTable()->model()->rowCount(), 3);
+                                stepsShown =
+                                    columntexts::shownLayout(columntexts::horizontalHeaderOf(stepTable()));
+                                QTest::mouseClick(childOf<QPushButton>(editor, "btn_Reject"), Qt::LeftButton);
+                            }});
+        window->on_tbtn_EditSequence_clicked();
+    }
 
     for (size_t i = 0; i < std::size(views); ++i) {
         EXPECT_EQ(columntexts::shownLayout(columntexts::horizontalHeaderOf(view(views[i]))), before[i])
             << views[i];
     }
+    EXPECT_EQ(stepsShown, stepsBefore);
 }
 
 // ---- header texts ----------------------------------------------------------------------------

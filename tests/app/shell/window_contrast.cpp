@@ -301,4 +301,25 @@ std::vector<ContrastProblem> contrastProblems(QWidget* window, const QImage& pic
     return problems;
 }
 
+OpenList openList(QComboBox* combo) {
+    combo->showPopup();
+    windowlook::settle();
+    QAbstractItemView* list = combo->view();
+    QWidget* popup = list->window();
+    OpenList open{windowlook::picture(popup), 1.0};
+    const QModelIndex current =
+        combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    // The item's room in sight, less the line some styles draw around a selection.
+    constexpr int kSelectionLine = 2;
+    const QRect item = list->visualRect(current).intersected(list->viewport()->rect());
+    const QRect shown(list->viewport()->mapTo(popup, item.topLeft()), item.size());
+    if (popup->isVisible() && !shown.isEmpty()) {
+        open.currentItemContrast = textContrast(
+            open.picture, shown.adjusted(kSelectionLine, kSelectionLine, -kSelectionLine, -kSelectionLine));
+    }
+    combo->hidePopup();
+    windowlook::settle();
+    return open;
+}
+
 }  // namespace windowcontrast

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace windowcontrast {
@@ -40,5 +41,14 @@ struct ContrastProblem {
 // the header and cell texts of item views (the rows in sight). Those below kReadable, once per
 // widget and text.
 std::vector<ContrastProblem> contrastProblems(QWidget* window, const QImage& picture);
+
+// The combo box's list opened as a user opens it, and closed again: its picture, and the
+// contrast of its current item's text (the item the list marks when it opens) against the
+// selection behind it, measured in that picture.
+struct OpenList {
+    QImage picture;
+    double currentItemContrast;
+};
+OpenList openList(QComboBox* combo);
 
 }  // namespace windowcontrast

@@ -16,13 +16,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "ApplicationLook.h"
+#include "ApplicationStyle.h"
 #include "QuelvixResources.h"
 #include "app/shell/connected_window_fixture.h"
 #include "app/shell/main_window_access.h"
@@ -302,6 +306,80 @@ TEST(DisabledTextOnATransparentPicture, KeepsThePalettesColour) {
     EXPECT_NEAR(qRed(glyph), expected.red(), kRounding);
     EXPECT_NEAR(qGreen(glyph), expected.green(), kRounding);
     EXPECT_NEAR(qBlue(glyph), expected.blue(), kRounding);
+}
+
+// ---- what a disabled text is drawn against ----
+
+// The picture behind a disabled text is read where the text goes, and only there: a text whose
+// room lies partly outside the picture reads the part inside, one wholly outside (a group title
+// scrolled above the window's top) or of no size reads nothing. The picture is white with a dark
+// band where the rooms are; the palette's light grey does not stand out from the band, so a text
+// over it is drawn in the colour the band gives.
+TEST(DisabledTextSampling, ReadsThePictureOnlyWhereTheTextGoes) {
+    ApplicationStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QRect band(0, 20, 240, 40);
+    const QColor bandColour(70, 70, 70);
+    QPalette palette = style.standardPalette();
+    palette.setCurrentColorGroup(QPalette::Disabled);
+    const QColor drawn = palette.color(QPalette::WindowText);
+    const QColor expected = ApplicationStyle::readableDisabledColour(
+        drawn, palette.color(QPalette::Active, QPalette::WindowText), bandColour);
+    ASSERT_NE(expected.rgb(), drawn.rgb()) << "the palette's grey stands out from the band by itself";
+    struct Room {
+        const char* what;
+        QRect rect;
+        bool textInside;
+    };
+    const Room rooms[] = {
+        {"inside", QRect(10, 20, 120, 40), true},
+        {"partly inside, past the right edge", QRect(160, 20, 160, 40), true},
+        {"wholly outside, right of the picture", QRect(300, 20, 120, 40), false},
+        {"wholly outside, above the top", QRect(10, -60, 120, 40), false},
+        {"of no size", QRect(10, 20, 0, 0), false},
+    };
+    for (const Room& room : rooms) {
+        SCOPED_TRACE(room.what);
+        QImage picture(240, 80, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QImage before;
+        {
+            QPainter painter(&picture);
+            painter.fillRect(band, bandColour);
+            before = picture.copy();
+            QFont font = painter.font();
+            font.setPixelSize(30);
+            font.setBold(true);
+            painter.setFont(font);
+            const qint64 sampledBefore = style.sampledPixels();
+            style.drawItemText(&painter, room.rect, Qt::AlignLeft | Qt::AlignVCenter, palette, false,
+                               QStringLiteral("Il"), QPalette::WindowText);
+            const QRect inside = room.rect.intersected(picture.rect());
+            EXPECT_EQ(style.sampledPixels() - sampledBefore,
+                      static_cast<qint64>(inside.width()) * inside.height());
+        }
+        if (!room.textInside) {
+            EXPECT_EQ(picture, before);
+            continue;
+        }
+        // The glyphs' most covered pixel: the one standing out most from the band.
+        QRgb glyph = bandColour.rgb();
+        int farthest = 0;
+        const QRect inside = room.rect.intersected(picture.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                const int distance = std::abs(qGray(pixel) - bandColour.lightness());
+                if (distance > farthest) {
+                    farthest = distance;
+                    glyph = pixel;
+                }
+            }
+        }
+        constexpr int kRounding = 3;
+        EXPECT_NEAR(qRed(glyph), expected.red(), kRounding);
+        EXPECT_NEAR(qGreen(glyph), expected.green(), kRounding);
+        EXPECT_NEAR(qBlue(glyph), expected.blue(), kRounding);
+    }
 }
 
 }  // namespace

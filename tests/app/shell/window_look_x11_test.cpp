@@ -1,10 +1,11 @@
 // The program as a user sees it on Linux: the real main window and its dialogs on a private X
 // server (xcb, no window manager, no desktop theme), with the style, palette and font the program
 // gives itself at its start. Controls show their state and text, every text fits its widget and
-// every control lies whole inside its parent's frame in each completed language, and widgets
-// whose form gives no font have the application font.
-// Each page and dialog is also written as a PNG picture into the build folder (window-look/),
-// for anyone to look at.
+// every control lies whole inside its parent's frame in each completed language, every open
+// drop-down list shows its current item, and widgets whose form gives no font have the
+// application font.
+// Each page, dialog and open list is also written as a PNG picture into the build folder
+// (window-look/), for anyone to look at.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@
 #include "support/x11_widget_application.h"
 #include "translations/completed_languages.h"
 #include "translations/language_choice.h"
+#include "window_contrast.h"
 #include "window_frame.h"
 #include "window_look.h"
 
@@ -310,6 +313,57 @@ TEST_F(DesktopColours, GiveWayToTheStylesLightOnesUnderTheForms) {
         ASSERT_TRUE(caption->styleSheet().isEmpty());
         EXPECT_GE(windowlook::contrastOnField(windowlook::picture(caption), caption->rect()), kTextContrast);
     });
+}
+
+// ---- open lists -----------------------------------------------------------------------------
+
+using OpenLists = LookWindow;
+
+// Every drop-down list of the joint editor (on each family's page) and of the main window (on each
+// page a user reaches), opened as a user opens it: the item it marks, the current one, stands out
+// from what is behind it by 3:1, as every other text. A picture of each open list goes into
+// window-look/de/lists/.
+TEST_F(OpenLists, ShowTheirCurrentItem) {
+    const QString folder = pictureFolder("de") + QStringLiteral("/lists");
+    QDir().mkpath(folder);
+    std::set<QString> looked;
+    const auto lookAtLists = [&](const QString& owner, QWidget* top) {
+        for (QComboBox* combo : top->findChildren<QComboBox*>()) {
+            const QString name = owner + QLatin1Char('-') + combo->objectName();
+            if (!combo->isVisible() || combo->currentIndex() < 0 || looked.count(name) != 0) {
+                continue;
+            }
+            looked.insert(name);
+            // Lists that the page opens only in some states are opened all the same.
+            const EnabledState enabled(combo, true);
+            const windowcontrast::OpenList open = windowcontrast::openList(combo);
+            EXPECT_TRUE(
+                open.picture.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG", 80));
+            EXPECT_GE(open.currentItemContrast, windowcontrast::kReadable)
+                << name.toStdString() << ": \"" << combo->currentText().toStdString() << "\"";
+        }
+    };
+    // Whatever a family's defaults would ask is answered.
+    testsupport::ModalDialogResponder boxes;
+    QWidget& joints = Access::jointEditor(*window);
+    showWindow(&joints);
+    auto* deviceType = joints.findChild<QComboBox*>(QStringLiteral("cmb_DeviceType"));
+    ASSERT_NE(deviceType, nullptr);
+    for (int device = 1; device < deviceType->count(); ++device) {
+        deviceType->setCurrentIndex(device);
+        windowlook::settle();
+        lookAtLists(QStringLiteral("joint-editor"), &joints);
+    }
+    deviceType->setCurrentIndex(0);
+    joints.hide();
+    windowlook::forEachPage(window.get(), windowlook::reachableInMainWindow, [&](const QString&) {
+        lookAtLists(QStringLiteral("main-window"), window.get());
+    });
+    // The lists the look was found wanting in, and one of the main window's.
+    for (const char* name : {"joint-editor-cmb_DeviceType", "joint-editor-cmb_MeasurementMode847",
+                             "joint-editor-cmb_TorqueUnit874", "main-window-cmbSearch"}) {
+        EXPECT_EQ(looked.count(QLatin1String(name)), 1u) << name;
+    }
 }
 
 // ---- fonts ----------------------------------------------------------------------------------
