@@ -194,10 +194,11 @@ bool QuelvStateMachine::stateReached() {
     queuedLocks_.clear();
     userLock_ = UserLock::None;
     lockInFlight_ = false;
-    // After a write the link identifies the wrench anew, through "no device": what it reads
-    // then still belongs to the read whose erase that was (the serial number tells whether the
-    // wrench is the same). A port gone or a bootloader is a connection of its own.
-    if (state != LSM_STATE_NO_DEVICE && state != LSM_STATE_FIRMWARE) {
+    // After a write the link identifies the wrench anew, through "no device", and an 847 below
+    // the firmware that keeps running restarts through its bootloader: what it reads then still
+    // belongs to the read whose erase that was (the serial number tells whether the wrench is
+    // the same). A port gone is a connection of its own.
+    if (state != LSM_STATE_NO_DEVICE && state != LSM_STATE_FIRMWARE && state != LSM_STATE_BOOTLOADER) {
         readContinues_ = false;
     }
     SetNextStep(kStepNone);

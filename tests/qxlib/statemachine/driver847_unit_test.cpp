@@ -391,6 +391,25 @@ TEST_F(Driver847, WritingEverythingRestartsTheWrenchAfterTheMessages) {
     EXPECT_FALSE(machine.get_Device().get_Messages().clear_request);
 }
 
+// A type 20 below firmware 2.2 is restarted after the erase that follows a stored read, and it
+// comes back through its bootloader: the pass that reads it then still belongs to the read,
+// whose count stays the count it stored.
+TEST_F(Driver847, ARestartThroughTheBootloaderKeepsTheCountOfTheRead) {
+    connect(example(), 20, 2, 1, 0);
+    family->set_restart_through_bootloader(true);
+    ASSERT_TRUE(stepUntil([&] { return readDone(3); }, 60000)) << ::testing::PrintToString(wire())
+                                                                << seen().summary();
+    EXPECT_GE(sentWith(0xB7), 1) << "the firmware was started from the bootloader";
+    ASSERT_EQ(seen().completedReads.size(), 3u);
+    // The read, the end of its write-back, the pass after the restart.
+    for (const QXlib::CompletedRead& read : seen().completedReads) {
+        EXPECT_EQ(read.storedResults, 3);
+    }
+    EXPECT_EQ(seen().completedReads[0].newRows.size(), 3u);
+    EXPECT_TRUE(seen().completedReads[2].newRows.empty());
+    EXPECT_EQ(rows("joint_data"), 3);
+}
+
 // Result polling on a direct connection needs no unlocking; a keep-alive between two polls does
 // not stop it.
 TEST_F(Driver847, PollingDeliversNewResultsAndSurvivesAKeepAlive) {
