@@ -19,13 +19,13 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -393,7 +393,7 @@ void Repeat847(benchmark::State& state) {
                 return Timing{};
             const int n = static_cast<int>(asked->size()) - 1;
             return n >= 10 && (n - 10) % 20 == 0 && (n - 10) / 20 < kLost ? Timing{Timing::Kind::Lost}
-                                                                           : Timing{};
+                                                                          : Timing{};
         });
         int stored = 0;
         const auto begin = Clock::now();
@@ -404,21 +404,24 @@ void Repeat847(benchmark::State& state) {
         for (const Arrival& a : all) {
             if (a.command == sim::Family847::kBeginWrite)
                 break;
-            if (a.command == sim::Family847::kReadMemory || (!read.empty() && a.command == sim::Family847::kInfo))
+            if (a.command == sim::Family847::kReadMemory ||
+                (!read.empty() && a.command == sim::Family847::kInfo))
                 read.push_back(a);
         }
         std::vector<double> clean, repeated, between;
         for (size_t i = 0; i + 1 < read.size(); ++i) {
             if (read[i].command != sim::Family847::kReadMemory ||
-                (i > 0 && read[i - 1].command == sim::Family847::kReadMemory && read[i - 1].address == read[i].address))
+                (i > 0 && read[i - 1].command == sim::Family847::kReadMemory &&
+                 read[i - 1].address == read[i].address))
                 continue;  // not the first send of a request
             size_t next = i + 1;
             bool again = false;
-            while (next < read.size() &&
-                   (read[next].command != sim::Family847::kReadMemory || read[next].address == read[i].address)) {
+            while (next < read.size() && (read[next].command != sim::Family847::kReadMemory ||
+                                          read[next].address == read[i].address)) {
                 again = again || read[next].command == sim::Family847::kReadMemory;
                 if (read[next].command == sim::Family847::kInfo && next + 1 < read.size())
-                    between.push_back(std::chrono::duration<double>(read[next + 1].at - read[next].at).count());
+                    between.push_back(
+                        std::chrono::duration<double>(read[next + 1].at - read[next].at).count());
                 ++next;
             }
             if (next == read.size())

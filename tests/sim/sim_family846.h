@@ -30,9 +30,9 @@ struct Scenario846 {
 class Family846 {
 public:
     static constexpr std::uint8_t kInfo = 0x01, kBeginWrite = 0x02, kFirmware = 0x03, kMemoryLength = 0x04,
-                                  kDistinguish = 0x05,
-                                  kErase = 0x0F, kPing = 0x10, kReadShort = 0x12, kSetMemory = 0x14,
-                                  kReadLong = 0x19, kSetClock = 0x21, kReadPresets = 0xB0, kSetPresets = 0xB1;
+                                  kDistinguish = 0x05, kErase = 0x0F, kPing = 0x10, kReadShort = 0x12,
+                                  kSetMemory = 0x14, kReadLong = 0x19, kSetClock = 0x21, kReadPresets = 0xB0,
+                                  kSetPresets = 0xB1;
 
     Family846(SimWrench& wrench, const Scenario846& scenario);
     Family846(const Family846&) = delete;

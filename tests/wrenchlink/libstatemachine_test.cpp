@@ -319,7 +319,7 @@ TEST_F(Core, ARepeatIsNotedAndAnAnswerToAnEarlierSendIsDropped) {
         uint8_t command = 0x12;
         uint8_t index = 0;
         std::vector<std::pair<uint8_t, bool>> taken;  // first payload byte, and whether it answered a repeat
-        bool drop = false;                            // the owner finds the next answer to be an earlier one's
+        bool drop = false;  // the owner finds the next answer to be an earlier one's
     } reader;
     rec.user = &reader;
     callbacks.sendNextTelegram = [](lsm_machine* m) {
@@ -419,8 +419,8 @@ TEST_F(Core, TheIdentityIsAskedAsTheWrenchWasIdentified) {
     const Bytes probe = answer(0x02, {0x78, 0x56, 0x34, 0x12});
     const std::vector<Case> cases = {
         {"the same wrench", info, info, LSM_IDENTITY_SAME},
-        {"another serial number", info, answer(0xBF, {1, 20, 3, 1, 2, 3, 4, 5, 6, 7, 8, 0x79, 0x56, 0x34, 0x12}),
-         LSM_IDENTITY_OTHER},
+        {"another serial number", info,
+         answer(0xBF, {1, 20, 3, 1, 2, 3, 4, 5, 6, 7, 8, 0x79, 0x56, 0x34, 0x12}), LSM_IDENTITY_OTHER},
         {"another type", info, device_info(1, 22), LSM_IDENTITY_OTHER},
         {"the same wrench in its bootloader", info, device_info(0, 20), LSM_IDENTITY_OTHER},
         {"a device information cut before the serial number", info, answer(0xBF, {1, 20, 3}),

@@ -344,7 +344,8 @@ void lsm_step(lsm_machine* m) {
     m->awaiting_answer = false;
     m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
     m->drop_answer = false;
-    handled = m->callbacks != nullptr && m->callbacks->handleTelegram != nullptr && m->callbacks->handleTelegram(m);
+    handled =
+        m->callbacks != nullptr && m->callbacks->handleTelegram != nullptr && m->callbacks->handleTelegram(m);
     if (m->drop_answer) {
         // The owner found it to answer an earlier send of the same command: dropped like a
         // stale one.

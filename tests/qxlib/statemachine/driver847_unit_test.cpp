@@ -397,8 +397,8 @@ TEST_F(Driver847, WritingEverythingRestartsTheWrenchAfterTheMessages) {
 TEST_F(Driver847, ARestartThroughTheBootloaderKeepsTheCountOfTheRead) {
     connect(example(), 20, 2, 1, 0);
     family->set_restart_through_bootloader(true);
-    ASSERT_TRUE(stepUntil([&] { return readDone(3); }, 60000)) << ::testing::PrintToString(wire())
-                                                                << seen().summary();
+    ASSERT_TRUE(stepUntil([&] { return readDone(3); }, 60000))
+        << ::testing::PrintToString(wire()) << seen().summary();
     EXPECT_GE(sentWith(0xB7), 1) << "the firmware was started from the bootloader";
     ASSERT_EQ(seen().completedReads.size(), 3u);
     // The read, the end of its write-back, the pass after the restart.

@@ -651,11 +651,13 @@ TEST_P(CradleSwap, TheSecondWrenchIsReadBeforeAnythingIsWrittenToIt) {
     adapters.add(line.path(), "FT012345");
     reach();
 
-    ASSERT_TRUE(stepUntil([&] { return cradle.lost_bytes() > 0; }, kCradleSteps)) << seen().summary() << log();
+    ASSERT_TRUE(stepUntil([&] { return cradle.lost_bytes() > 0; }, kCradleSteps))
+        << seen().summary() << log();
     ASSERT_EQ(storedTorques(kSerial), joined(firstTorques));
     const std::string firstRows = rowsOf(kSerial);
     if (c.comes == Comes::AfterLoss) {
-        ASSERT_TRUE(stepUntil([&] { return !connected(); }, kCradleSteps)) << "the link gives the first wrench up";
+        ASSERT_TRUE(stepUntil([&] { return !connected(); }, kCradleSteps))
+            << "the link gives the first wrench up";
     }
     const size_t completes = seen().dataComplete.size();
     cradle.put(&second.sim);
