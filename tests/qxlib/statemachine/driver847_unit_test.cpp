@@ -283,6 +283,41 @@ TEST_F(Records847, AnswersOutOfTurnAreLoggedAndTakenOutsideTheIdentification) {
     }
 }
 
+// The information answer carries the sub id it was asked with: one with another sub id answers an
+// earlier request (a keep-alive, the main information sent again) and is dropped, the request
+// outstanding still awaiting its own.
+TEST_F(Records847, AnInformationAnswerWithAnotherSubIdIsDropped) {
+    struct Row {
+        unsigned char asked;
+        Bytes answer;  // payload
+        bool dropped;
+        int step;  // after the answer
+    };
+    const std::vector<Row> rows = {
+        {0x00, {0xFF, 0x00}, true, 6},  // a keep-alive's answer while the main information is asked
+        {0xFF, {0x00, 0x00}, true, 8},  // the main information sent again, answered during the ping
+        {0x03, {0x00, 0x00}, true, 7},
+        {0xFF, {0xFF, 0x00}, false, 8},  // the ping's own: the step stays
+    };
+    machine.machine()->state = LSM_STATE_FIRMWARE;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.asked));
+        machine.SetNextStep(row.asked == 0x00 ? 6 : row.asked == 0x03 ? 7 : 8);
+        machine.infoSubId = row.asked;
+        machine.machine()->last_command = 0xC3;
+        machine.machine()->drop_answer = false;
+        tgm_buffer& rx = machine.getChannel()->rx;
+        rx.data[TGM_START] = 0xAE;
+        rx.data[TGM_LEN] = static_cast<uint8_t>(row.answer.size() + 1);
+        rx.data[TGM_CMD] = 0xC3;
+        std::copy(row.answer.begin(), row.answer.end(), rx.data + TGM_PAYLOAD);
+        EXPECT_TRUE(machine.handle_answer_847(4));
+        EXPECT_EQ(machine.machine()->drop_answer, row.dropped);
+        EXPECT_EQ(step(), row.step);
+    }
+    machine.machine()->drop_answer = false;
+}
+
 // ---- over the pseudo-terminal -----------------------------------------------------------------
 
 TEST_F(Driver847, TheLockAnswerSetsTheLockState) {
