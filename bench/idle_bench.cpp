@@ -237,6 +237,11 @@ void IdleConnected(benchmark::State& state) {
     }
     const int pinged = pings();
     state.counters["pings"] = pinged;
+    // The identification, and each confirmation of the identity behind the port since.
+    int asked = 0;
+    for (const sim::Telegram& t : wrench->wrench.received())
+        asked += t.command == sim::kGetDeviceInfo ? 1 : 0;
+    state.counters["device_information_requests"] = asked;
     if (pinged < 2)
         bench::fail("the wrench was not pinged while idle");
     wrench.reset();

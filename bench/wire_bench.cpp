@@ -8,7 +8,9 @@
 //
 //   wire_bench                  847 reads of 1,000 and 4,000 results, 846 and 874 images, each
 //                               at 57,600 and 115,200 baud; an 847 write-back; an 847 of 4,000
-//                               results connected twice, the storing of both connections
+//                               results connected twice, the storing of both connections; an
+//                               847 read whose answers to ten requests are lost once each: what
+//                               one request sent again costs, and what follows it
 //   wire_bench --smoke          a small read of each family and a write, checks the outcome only
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -369,6 +373,83 @@ void ReadAgain847(benchmark::State& state) {
     }
 }
 
+// An 847 read whose answers to memory requests (every twentieth from the tenth on, at most ten)
+// are lost the first time: each such request goes out again after the link's wait. From
+// the wrench's side: the time from a request to the next request for new memory, for the
+// exchanges answered at once (median) and for those whose answer was lost (mean), and the round
+// trip of what the link sends between the answer to a repeat and the next request (an
+// information request, the 847's keep-alive). Arguments: results, baud.
+void Repeat847(benchmark::State& state) {
+    const int results = static_cast<int>(state.range(0));
+    const auto baud = static_cast<unsigned>(state.range(1));
+    constexpr int kLost = 10;
+    for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, true);
+        wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withResults847(results));
+        auto asked = std::make_shared<std::set<sim::Bytes>>();
+        wrench.sim().set_timing([asked](const sim::Telegram& t, const sim::Bytes&) {
+            using Timing = sim::SimWrench::Timing;
+            if (t.command != sim::Family847::kReadMemory || !asked->insert(t.payload).second)
+                return Timing{};
+            const int n = static_cast<int>(asked->size()) - 1;
+            return n >= 10 && (n - 10) % 20 == 0 && (n - 10) / 20 < kLost ? Timing{Timing::Kind::Lost}
+                                                                          : Timing{};
+        });
+        int stored = 0;
+        const auto begin = Clock::now();
+        const std::vector<Arrival> all = run(wrench, 1, &stored);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        // The read: from its first memory request to the erase.
+        std::vector<Arrival> read;
+        for (const Arrival& a : all) {
+            if (a.command == sim::Family847::kBeginWrite)
+                break;
+            if (a.command == sim::Family847::kReadMemory ||
+                (!read.empty() && a.command == sim::Family847::kInfo))
+                read.push_back(a);
+        }
+        std::vector<double> clean, repeated, between;
+        for (size_t i = 0; i + 1 < read.size(); ++i) {
+            if (read[i].command != sim::Family847::kReadMemory ||
+                (i > 0 && read[i - 1].command == sim::Family847::kReadMemory &&
+                 read[i - 1].address == read[i].address))
+                continue;  // not the first send of a request
+            size_t next = i + 1;
+            bool again = false;
+            while (next < read.size() && (read[next].command != sim::Family847::kReadMemory ||
+                                          read[next].address == read[i].address)) {
+                again = again || read[next].command == sim::Family847::kReadMemory;
+                if (read[next].command == sim::Family847::kInfo && next + 1 < read.size())
+                    between.push_back(
+                        std::chrono::duration<double>(read[next + 1].at - read[next].at).count());
+                ++next;
+            }
+            if (next == read.size())
+                break;
+            const double span = std::chrono::duration<double>(read[next].at - read[i].at).count();
+            (again ? repeated : clean).push_back(span);
+        }
+        const auto mean = [](const std::vector<double>& v) {
+            double sum = 0;
+            for (double x : v) sum += x;
+            return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
+        };
+        std::sort(clean.begin(), clean.end());
+        const double median = clean.empty() ? 0 : clean[clean.size() / 2];
+        state.counters["stored"] = stored;
+        state.counters["repeats"] = static_cast<double>(repeated.size());
+        state.counters["clean_exchange_ms"] = median * 1e3;
+        state.counters["lost_exchange_ms"] = mean(repeated) * 1e3;
+        state.counters["extra_per_repeat_ms"] = (mean(repeated) - median) * 1e3;
+        state.counters["fences"] = static_cast<double>(between.size());
+        state.counters["fence_round_trip_ms"] = mean(between) * 1e3;
+        if (stored != results)
+            bench::fail("stored " + std::to_string(stored) + " of " + std::to_string(results) + " results");
+        if (repeated.empty())
+            bench::fail("no request was sent again");
+    }
+}
+
 // Arguments: results, baud, older hardware (1: one-byte record index, no clock) or not (0).
 void Read846(benchmark::State& state) {
     const int results = static_cast<int>(state.range(0));
@@ -425,7 +506,8 @@ int main(int argc, char** argv) {
     auto read874 = benchmark::RegisterBenchmark("Read874", Read874);
     auto write = benchmark::RegisterBenchmark("WriteBack847", WriteBack847);
     auto again = benchmark::RegisterBenchmark("ReadAgain847", ReadAgain847);
-    for (auto* b : {read847, read846, read874, write, again})
+    auto repeat = benchmark::RegisterBenchmark("Repeat847", Repeat847);
+    for (auto* b : {read847, read846, read874, write, again, repeat})
         b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
     if (small) {
         read847->Args({20, 115200, 1});
@@ -434,6 +516,7 @@ int main(int argc, char** argv) {
         read874->Args({60, 115200});
         write->Args({5, 115200});
         again->Args({20, 115200});
+        repeat->Args({100, 115200});
     } else {
         for (int64_t baud : {57600, 115200}) {
             read847->Args({1000, baud, 1});
@@ -445,6 +528,8 @@ int main(int argc, char** argv) {
         }
         read847->Args({1000, 57600, 0});  // the requests crossing at once, as measured before
         again->Args({4000, 57600});
+        repeat->Args({1000, 57600});
+        repeat->Args({1000, 115200});
     }
     return bench::runBenchmarks(argc, argv);
 }

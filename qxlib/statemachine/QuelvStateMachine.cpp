@@ -14,6 +14,7 @@
 #include "store/Extensions.h"
 #include "store/StoreState.h"
 #include "wrenchlink/core/libchannel_libserial.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace QXlib {
 
@@ -53,10 +54,25 @@ int spare_query() {
 }
 
 // Steps whose exchanges run long (writes, the 874 segments): the idle wait and the countdown
-// behind the tester are longer there.
+// are longer there.
 bool long_step(int step) {
     return step == 10 || step == 11 || step == 33;
 }
+
+// Steps whose requests change what the wrench holds: the erase, the memory blocks, the messages
+// (847) and the presets (846, 874).
+bool changes_the_wrench(int step) {
+    return step == 10 || step == 11 || step == 19 || step == 33;
+}
+
+// Steps in which the connection idles, repeating one request: the ping, the online poll and the
+// poll of the last result (847).
+bool idles(int step) {
+    return step == 8 || step == 25 || step == 35;
+}
+
+// The 846 block write, which the 846 probe (its begin-write command) starts anew.
+constexpr int kStepWriteBlocks = 11;
 
 // Levels of each content lock that this thread holds.
 int& held_levels(const std::recursive_mutex* mutex) {
@@ -190,14 +206,18 @@ bool QuelvStateMachine::stateReached() {
         return false;
     }
     lastCoreState_ = state;
-    // Commands given to the wrench that was connected go nowhere else.
+    // Commands given to the wrench that was connected go nowhere else, nor do the link's checks.
     queuedLocks_.clear();
     userLock_ = UserLock::None;
     lockInFlight_ = false;
-    // After a write the link identifies the wrench anew, through "no device": what it reads
-    // then still belongs to the read whose erase that was (the serial number tells whether the
-    // wrench is the same). A port gone or a bootloader is a connection of its own.
-    if (state != LSM_STATE_NO_DEVICE && state != LSM_STATE_FIRMWARE) {
+    linkCheck_ = LinkCheck::None;
+    fenceDue_ = false;
+    confirmBeforeChange_ = false;
+    // After a write the link identifies the wrench anew, through "no device", and an 847 below
+    // the firmware that keeps running restarts through its bootloader: what it reads then still
+    // belongs to the read whose erase that was (the serial number tells whether the wrench is
+    // the same). A port gone is a connection of its own.
+    if (state != LSM_STATE_NO_DEVICE && state != LSM_STATE_FIRMWARE && state != LSM_STATE_BOOTLOADER) {
         readContinues_ = false;
     }
     SetNextStep(kStepNone);
@@ -207,6 +227,7 @@ bool QuelvStateMachine::stateReached() {
             // A family without driver throws here: the state stays remembered at step 5, so the
             // link sends nothing more until the core state changes.
             device_.InitFromTypeCode(core_.device_type);
+            identityConfirmedAt_ = ls_millis();
             if (IsKnownType(core_.device_type)) {
                 SetNextStep(kStepPing);
             } else {
@@ -314,6 +335,9 @@ bool QuelvStateMachine::sendNextTelegram() {
         sendLockHeld_ = true;
     }
     idleMark_ = 0;
+    if (sendLinkCheck(step)) {
+        return true;  // its answer is awaited: the send lock stays held
+    }
     bool keepLocked = false;
     const bool handled = (this->*(send->second))(stepParameter, keepLocked);
     if (!keepLocked) {
@@ -331,8 +355,32 @@ bool QuelvStateMachine::handleTelegram() {
         return false;
     }
     const int step = core_.target_substate;
-    const int countdownBefore = noAnswerCountdown_;
-    runStepCountdown(step);
+    // The request this answers went out more than once: another answer to it may still come.
+    const bool answersRepeat = core_.repeated;
+    bool handled = true;
+    if (linkCheck_ != LinkCheck::None) {
+        answerLinkCheck(step, answersRepeat);
+    } else {
+        const int countdownBefore = noAnswerCountdown_;
+        runStepCountdown(step);
+        setIdleAfterAnswer(step);
+        handled = (this->*(answer->second))(core_.substate);
+        if (!handled || core_.drop_answer) {
+            // An answer the family does not know comes from another wrench than the one
+            // connected, and one to an earlier send answers nothing outstanding: neither keeps
+            // anything alive.
+            noAnswerCountdown_ = countdownBefore;
+        } else if (answersRepeat && core_.state == LSM_STATE_FIRMWARE) {
+            fenceDue_ = true;
+        }
+    }
+    if (core_.drop_answer && !sendLockHeld_ && g_send_lock.try_lock()) {
+        sendLockHeld_ = true;  // the exchange still awaits its answer
+    }
+    return handled;
+}
+
+void QuelvStateMachine::setIdleAfterAnswer(int step) {
     switch (step) {
         case 25:
             core_.idle_counter = 20;
@@ -347,13 +395,100 @@ bool QuelvStateMachine::handleTelegram() {
             core_.idle_counter = 0;
             break;
     }
-    const bool handled = (this->*(answer->second))(core_.substate);
-    if (!handled) {
-        // An answer the family does not know comes from another wrench than the one connected:
-        // it keeps nothing alive (the link counts it as no answer).
-        noAnswerCountdown_ = countdownBefore;
+}
+
+bool QuelvStateMachine::sendLinkCheck(int step) {
+    if (core_.answer_owed && changes_the_wrench(step)) {
+        confirmBeforeChange_ = true;
     }
-    return handled;
+    if (linkCheck_ == LinkCheck::None) {
+        if (confirmBeforeChange_ && changes_the_wrench(step)) {
+            linkCheck_ = LinkCheck::Identity;
+            identityAfterTimeout_ = true;
+        } else if (fenceDue_) {
+            linkCheck_ = LinkCheck::Fence;
+        } else if (idles(step) && ls_millis() - identityConfirmedAt_ >= kIdentityIntervalMs) {
+            linkCheck_ = LinkCheck::Identity;
+            identityAfterTimeout_ = false;
+        } else {
+            return false;
+        }
+        // Every check is answered after whatever the wrench still owes: it fences as well.
+        fenceDue_ = false;
+    }
+    if (linkCheck_ == LinkCheck::Fence) {
+        const auto& keepAliveOps = familyMaps().keepAlive;
+        const auto keepAlive = keepAliveOps.find(connectedFamily());
+        if (keepAlive == keepAliveOps.end()) {
+            linkCheck_ = LinkCheck::None;
+            return false;
+        }
+        (this->*(keepAlive->second))();
+        return true;
+    }
+    if (!lsm_send_identity_request(&core_)) {
+        // A wrench identified by neither request: nothing to confirm it with.
+        linkCheck_ = LinkCheck::None;
+        confirmBeforeChange_ = false;
+        identityConfirmedAt_ = ls_millis();
+        return false;
+    }
+    if (identityAfterTimeout_) {
+        identityNoAnswer_ = core_.no_answer_counter;
+    }
+    return true;
+}
+
+void QuelvStateMachine::answerLinkCheck(int step, bool answersRepeat) {
+    if (linkCheck_ == LinkCheck::Fence) {
+        const auto& answerOps = familyMaps().keepAliveAnswer;
+        const auto isAnswer = answerOps.find(connectedFamily());
+        if (isAnswer == answerOps.end() || !(this->*(isAnswer->second))()) {
+            core_.drop_answer = true;  // still owed to an earlier request
+            return;
+        }
+        linkCheck_ = LinkCheck::None;
+        // A fence that went out again is followed by another.
+        fenceDue_ = answersRepeat;
+        runStepCountdown(step);
+        core_.idle_counter = 0;  // the request that waited for the fence goes at once
+        return;
+    }
+    switch (lsm_identity_answer(&core_)) {
+        case LSM_IDENTITY_NO_ANSWER:
+            core_.drop_answer = true;
+            return;
+        case LSM_IDENTITY_SAME:
+            linkCheck_ = LinkCheck::None;
+            fenceDue_ = answersRepeat;
+            identityConfirmedAt_ = ls_millis();
+            if (!identityAfterTimeout_) {
+                // In place of a keep-alive.
+                runStepCountdown(step);
+                setIdleAfterAnswer(step);
+                return;
+            }
+            // The wrench is the one that was read; the request before the check still has no
+            // answer, so nothing here keeps the connection alive.
+            confirmBeforeChange_ = false;
+            if (core_.identified_by == LSM_CMD_PROBE_846 && step == kStepWriteBlocks) {
+                const int countdown = noAnswerCountdown_;
+                SetNextStep(kStepWriteBlocks);  // the probe began the 846's write anew
+                noAnswerCountdown_ = countdown;
+            }
+            core_.no_answer_counter = identityNoAnswer_;
+            core_.idle_counter = 0;
+            return;
+        default:
+            // Another wrench, or none that knows the request: nothing more goes out for the
+            // wrench that was read. Its stored results and its marks stay as they are.
+            coreLog("another wrench behind the port\n");
+            readContinues_ = false;
+            writeInProgress = false;
+            lsm_set_state(&core_, LSM_STATE_NO_DEVICE, 0);
+            core_.idle_counter = 0;
+            return;
+    }
 }
 
 bool QuelvStateMachine::handleTimeout() {
@@ -375,7 +510,8 @@ void QuelvStateMachine::runStepCountdown(int step) {
     } else if (step == kStepPing) {
         value = transparent ? 5 : 3;
     } else if (long_step(step)) {
-        value = transparent ? 20 : 0;
+        // A write that stays unanswered is given up on a direct connection as behind the tester.
+        value = 20;
     }
     core_.no_answer_counter = value;
     noAnswerCountdown_ = value;

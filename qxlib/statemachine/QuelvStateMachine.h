@@ -145,6 +145,8 @@ public:
     using EnterStepOperation = void (QuelvStateMachine::*)(int step);
     using NameFilter = std::string (QuelvStateMachine::*)(const std::string& text) const;
     using KeepAliveOperation = void (QuelvStateMachine::*)();
+    // Whether the answer in the receive buffer is the one to the family's keep-alive.
+    using KeepAliveAnswer = bool (QuelvStateMachine::*)() const;
     // Builds the family's write image and starts the write; false when it refused.
     using WriteOperation = bool (QuelvStateMachine::*)();
     // Calendar time in seconds since 1970-01-01 UTC (the time base and clock telegrams).
@@ -195,6 +197,9 @@ public:
     static constexpr size_t kMaxDeviceSequences = 250;
     // Largest block of one 847 memory write.
     static constexpr uint32_t kMaxWriteBlock847 = 62;
+    // While a connection idles, the identity of the wrench behind the port is confirmed at
+    // least this often (milliseconds of the port layer's clock).
+    static constexpr uint32_t kIdentityIntervalMs = 10000;
 
     QuelvStateMachine();
     ~QuelvStateMachine() override;
@@ -308,10 +313,13 @@ public:
     // (the error slot heard why).
     bool interpret_mem_874();
 
-    // Keep-alive telegrams of the drivers.
+    // Keep-alive telegrams of the drivers, and how their answers are told apart from others.
     void keep_alive_847();
     void keep_alive_846();
     void keep_alive_874();
+    bool is_keep_alive_answer_847() const;
+    bool is_keep_alive_answer_846() const;
+    bool is_keep_alive_answer_874() const;
 
     // The connected wrench.
     QXlib_Device& get_Device() { return device_; }
@@ -518,6 +526,7 @@ protected:
         std::map<int, EnterStepOperation> enterStep;
         std::map<int, NameFilter> nameFilter;
         std::map<int, KeepAliveOperation> keepAlive;
+        std::map<int, KeepAliveAnswer> keepAliveAnswer;
         std::map<int, WriteOperation> write;
     };
     static FamilyMaps& familyMaps();
@@ -549,6 +558,25 @@ private:
     void coreLog(const char* text);
     // The step countdown: the core's no-answer counter and this machine's countdown by step.
     void runStepCountdown(int step);
+    // The idle counter after a handled answer of this step.
+    void setIdleAfterAnswer(int step);
+
+    // Requests the link puts between two of the family's own, whatever the family:
+    // - a fence, after the answer to a request that had to be sent again (the late answer or the
+    //   repeat's, whichever came first): the family's keep-alive, whose answer is told apart by
+    //   its command; every answer before it is dropped. A wrench answers in order, so once the
+    //   fence is answered, every answer still owed has come or is lost.
+    // - an identity check, with the request by which the wrench was identified: before anything
+    //   that changes the wrench goes out after a request that got no answer, and at least every
+    //   kIdentityIntervalMs while the connection idles. Another wrench behind the port, or none
+    //   that knows the request, loses the connection; whatever answers is identified and read
+    //   before anything is sent to it.
+    enum class LinkCheck { None, Fence, Identity };
+    // Sends the check that is due instead of the step's request; true when one went out.
+    bool sendLinkCheck(int step);
+    // An answer while a check is outstanding: the check's own ends it; any other answers an
+    // earlier send and is dropped.
+    void answerLinkCheck(int step, bool answersRepeat);
     // The idle counter at a send decision and after a time-out.
     void setIdleAfterSend(int step);
     void reportConnection(int state);
@@ -628,6 +656,18 @@ private:
     int idleMark_ = 0;
     // The send lock is held by this machine's send decision until the answer or the time-out.
     bool sendLockHeld_ = false;
+    // The check outstanding (see LinkCheck), and whether a fence goes before the next request.
+    LinkCheck linkCheck_ = LinkCheck::None;
+    bool fenceDue_ = false;
+    // The identity check outstanding followed a request that got no answer: its answer keeps
+    // nothing alive (the core's no-answer counter as it stood when the check went out).
+    bool identityAfterTimeout_ = false;
+    int identityNoAnswer_ = 0;
+    // A request got no answer while a write was under way: the identity is confirmed before
+    // the next request that changes the wrench goes out.
+    bool confirmBeforeChange_ = false;
+    // Port clock of the last identification or confirmation of the wrench.
+    uint32_t identityConfirmedAt_ = 0;
     std::vector<int> knownTypes_;
 
     QXlib_Device device_;

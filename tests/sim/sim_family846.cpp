@@ -82,6 +82,13 @@ Family846::Family846(SimWrench& wrench, const Scenario846& scenario) : scenario_
         written_presets_ = after_parameter(t);
         return SimWrench::answer(kSetPresets);
     });
+    if (!scenario.device_information) {
+        wrench.set_handler(kGetDeviceInfo, [](SimWrench&, const Telegram&) { return Bytes{0xF9}; });
+        // Not 0: an 846, not an 845.
+        wrench.set_handler(kDistinguish, [](SimWrench&, const Telegram&) {
+            return SimWrench::answer(kDistinguish, {0x01});
+        });
+    }
     // Also the probe that tells the older families apart: the answer carries the serial number.
     wrench.set_handler(kBeginWrite, [](SimWrench& w, const Telegram&) {
         Bytes p(4);

@@ -21,13 +21,18 @@ struct Scenario846 {
     std::vector<Bytes> records;  // the memory, one record each (w846 builders)
     // The payload of the presets answer typed as bytes, instead of the presets.
     std::optional<Bytes> presets_answer;
+    // False: the wrench has no device information, as the older 846: it answers the
+    // device-information request with the lone 0xF9 and is found through its probe (0x02,
+    // which answers the serial number) and the question 846 or 845 (0x05).
+    bool device_information = true;
 };
 
 class Family846 {
 public:
     static constexpr std::uint8_t kInfo = 0x01, kBeginWrite = 0x02, kFirmware = 0x03, kMemoryLength = 0x04,
-                                  kErase = 0x0F, kPing = 0x10, kReadShort = 0x12, kSetMemory = 0x14,
-                                  kReadLong = 0x19, kSetClock = 0x21, kReadPresets = 0xB0, kSetPresets = 0xB1;
+                                  kDistinguish = 0x05, kErase = 0x0F, kPing = 0x10, kReadShort = 0x12,
+                                  kSetMemory = 0x14, kReadLong = 0x19, kSetClock = 0x21, kReadPresets = 0xB0,
+                                  kSetPresets = 0xB1;
 
     Family846(SimWrench& wrench, const Scenario846& scenario);
     Family846(const Family846&) = delete;

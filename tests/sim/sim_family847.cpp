@@ -87,9 +87,14 @@ Family847::Family847(SimWrench& wrench, const Scenario847& scenario) : scenario_
         return SimWrench::answer(kSetMessages);
     });
     // The restart is confirmed once; then the wrench is busy restarting.
-    add(wrench, kRestart, [this](SimWrench&, const Telegram&) {
+    add(wrench, kRestart, [this](SimWrench& w, const Telegram&) {
         std::lock_guard<std::mutex> lock(mutex_);
         restarting_ = true;
+        if (through_bootloader_) {
+            DeviceInfo i = w.info();
+            i.mode = 0;
+            w.set_info(i);
+        }
         return SimWrench::answer(kRestart);
     });
     add(wrench, kReload, [](SimWrench&, const Telegram&) { return SimWrench::answer(kReload); });
@@ -277,6 +282,11 @@ bool Family847::restarting() const {
 void Family847::end_restart() {
     std::lock_guard<std::mutex> lock(mutex_);
     restarting_ = false;
+}
+
+void Family847::set_restart_through_bootloader(bool on) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    through_bootloader_ = on;
 }
 
 std::uint32_t Family847::clock() const {

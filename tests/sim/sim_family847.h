@@ -69,6 +69,10 @@ public:
     // ends the restart.
     bool restarting() const;
     void end_restart();
+    // On: the wrench restarts through its bootloader, as the type 20 below firmware 2.2 does:
+    // after the restart command its device information tells the bootloader until the program
+    // starts the firmware.
+    void set_restart_through_bootloader(bool on);
 
     std::uint32_t clock() const;
     void set_clock(std::uint32_t seconds);
@@ -103,6 +107,7 @@ private:
     Bytes memory_;
     bool erased_ = false;
     bool restarting_ = false;
+    bool through_bootloader_ = false;
     std::uint32_t clock_ = 0;
     Bytes written_messages_;
     bool locked_ = false;

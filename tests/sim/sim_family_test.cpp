@@ -364,7 +364,34 @@ TEST(Sim847, RestartIsAnsweredOnceThenOnlyTheDeviceInformation) {
     EXPECT_EQ(w->wrench.commands(), (std::vector<std::uint8_t>{0x16, 0x16, 0xC3, 0xBF, 0xC3}));
 }
 
+TEST(Sim847, RestartThroughTheBootloader) {
+    auto w = wrench847();
+    w->family.set_restart_through_bootloader(true);
+    EXPECT_EQ(w->program.ask(request(0x16, {})), (Bytes{0xAE, 0x01, 0x16, 0xC5}));
+    // The wrench comes back in its bootloader and stays there until the firmware is started.
+    Bytes info = w->program.ask(kDeviceInfoRequest);
+    ASSERT_GE(info.size(), 4u);
+    EXPECT_EQ(info[3], 0x00) << "the bootloader runs";
+    EXPECT_EQ(w->program.ask(request(0xB7, {})), (Bytes{0xAE, 0x01, 0xB7, 0x66}));
+    info = w->program.ask(kDeviceInfoRequest);
+    ASSERT_GE(info.size(), 4u);
+    EXPECT_EQ(info[3], 0x01) << "the firmware runs";
+    EXPECT_EQ(w->program.ask(kKeepAlive), kPingAnswer);
+}
+
 // ---- 846 ------------------------------------------------------------------------------
+
+// The older 846 has no device information: it is found through its probe, which answers the
+// serial number, and the question 846 or 845.
+TEST(Sim846, WithoutDeviceInformationOnlyItsProbeAnswers) {
+    sim::Scenario846 s = sim::example_scenario_846(false);
+    s.device_information = false;
+    auto w = wrench846(true, s);
+    EXPECT_EQ(w->program.ask(kDeviceInfoRequest), (Bytes{0xF9}));
+    EXPECT_EQ(w->program.ask({0xAB, 0x01, 0x02, 0xAE}),
+              (Bytes{0xAE, 0x05, 0x02, 0x39, 0x30, 0x00, 0x00, 0x1E}));
+    EXPECT_EQ(w->program.ask(request(0x05, {})), (Bytes{0xAE, 0x02, 0x05, 0x01, 0xB6}));
+}
 
 TEST(Sim846, OlderVariantReadsByAOneByteIndex) {
     auto s = sim::example_scenario_846(false);
@@ -728,4 +755,52 @@ TEST(SimProgram, FamilyAndScenarioOptions) {
     ::waitpid(pid, &status, 0);
     std::fclose(out);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// ---- the line ----------------------------------------------------------------------------
+
+// A wrench has one line: an answer held back holds back every answer made after it, a
+// keep-alive's included, and the answers held for the repeats of one request go out together,
+// ahead of the answer to the repeat that releases them.
+TEST(SimLine, HeldAnswersGoOutTogetherAndNothingOvertakesThem) {
+    const sim::Scenario846 s = sim::example_scenario_846(false);
+    auto w = wrench846(true, s);
+    using Timing = SimWrench::Timing;
+    int reads = 0;  // on the runner's thread only
+    w->wrench.set_timing([&reads](const sim::Telegram& t, const Bytes&) {
+        if (t.command != 0x12)
+            return Timing{};
+        switch (reads++) {
+            case 0:
+                return Timing{Timing::Kind::UntilRepeated, 10000, 2};
+            case 1:
+                return Timing{Timing::Kind::UntilRepeated, 10000, 1};
+            default:
+                return Timing{Timing::Kind::After, 60};
+        }
+    });
+    const Bytes read0 = request(0x12, {0x00});
+    const Bytes record = SimWrench::answer(0x12, s.records[0]);
+    const Bytes pong{0xAE, 0x01, 0x10, 0xBF};
+    w->program.write(read0);
+    w->program.write(request(0x10, {}));
+    w->program.write(read0);
+    EXPECT_TRUE(w->quiet(50)) << "held until the second repeat";
+    w->program.write(read0);
+    EXPECT_EQ(w->program.read(3 * record.size() + pong.size()), join({record, pong, record, record}));
+}
+
+// A wrench that listens to its own address only answers requests for its serial number, for 0
+// (every wrench) and without any; it hears the others and keeps quiet.
+TEST(SimLine, AWrenchThatListensToItsAddressOnly) {
+    auto w = wrench847();
+    w->wrench.set_addressed_only(true);
+    EXPECT_EQ(w->program.ask(kKeepAlive), kPingAnswer);
+    EXPECT_EQ(w->program.ask(sim::encode(sim::kProgramStart, 0xC3, {0x00, 0x00, 0x00, 0x00, 0xFF, 0x00})),
+              kPingAnswer);
+    EXPECT_EQ(w->program.ask(kDeviceInfoRequest).size(), 20u);
+    // 67890 = 0x00010932
+    w->program.write(sim::encode(sim::kProgramStart, 0xC3, {0x32, 0x09, 0x01, 0x00, 0xFF, 0x00}));
+    EXPECT_TRUE(w->quiet(50));
+    EXPECT_EQ(w->wrench.commands(), (std::vector<std::uint8_t>{0xC3, 0xC3, 0xBF, 0xC3})) << "heard all";
 }

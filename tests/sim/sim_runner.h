@@ -38,19 +38,29 @@ public:
 // whichever device is in it now; nothing, while it is empty.
 class Cradle : public Peer {
 public:
+    // Also from inside the device's own handling of what arrived (a wrench taken out as a
+    // request reaches it); null empties the cradle.
     void put(Peer* peer) {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         peer_ = peer;
     }
     void on_bytes(Line& line, const std::uint8_t* data, std::size_t n) override {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (peer_ != nullptr)
             peer_->on_bytes(line, data, n);
+        else
+            lost_ += n;
+    }
+    // Bytes that arrived while the cradle was empty.
+    std::size_t lost_bytes() const {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        return lost_;
     }
 
 private:
-    std::mutex mutex_;
+    mutable std::recursive_mutex mutex_;
     Peer* peer_ = nullptr;
+    std::size_t lost_ = 0;
 };
 
 // Feeds a peer with what arrives on the master of a pty, either on a thread of its own

@@ -89,6 +89,11 @@ void SimWrench::set_unknown_answer(const Bytes& bytes) {
     unknown_answer_ = bytes;
 }
 
+void SimWrench::set_addressed_only(bool on) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    addressed_only_ = on;
+}
+
 void SimWrench::set_timing(TimingRule rule) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     timing_ = std::move(rule);
@@ -228,9 +233,17 @@ void SimWrench::set_answer_observer(std::function<void(std::uint8_t, std::size_t
     answer_observer_ = std::move(observer);
 }
 
+bool SimWrench::addressed_to_another(const Telegram& request) const {
+    if (!addressed_only_ || request.payload.size() < 4)
+        return false;
+    const std::uint32_t address = request.u32_at(0);
+    return address != 0 && address != info_.serial_number;
+}
+
 Bytes SimWrench::handle(const Telegram& request) {
-    // Only intact telegrams from the program are answered.
-    if (request.start != kProgramStart || !request.checksum_ok)
+    // Only intact telegrams from the program are answered, and by a wrench that listens to its
+    // own address only, those addressed to it.
+    if (request.start != kProgramStart || !request.checksum_ok || addressed_to_another(request))
         return {};
     switch (behaviour_) {
         case Behaviour::Silent:
@@ -299,6 +312,7 @@ void SimWrench::deliver(Line& line, const Telegram& request, Bytes reply) {
         answer.due += std::chrono::milliseconds(timing.ms);
     if (timing.kind == Timing::Kind::UntilRepeated) {
         answer.held = true;
+        answer.repeats_left = std::max(1, timing.repeats);
         answer.command = request.command;
         answer.payload = request.payload;
     }
@@ -336,7 +350,8 @@ void SimWrench::release_held(const Telegram& repeat) {
     std::lock_guard<std::mutex> lock(late_mutex_);
     bool released = false;
     for (LateAnswer& waiting : late_) {
-        if (waiting.held && waiting.command == repeat.command && waiting.payload == repeat.payload) {
+        if (waiting.held && waiting.command == repeat.command && waiting.payload == repeat.payload &&
+            --waiting.repeats_left == 0) {
             waiting.held = false;
             waiting.due = Clock::now();
             released = true;

@@ -77,18 +77,21 @@ public:
     static constexpr int kAnyCommand = -1;
     static constexpr int kUntilCleared = -1;
 
-    // When the answer to one request goes out, for a line that misbehaves. Answers keep their
-    // order: none goes out before an answer made earlier has gone.
+    // When the answer to one request goes out, for a line that misbehaves. The wrench has one
+    // line: answers go out strictly in the order their requests arrived, and an answer held back
+    // holds back every answer made after it (a keep-alive's included).
     struct Timing {
         enum class Kind {
             AtOnce,         // as soon as it is made
             Lost,           // never
             After,          // `ms` milliseconds after the request arrived
-            UntilRepeated,  // once the program has sent the same request again (ahead of the
-                            // repeat's own answer), at the latest `ms` milliseconds after it arrived
+            UntilRepeated,  // once the program has sent the same request `repeats` times more
+                            // (ahead of the answer to that repeat), at the latest `ms` milliseconds
+                            // after it arrived: answers held so go out together
         };
         Kind kind = Kind::AtOnce;
         int ms = 0;
+        int repeats = 1;
     };
     // Decides for every answer made from now on, given the request and the answer's bytes
     // (empty rule: all at once). Runs on the runner's thread with the wrench locked.
@@ -116,6 +119,10 @@ public:
     // What the wrench answers to a command it has no handler for, e.g. the lone 0xF9 by which
     // a wrench says it does not know a command; empty (the default): nothing.
     void set_unknown_answer(const Bytes& bytes);
+    // On: the wrench answers only requests addressed to it. A request whose telegram parameter
+    // (its first four payload bytes) names another serial number is recorded and not answered;
+    // 0 names every wrench, and a request without a parameter (the 846 probe) reaches any.
+    void set_addressed_only(bool on);
 
     void set_timing(TimingRule rule);
     // Drops the answers that still wait to go out and ends their thread; called before the
@@ -171,13 +178,15 @@ private:
         Bytes bytes;
         Clock::time_point due;
         bool paced = true;  // false: all at once, whatever the baud rate
-        // UntilRepeated: the request whose repeat sends it at once.
+        // UntilRepeated: the request whose repeats send it at once, and how many are still to come.
         bool held = false;
+        int repeats_left = 0;
         std::uint8_t command = 0;
         Bytes payload;
     };
 
     Bytes handle(const Telegram& request);
+    bool addressed_to_another(const Telegram& request) const;
     void deliver(Line& line, const Telegram& request, Bytes reply);
     // Sends it now when it is due and nothing waits before it, else queues it behind what waits.
     void send_when_due(LateAnswer answer);
@@ -203,6 +212,7 @@ private:
     std::function<void(const Telegram&)> observer_;
     std::function<void(std::uint8_t, std::size_t)> answer_observer_;
     Bytes unknown_answer_;
+    bool addressed_only_ = false;
     TimingRule timing_;
 
     // Answers that go out later, in order, on a thread of their own: each waits for its own

@@ -58,18 +58,6 @@ Bytes device_info(uint8_t mode, uint8_t type, const Bytes& extra = {}) {
     return answer(0xBF, p);
 }
 
-// The port layer's clock, set by the test while a ScopedClock lives.
-uint32_t g_now = 0;
-uint32_t test_now() {
-    return g_now;
-}
-struct ScopedClock {
-    ScopedClock() { ls_set_millis_source(test_now); }
-    ~ScopedClock() { ls_set_millis_source(nullptr); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-};
-
 struct Core : ::testing::Test {
     Recorder rec;
     lsm_callbacks callbacks = recording_callbacks();
@@ -322,70 +310,172 @@ TEST_F(Core, AnAnswerNobodyKnowsCountsAsNoneInFirmware) {
 }
 
 // An owner that reads records by index, one request each (the 846 and 847 memory): an answer
-// carries no index. A request sent again because its answer did not come in time may get both
-// the late answer and the repeat's; the first is taken, and the next request goes out only once
-// the line has stayed quiet for as long as the link waited for that answer (20 ms here).
-TEST_F(Core, AfterTheAnswerToARepeatedRequestTheLineStaysQuietForOneAnswerWindow) {
+// carries no index. The core tells the owner whether the request an answer is taken for went
+// out more than once (so that another answer to it may still come), and drops what the owner
+// finds to answer an earlier send, as it drops a stale answer: the wait goes on as if it had not
+// come, and neither reloads a counter.
+TEST_F(Core, ARepeatIsNotedAndAnAnswerToAnEarlierSendIsDropped) {
     struct Reader {
+        uint8_t command = 0x12;
         uint8_t index = 0;
-        std::vector<uint8_t> taken;  // first payload byte of each answer taken
+        std::vector<std::pair<uint8_t, bool>> taken;  // first payload byte, and whether it answered a repeat
+        bool drop = false;  // the owner finds the next answer to be an earlier one's
     } reader;
     rec.user = &reader;
     callbacks.sendNextTelegram = [](lsm_machine* m) {
         auto* r = static_cast<Reader*>(recorder(m).user);
-        tgm_start_with_param(&m->chan->tx, 0x12, r->index);
+        tgm_start_with_param(&m->chan->tx, r->command, r->index);
         tgm_finish(&m->chan->tx);
         channel_send(m->chan);
-        m->idle_counter = 1;  // one step for the answer
+        m->idle_counter = 2;  // two steps for the answer
         return true;
     };
     callbacks.handleTelegram = [](lsm_machine* m) {
         auto* r = static_cast<Reader*>(recorder(m).user);
-        r->taken.push_back(tgm_payload(&m->chan->rx)[0]);
+        if (r->drop) {
+            m->drop_answer = true;
+            return true;
+        }
+        r->taken.emplace_back(tgm_payload(&m->chan->rx)[0], m->repeated);
         ++r->index;
         m->idle_counter = 0;  // the next request at once
+        m->no_answer_counter = 5;
         return true;
     };
-    ScopedClock clock;
     m.state = LSM_STATE_FIRMWARE;
     lsm_set_target_state(&m, LSM_STATE_FIRMWARE, 9);
-    // The index of every request the core sent so far.
+    m.no_answer_counter = 5;
     auto requested = [&] {
         std::vector<uint8_t> indexes;
         for (const auto& t : sent()) indexes.push_back(t.payload.at(0));
         return indexes;
     };
     struct Step {
-        uint32_t now;
+        const char* what;
         Bytes arrives;  // empty: nothing arrives
+        bool drop;
         std::vector<uint8_t> requested;
-        std::vector<uint8_t> taken;
+        bool repeated;
+        int idle;
+        int noAnswer;
     };
     const Bytes record0 = answer(0x12, {0xA0});
-    // The first request.
-    g_now = 1000;
-    lsm_step(&m);
+    lsm_step(&m);  // the first request
     ASSERT_EQ(requested(), (std::vector<uint8_t>{0}));
+    EXPECT_FALSE(m.repeated);
     const std::vector<Step> steps = {
-        {1020, {}, {0, 0}, {}},           // no answer in its step: it goes out again
-        {1025, record0, {0, 0}, {0xA0}},  // the late answer is taken; the line settles
-        {1030, record0, {0, 0}, {0xA0}},  // the repeat's answer is dropped
-        {1049, {}, {0, 0}, {0xA0}},       // quiet for 19 ms only
-        {1050, {}, {0, 0, 1}, {0xA0}},    // quiet for 20 ms: the next request
-        {1052, answer(0x12, {0xA1}), {0, 0, 1, 2}, {0xA0, 0xA1}},  // in time: no wait at all
+        {"a stale answer does not use up the wait", answer(0x10, {}), false, {0}, false, 2, 5},
+        {"no answer: one step of the wait", {}, false, {0}, false, 1, 5},
+        {"no answer in time: sent again", {}, false, {0, 0}, true, 2, 4},
+        {"an earlier send's answer, dropped by the owner", record0, true, {0, 0}, true, 2, 4},
+        {"the answer is taken: it answered a repeat", record0, false, {0, 0, 1}, false, 2, 5},
+        {"in time: no repeat", answer(0x12, {0xA1}), false, {0, 0, 1, 2}, false, 2, 5},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.now);
-        g_now = step.now;
+        SCOPED_TRACE(step.what);
+        reader.drop = step.drop;
         if (step.arrives.empty())
             port.add_result(0);
         else
             port.add_chunk(step.arrives);
         lsm_step(&m);
         EXPECT_EQ(requested(), step.requested);
-        EXPECT_EQ(reader.taken, step.taken);
+        EXPECT_EQ(m.repeated, step.repeated);
+        EXPECT_TRUE(m.awaiting_answer);
+        EXPECT_TRUE(m.answer_owed);
+        EXPECT_EQ(m.idle_counter, step.idle);
+        EXPECT_EQ(m.no_answer_counter, step.noAnswer);
     }
+    EXPECT_EQ(reader.taken, (std::vector<std::pair<uint8_t, bool>>{{0xA0, true}, {0xA1, false}}));
     EXPECT_EQ(rec.timeouts, 1);
+
+    // A request of another command after one that got no answer is no repeat: an answer to the
+    // earlier one has another command and is stale.
+    port.add_result(0);
+    lsm_step(&m);
+    port.add_result(0);
+    lsm_step(&m);
+    ASSERT_TRUE(m.repeated);
+    reader.command = 0x14;
+    port.add_result(0);
+    lsm_step(&m);
+    port.add_result(0);
+    lsm_step(&m);
+    EXPECT_EQ(sent().back().command, 0x14);
+    EXPECT_FALSE(m.repeated);
+}
+
+// The identity of the wrench is asked again with the request that told its serial number: the
+// device information, or for an 846 that has none, its probe. What an answer says about the
+// wrench behind the port.
+TEST_F(Core, TheIdentityIsAskedAsTheWrenchWasIdentified) {
+    struct Case {
+        const char* name;
+        Bytes identification;  // the answer the wrench was identified by
+        Bytes answer;          // to the identity request
+        int says;
+    };
+    const Bytes info = device_info(1, 20);
+    const Bytes probe = answer(0x02, {0x78, 0x56, 0x34, 0x12});
+    const std::vector<Case> cases = {
+        {"the same wrench", info, info, LSM_IDENTITY_SAME},
+        {"another serial number", info,
+         answer(0xBF, {1, 20, 3, 1, 2, 3, 4, 5, 6, 7, 8, 0x79, 0x56, 0x34, 0x12}), LSM_IDENTITY_OTHER},
+        {"another type", info, device_info(1, 22), LSM_IDENTITY_OTHER},
+        {"the same wrench in its bootloader", info, device_info(0, 20), LSM_IDENTITY_OTHER},
+        {"a device information cut before the serial number", info, answer(0xBF, {1, 20, 3}),
+         LSM_IDENTITY_OTHER},
+        {"a wrench that does not know the request", info, Bytes{0xF9}, LSM_IDENTITY_OTHER},
+        {"an answer to another request", info, answer(0x12, {0xA0}), LSM_IDENTITY_NO_ANSWER},
+        {"the 846 probe, same serial number", probe, probe, LSM_IDENTITY_SAME},
+        {"the 846 probe, another", probe, answer(0x02, {0x79, 0x56, 0x34, 0x12}), LSM_IDENTITY_OTHER},
+        {"the 846 probe answered with device information", probe, info, LSM_IDENTITY_NO_ANSWER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec = Recorder{};
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+        // Identified the one way or the other; the 846 is then told apart from the 845.
+        if (c.identification[2] == 0x02) {
+            ch.request_sent = true;
+            ch.request_command = 0x02;
+            m.state = LSM_STATE_NO_DEVICE;
+            m.awaiting_answer = true;
+            m.idle_counter = 3;
+            port.add_chunk(c.identification);
+            lsm_step(&m);
+            receive(answer(0x05, {0x01}), LSM_STATE_NO_DEVICE);
+            ASSERT_EQ(m.state, LSM_STATE_FIRMWARE);
+        } else {
+            receive(c.identification, LSM_STATE_NO_DEVICE);
+        }
+        ASSERT_EQ(m.identified_by, c.identification[2]);
+        ASSERT_EQ(m.serial_number, 0x12345678u);
+
+        const size_t before = sent().size();
+        ASSERT_TRUE(lsm_send_identity_request(&m));
+        const std::vector<sim::Telegram> request = sent();
+        ASSERT_EQ(request.size(), before + 1);
+        EXPECT_EQ(request.back().command, c.identification[2]);
+        if (c.identification[2] == 0x02) {
+            EXPECT_TRUE(request.back().payload.empty()) << "the bare probe";
+        } else {
+            EXPECT_EQ(request.back().payload.size(), 5u) << "device address and probe number";
+        }
+        port.add_chunk(c.answer);
+        ASSERT_GT(channel_receive_tgm(&ch), 0);
+        EXPECT_EQ(lsm_identity_answer(&m), c.says);
+    }
+    // A wrench identified by neither (the old wrench's 0x59) has nothing to be asked with.
+    rec = Recorder{};
+    lsm_init(&m, &rec, &callbacks);
+    lsm_set_channel(&m, &ch);
+    receive(answer(0x59, {10}), LSM_STATE_NO_DEVICE);
+    ASSERT_EQ(m.state, LSM_STATE_FIRMWARE);
+    const size_t before = sent().size();
+    EXPECT_FALSE(lsm_send_identity_request(&m));
+    EXPECT_EQ(sent().size(), before);
 }
 
 TEST_F(Core, BeforeAnyRequestNothingIsAnAnswer) {

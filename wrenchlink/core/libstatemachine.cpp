@@ -79,6 +79,7 @@ void clear_device_info(lsm_machine* m, uint8_t type_code) {
     m->serial_number = 0;
     m->extension_byte = 0;
     m->extension_word = 0;
+    m->identified_by = 0;
 }
 
 void set_state(lsm_machine* m, int state, int substate) {
@@ -86,8 +87,8 @@ void set_state(lsm_machine* m, int state, int substate) {
     m->substate = substate;
     if (state == LSM_STATE_NO_DEVICE || state == LSM_STATE_NO_PORT) {
         // Whatever the line still brings belongs to a conversation that has ended.
+        m->answer_owed = false;
         m->repeated = false;
-        m->settling = false;
     }
 }
 
@@ -157,6 +158,7 @@ bool dispatch(lsm_machine* m) {
         case LSM_CMD_PROBE_846:
             clear_device_info(m, 0);
             m->serial_number = le32(p);
+            m->identified_by = LSM_CMD_PROBE_846;
             lsm_set_target_state(m, LSM_STATE_NO_DEVICE, LSM_SUB_DETECT_846);
             return true;
         case LSM_CMD_DISTINGUISH_846:
@@ -199,40 +201,9 @@ bool dispatch(lsm_machine* m) {
     }
 }
 
-// While the line settles after the answer to a repeated request, whatever arrives is the late
-// answer or the repeat's: it is dropped, and the quiet answer window starts again. The window
-// is over with an empty read that began one answer window after the last arrival. True while
-// the next request must still wait.
-bool settle(lsm_machine* m, int read_result, uint32_t read_began) {
-    if (read_result != TGM_NOTHING) {
-        trace("\tlate answer dropped while the line settles (%d)\n", read_result);
-        m->settling_since = ls_millis();
-        return true;
-    }
-    if (read_began - m->settling_since < m->answer_window)
-        return true;
-    m->settling = false;
-    return false;
-}
-
 void send_next(lsm_machine* m, bool* went_through_idle) {
     *went_through_idle = true;
     lsm_send_next_tgm(m);
-}
-
-// Notes what a send decision sent: a request that went out again while its answer was still
-// awaited makes the answer that comes next ambiguous.
-void note_request(lsm_machine* m, bool unanswered, uint8_t command_before) {
-    const uint32_t now = ls_millis();
-    if (unanswered && m->chan->request_command == command_before) {
-        const uint32_t waited = now - m->request_sent_at;
-        if (!m->repeated || waited > m->answer_window)
-            m->answer_window = waited;
-        m->repeated = true;
-    } else {
-        m->repeated = false;
-    }
-    m->request_sent_at = now;
 }
 
 // Decides and sends the next telegram (see lsm_send_next_tgm).
@@ -314,12 +285,11 @@ void lsm_set_state(lsm_machine* m, int state, int substate) {
 
 void lsm_step(lsm_machine* m) {
     bool went_through_idle = false;
-    bool answers_repeat = false;
+    bool handled = false;
     int r = 0;
     int no_answer_before = 0;
     int idle_before = 0;
-    uint32_t read_began = 0;
-    if (!m->awaiting_answer && !m->settling) {
+    if (!m->awaiting_answer) {
         if (m->disconnect_request) {
             m->disconnect_request = false;
             if (m->state != LSM_STATE_NO_PORT)
@@ -330,12 +300,9 @@ void lsm_step(lsm_machine* m) {
         goto idle;
     }
 
-    if (m->settling)
-        read_began = ls_millis();
     r = m->chan != nullptr ? channel_receive_tgm(m->chan) : LS_PORT_ERROR;
     if (m->disconnect_request) {
         m->disconnect_request = false;
-        m->settling = false;
         if (m->state != LSM_STATE_NO_PORT)
             set_state_notify(m, LSM_STATE_NO_PORT, 0);
         goto idle;
@@ -345,7 +312,6 @@ void lsm_step(lsm_machine* m) {
             goto idle;
         set_state_notify(m, LSM_STATE_NO_DEVICE, 0);
     } else if (r == LS_PORT_ERROR) {
-        m->settling = false;  // nothing more comes from a port that failed
         if (shared_channel(m)) {
             if (m->idle_counter == 0)
                 send_next(m, &went_through_idle);
@@ -361,28 +327,36 @@ void lsm_step(lsm_machine* m) {
         std::fflush(stderr);
         std::abort();
     }
-    if (m->settling) {
-        if (settle(m, r, read_began))
-            goto done;
-        goto idle;
-    }
     if (r < 0)
         goto idle;
 
     // A telegram was received.
     if (is_stale(m)) {
+        // It answers an earlier request (a late answer, a keep-alive's): dropped, and the wait
+        // for the answer outstanding goes on as if it had not come.
         trace("\tstale answer %x dropped, outstanding %x\n", tgm_command(&m->chan->rx),
               m->chan->request_command);
-        goto idle;
+        goto done;
     }
     trace("\thandle received tgm %x\n", tgm_command(&m->chan->rx));
-    answers_repeat = m->repeated;
     no_answer_before = m->no_answer_counter;
     idle_before = m->idle_counter;
     m->awaiting_answer = false;
     m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
-    if (m->callbacks == nullptr || m->callbacks->handleTelegram == nullptr ||
-        !m->callbacks->handleTelegram(m)) {
+    m->drop_answer = false;
+    handled =
+        m->callbacks != nullptr && m->callbacks->handleTelegram != nullptr && m->callbacks->handleTelegram(m);
+    if (m->drop_answer) {
+        // The owner found it to answer an earlier send of the same command: dropped like a
+        // stale one.
+        trace("\tanswer %x to an earlier send dropped\n", tgm_command(&m->chan->rx));
+        m->drop_answer = false;
+        m->awaiting_answer = true;
+        m->no_answer_counter = no_answer_before;
+        m->idle_counter = idle_before;
+        goto done;
+    }
+    if (!handled) {
         bool known = false;
         if (may_dispatch(m))
             known = dispatch(m);
@@ -399,18 +373,7 @@ void lsm_step(lsm_machine* m) {
             goto idle;
         }
     }
-    if (answers_repeat) {
-        // The late answer or the repeat's may still come: the next request waits until the
-        // line has stayed quiet for one answer window.
-        trace("\tanswer to a repeated request: the line settles for %u ms\n",
-              static_cast<unsigned>(m->answer_window));
-        m->repeated = false;
-        if (m->state != LSM_STATE_NO_DEVICE && m->state != LSM_STATE_NO_PORT) {
-            m->settling = true;
-            m->settling_since = ls_millis();
-            goto done;
-        }
-    }
+    m->answer_owed = false;
     if (m->idle_counter == 0)
         send_next(m, &went_through_idle);
     goto done;
@@ -447,12 +410,16 @@ done:
 
 void lsm_send_next_tgm(lsm_machine* m) {
     channel* const ch = m->chan;
-    const bool unanswered = m->awaiting_answer && ch != nullptr && ch->request_sent;
+    const bool owed = m->answer_owed;
     const uint32_t sends = ch != nullptr ? ch->sends : 0;
     const uint8_t command_before = ch != nullptr ? ch->request_command : 0;
     decide_next_tgm(m);
-    if (ch != nullptr && m->chan == ch && ch->sends != sends)
-        note_request(m, unanswered, command_before);
+    if (ch != nullptr && m->chan == ch && ch->sends != sends) {
+        // A request that goes out while an answer to the same request is still owed is a repeat:
+        // the answer that comes next may be the late one or the repeat's.
+        m->repeated = owed && ch->request_command == command_before;
+        m->answer_owed = true;
+    }
 }
 
 namespace {
@@ -560,6 +527,7 @@ void lsm_handle_device_info(lsm_machine* m) {
         std::memcpy(p, tgm_payload(&rx), static_cast<size_t>(payload));
 
     trace("\treceived BL_GET_DEVICE_INFO %d 0x%02x\n", p[0], p[15]);
+    m->identified_by = LSM_CMD_GET_DEVICE_INFO;
     m->mode = p[0];
     m->device_type = p[1];
     m->hardware_version = p[2];
@@ -582,6 +550,43 @@ void lsm_handle_device_info(lsm_machine* m) {
         m->substate = 0;
         lsm_state_reached(m);
     }
+}
+
+bool lsm_send_identity_request(lsm_machine* m) {
+    switch (m->identified_by) {
+        case LSM_CMD_GET_DEVICE_INFO:
+            lsm_send_get_device_info(m);
+            return true;
+        case LSM_CMD_PROBE_846:
+            send_plain(m, LSM_CMD_PROBE_846);
+            return true;
+        default:
+            return false;
+    }
+}
+
+int lsm_identity_answer(const lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const uint8_t command = tgm_command(&rx);
+    if (rx.data[TGM_START] == TGM_LONE_BYTE && command == TGM_LONE_COMMAND)
+        return LSM_IDENTITY_OTHER;  // a wrench that does not know the request
+    if (m->identified_by == 0 || command != m->identified_by)
+        return LSM_IDENTITY_NO_ANSWER;
+    const int payload = tgm_length(&rx) - 1;
+    const uint8_t* p = tgm_payload(&rx);
+    if (command == LSM_CMD_GET_DEVICE_INFO) {
+        // Mode (0: the bootloader runs), type code, ..., serial number at bytes 11 to 14.
+        constexpr int kSerialAt = 11;
+        if (payload < kSerialAt + 4)
+            return LSM_IDENTITY_OTHER;
+        return le32(p + kSerialAt) == m->serial_number && p[0] != 0 && p[1] == m->device_type
+                   ? LSM_IDENTITY_SAME
+                   : LSM_IDENTITY_OTHER;
+    }
+    // The 846 probe answers with the serial number alone.
+    if (payload < 4)
+        return LSM_IDENTITY_OTHER;
+    return le32(p) == m->serial_number ? LSM_IDENTITY_SAME : LSM_IDENTITY_OTHER;
 }
 
 bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type) {

@@ -87,14 +87,16 @@ struct lsm_machine {
 
     // A request sent again because its answer did not come in time may still get that late
     // answer as well as the repeat's own, and an answer that carries no index (an 846 record, an
-    // 847 chunk) cannot tell which request it answers. So once the answer to a repeated request
-    // is taken, the next request waits until the line has stayed quiet for one answer window;
-    // what arrives meanwhile is dropped.
-    bool repeated;             // the outstanding request went out again unanswered
-    uint32_t request_sent_at;  // port clock when the outstanding request last went out
-    uint32_t answer_window;    // the longest it was waited for before it went out again (ms)
-    bool settling;             // its answer was taken: the line must stay quiet before the next send
-    uint32_t settling_since;   // port clock of the answer taken, or of what arrived since
+    // 847 chunk) cannot tell which send it answers. The core notes the repeat; its owner, which
+    // takes the answer, keeps the other one away from the next request (see QuelvStateMachine).
+    bool answer_owed;  // a request went out and no answer to it was taken since
+    bool repeated;     // the request outstanding went out again while an answer to it was owed
+    // Set by the owner's handleTelegram: the telegram answers an earlier send, not the request
+    // outstanding. It is dropped as a stale one is, and the wait for the answer goes on.
+    bool drop_answer;
+    // The request whose answer told the serial number of the wrench identified: the device
+    // information, or the 846 probe for a wrench that has none; 0 before any.
+    uint8_t identified_by;
 };
 
 // Answers to wait for after a device-information answer, and what a telegram resets the
@@ -120,6 +122,20 @@ void lsm_step(lsm_machine* m);
 void lsm_send_next_tgm(lsm_machine* m);
 void lsm_send_get_device_info(lsm_machine* m);
 void lsm_handle_device_info(lsm_machine* m);
+
+// The identity of the wrench behind the port, asked again with the request by which it was
+// identified: the device information, or the 846 probe. False when the wrench was identified
+// by neither (nothing is sent).
+bool lsm_send_identity_request(lsm_machine* m);
+// What the telegram in the receive buffer says about the wrench behind the port, taken as the
+// answer to that request.
+enum : int {
+    LSM_IDENTITY_NO_ANSWER = 0,  // not an answer to the identity request
+    LSM_IDENTITY_SAME = 1,       // the wrench identified: same serial number, its firmware running
+    LSM_IDENTITY_OTHER = 2,      // another wrench, one in its bootloader, or one that does not know
+                                 // the request (the lone 0xF9)
+};
+int lsm_identity_answer(const lsm_machine* m);
 // Entry 7 of the owner's table; every hardware type counts as enabled without a machine.
 bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type);
 

@@ -1,4 +1,5 @@
 #include "statemachine/QuelvStateMachine.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 namespace QXlib {
 
@@ -11,6 +12,10 @@ constexpr uint8_t kPing846 = 0x10;
 void QuelvStateMachine::keep_alive_846() {
     startTelegram(kPing846);
     sendTelegram();
+}
+
+bool QuelvStateMachine::is_keep_alive_answer_846() const {
+    return tgm_command(receiveBuffer()) == kPing846;
 }
 
 }  // namespace QXlib

@@ -251,6 +251,13 @@ bool QuelvStateMachine::handle_answer_847(int substate) {
             const bool handled = unexpected();
             return sub == cmd847::kSubPing ? true : handled;
         }
+        if (sub != infoSubId) {
+            // The information answer carries the sub id it was asked with: this one answers an
+            // earlier request (a keep-alive, the main information sent again), not the one
+            // outstanding.
+            core_.drop_answer = true;
+            return true;
+        }
         if (sub == cmd847::kSubMainInfo) {
             out("SUBKENN_MAIN_INFO:\n");
             for (size_t i = 0; i < kMainInformationSize; ++i) {

@@ -1,4 +1,5 @@
 #include "statemachine/QuelvStateMachine.h"
+#include "wrenchlink/port/tgm_codec.h"
 
 namespace QXlib {
 
@@ -11,6 +12,10 @@ constexpr uint8_t kPing874 = 0x10;
 void QuelvStateMachine::keep_alive_874() {
     startTelegram(kPing874);
     sendTelegram();
+}
+
+bool QuelvStateMachine::is_keep_alive_answer_874() const {
+    return tgm_command(receiveBuffer()) == kPing874;
 }
 
 }  // namespace QXlib

@@ -165,4 +165,77 @@ INSTANTIATE_TEST_SUITE_P(BehindTheSameDevicePath, WrenchSwap, ::testing::ValuesI
                              return std::string(info.param.name);
                          });
 
+// The first wrench is taken out of its cradle as the erase after its read goes out (the erase
+// never reaches it), and another 847 that answers telegrams addressed to any wrench is put in: the
+// window shows the second wrench, whose results were read before anything was erased or written
+// to it; the first wrench's rows stay as they were.
+class CradleWindow : public ConnectedWindow {
+protected:
+    CradleWindow() {
+        plugged = false;
+        deleteResultsOnWrench = true;
+    }
+    static sim::DeviceInfo info(std::uint32_t serial) {
+        sim::DeviceInfo i;
+        i.mode = 1;
+        i.type_code = 20;
+        i.serial_number = serial;
+        i.firmware_version = {0, 8, 2, 0};
+        i.bootloader_version = {0, 0, 1, 0};
+        return i;
+    }
+    std::string torquesOf(std::uint32_t serial) const {
+        sqlite3* db = nullptr;
+        std::string value;
+        if (sqlite3_open(databasePath().c_str(), &db) == SQLITE_OK) {
+            const std::string sql =
+                "select group_concat(max_torque) from (select max_torque from joint_data where serno = " +
+                std::to_string(serial) + " order by id)";
+            sqlite3_stmt* select = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK &&
+                sqlite3_step(select) == SQLITE_ROW && sqlite3_column_text(select, 0) != nullptr) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+            }
+            sqlite3_finalize(select);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+};
+
+TEST_F(CradleWindow, TheWrenchPutInAfterTheFirstWasTakenOutAsItsEraseWentOutIsReadAndShown) {
+    testsupport::PtyPair pty;
+    sim::Cradle cradle;
+    sim::SimWrench first(info(12345));
+    sim::Family847 firstFamily(first, drv847::example());
+    sim::SimWrench second(info(kSecondSerial));
+    sim::Family847 secondFamily(second, second847().scenario847);
+    sim::SimRunner runner(pty, cradle);
+    first.set_handler(sim::Family847::kBeginWrite, [&cradle](sim::SimWrench&, const sim::Telegram&) {
+        cradle.put(nullptr);
+        return sim::Bytes();
+    });
+    cradle.put(&first);
+    runner.start();
+    adapters.add(pty.slave_path(), "FT012345");
+
+    ASSERT_TRUE(waitFor([&] { return cradle.lost_bytes() > 0; })) << allBoxes(boxes);
+    ASSERT_EQ(torquesOf(12345), "25000,25010,25020");
+    const int readsBefore = completeReads->count();
+    cradle.put(&second);
+
+    ASSERT_TRUE(waitFor([&] { return widget<QLabel>("lbl_SerialNumber")->text() == "67890"; }))
+        << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return secondFamily.erased() && completeReads->count() > readsBefore; }))
+        << allBoxes(boxes);
+    ASSERT_TRUE(waitForReads(completeReads->count()));
+    EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), "Verbunden");
+    EXPECT_EQ(torquesOf(kSecondSerial), "31000,32000,33000");
+    EXPECT_EQ(torquesOf(12345), "25000,25010,25020") << "the first wrench's rows, once";
+    EXPECT_FALSE(firstFamily.erased());
+    EXPECT_EQ(widget<QTableView>("tbl_FastenerDataView")->model()->rowCount(), rows("joint_data"));
+    EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
+    runner.stop();
+}
+
 }  // namespace

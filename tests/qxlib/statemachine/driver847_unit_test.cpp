@@ -283,6 +283,41 @@ TEST_F(Records847, AnswersOutOfTurnAreLoggedAndTakenOutsideTheIdentification) {
     }
 }
 
+// The information answer carries the sub id it was asked with: one with another sub id answers an
+// earlier request (a keep-alive, the main information sent again) and is dropped, the request
+// outstanding still awaiting its own.
+TEST_F(Records847, AnInformationAnswerWithAnotherSubIdIsDropped) {
+    struct Row {
+        unsigned char asked;
+        Bytes answer;  // payload
+        bool dropped;
+        int step;  // after the answer
+    };
+    const std::vector<Row> rows = {
+        {0x00, {0xFF, 0x00}, true, 6},  // a keep-alive's answer while the main information is asked
+        {0xFF, {0x00, 0x00}, true, 8},  // the main information sent again, answered during the ping
+        {0x03, {0x00, 0x00}, true, 7},
+        {0xFF, {0xFF, 0x00}, false, 8},  // the ping's own: the step stays
+    };
+    machine.machine()->state = LSM_STATE_FIRMWARE;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.asked));
+        machine.SetNextStep(row.asked == 0x00 ? 6 : row.asked == 0x03 ? 7 : 8);
+        machine.infoSubId = row.asked;
+        machine.machine()->last_command = 0xC3;
+        machine.machine()->drop_answer = false;
+        tgm_buffer& rx = machine.getChannel()->rx;
+        rx.data[TGM_START] = 0xAE;
+        rx.data[TGM_LEN] = static_cast<uint8_t>(row.answer.size() + 1);
+        rx.data[TGM_CMD] = 0xC3;
+        std::copy(row.answer.begin(), row.answer.end(), rx.data + TGM_PAYLOAD);
+        EXPECT_TRUE(machine.handle_answer_847(4));
+        EXPECT_EQ(machine.machine()->drop_answer, row.dropped);
+        EXPECT_EQ(step(), row.step);
+    }
+    machine.machine()->drop_answer = false;
+}
+
 // ---- over the pseudo-terminal -----------------------------------------------------------------
 
 TEST_F(Driver847, TheLockAnswerSetsTheLockState) {
@@ -389,6 +424,25 @@ TEST_F(Driver847, WritingEverythingRestartsTheWrenchAfterTheMessages) {
     EXPECT_EQ(family->written_messages().size(), 64u);
     EXPECT_GE(seen().restarts, 2) << "the request and its answer";
     EXPECT_FALSE(machine.get_Device().get_Messages().clear_request);
+}
+
+// A type 20 below firmware 2.2 is restarted after the erase that follows a stored read, and it
+// comes back through its bootloader: the pass that reads it then still belongs to the read,
+// whose count stays the count it stored.
+TEST_F(Driver847, ARestartThroughTheBootloaderKeepsTheCountOfTheRead) {
+    connect(example(), 20, 2, 1, 0);
+    family->set_restart_through_bootloader(true);
+    ASSERT_TRUE(stepUntil([&] { return readDone(3); }, 60000))
+        << ::testing::PrintToString(wire()) << seen().summary();
+    EXPECT_GE(sentWith(0xB7), 1) << "the firmware was started from the bootloader";
+    ASSERT_EQ(seen().completedReads.size(), 3u);
+    // The read, the end of its write-back, the pass after the restart.
+    for (const QXlib::CompletedRead& read : seen().completedReads) {
+        EXPECT_EQ(read.storedResults, 3);
+    }
+    EXPECT_EQ(seen().completedReads[0].newRows.size(), 3u);
+    EXPECT_TRUE(seen().completedReads[2].newRows.empty());
+    EXPECT_EQ(rows("joint_data"), 3);
 }
 
 // Result polling on a direct connection needs no unlocking; a keep-alive between two polls does

@@ -4,13 +4,18 @@
 // no index, so an answer that comes late must never pass for the answer to a later request.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "older_families_fixture.h"
 #include "sim/sim_runner.h"
+#include "wrenchlink/port/libserial_common.h"
 
 using QXlib::QuelvStateMachine;
 using sim::Bytes;
@@ -20,7 +25,13 @@ using Timing = sim::SimWrench::Timing;
 namespace drvold {
 namespace {
 
-enum class Kind { Older846, Newer846, F847 };
+// An older 846 either answers the device-information request (as the simulated wrench always
+// did) or, as the real one, has none and is found through its probe.
+enum class Kind { Older846, Older846Probe, Newer846, F847 };
+
+bool older846(Kind kind) {
+    return kind == Kind::Older846 || kind == Kind::Older846Probe;
+}
 
 // A line to the program: a pseudo-terminal and whatever device sits behind it.
 struct Line {
@@ -46,8 +57,8 @@ public:
             i.firmware_version = {0, 8, 2, 0};
         } else {
             i.type_code = 19;
-            i.hardware_version = kind == Kind::Older846 ? 1 : 2;
-            i.firmware_version = {0, 1, static_cast<uint8_t>(kind == Kind::Older846 ? 4 : 5), 0};
+            i.hardware_version = older846(kind) ? 1 : 2;
+            i.firmware_version = {0, 1, static_cast<uint8_t>(older846(kind) ? 4 : 5), 0};
         }
         sim.set_info(i);
         if (kind == Kind::F847) {
@@ -70,6 +81,7 @@ public:
         } else {
             sim::Scenario846 s;
             s.nominal_torque = 60;
+            s.device_information = kind != Kind::Older846Probe;
             sim::w846::Joint joint;
             joint.number = 1;
             joint.name = "M6";
@@ -92,6 +104,16 @@ public:
 
     uint8_t memoryRead() const { return kind_ == Kind::Newer846 ? 0x19 : 0x12; }
     bool erased() const { return f847_ ? f847_->erased() : f846_->erased(); }
+    // The family's keep-alive: the 847's information request with sub id 0xFF, the 846's ping.
+    bool keepAlive(const sim::Telegram& request) const {
+        if (kind_ == Kind::F847)
+            return request.command == 0xC3 && request.payload.size() > 4 && request.payload[4] == 0xFF;
+        return request.command == 0x10;
+    }
+    // The telegrams that change what the wrench holds: erase, blocks, presets, messages.
+    static bool changesTheWrench(uint8_t command) {
+        return command == 0x0F || command == 0x14 || command == 0xB1 || command == 0x23;
+    }
     // Whether this answer to a memory request carries a result.
     bool carriesResult(const sim::Telegram& request, const Bytes& answer) const {
         if (request.command != memoryRead() || answer.size() < 4)
@@ -105,6 +127,7 @@ public:
     // Read passes (each ending with the data-complete slot) of a read with results: the read, the
     // write that erases the results (847), the read that follows the write.
     size_t completesPerRead() const { return kind_ == Kind::F847 ? 3 : 2; }
+    Kind kind() const { return kind_; }
 
     SimWrench sim;
 
@@ -134,11 +157,18 @@ protected:
     }
 
     // Steps until a read of this wrench with results is over and the machine pings.
-    bool readOver(const Wrench& wrench, size_t completesBefore = 0) {
-        return stepUntil([&] {
-            return seen().dataComplete.size() >= completesBefore + wrench.completesPerRead() &&
-                   step() == QuelvStateMachine::kStepPing && wrench.erased();
-        });
+    bool readOver(const Wrench& wrench, size_t completesBefore = 0, int maxSteps = 20000) {
+        return stepUntil(
+            [&] {
+                return seen().dataComplete.size() >= completesBefore + wrench.completesPerRead() &&
+                       step() == QuelvStateMachine::kStepPing && wrench.erased();
+            },
+            maxSteps);
+    }
+    bool connected() const { return machine.machine()->state == LSM_STATE_FIRMWARE; }
+    uint32_t connectedSerial() {
+        auto content = machine.LockContent();
+        return machine.get_Device().get_SerialNumber();
     }
     std::string storedTorques(uint32_t serial) {
         return raw->one(
@@ -374,6 +404,332 @@ const SwapCase kSwaps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Wrenches, WrenchSwap, ::testing::ValuesIn(kSwaps),
                          [](const ::testing::TestParamInfo<SwapCase>& info) { return info.param.name; });
+
+// ---- a wrench slow twice, or that reads several sends at once ----------------------------------
+
+// What happens to the answer of one memory request that carries results (the second such). Its
+// first answer is held back until the program has sent the request again; then:
+enum class Slow {
+    RepeatAt0,    // the repeat's own answer follows the late one at once
+    RepeatAt5,    // ... 5 ms after it
+    RepeatAt60,   // ... 60 ms after it
+    RepeatAt150,  // ... 150 ms after it
+    TwoHeldBack,  // the first send's and the first repeat's answers are held back and go out
+                  // together at the second repeat, whose own answer follows 80 ms later
+    FenceLate,    // as RepeatAt0; the first keep-alive after that is answered only once it was
+                  // sent again, and its repeat's answer 60 ms after that
+    FenceLost,    // as RepeatAt0; no keep-alive is answered from then on
+};
+
+struct SlowCase {
+    const char* name;
+    Kind kind;
+    Slow slow;
+};
+
+void PrintTo(const SlowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+SimWrench::TimingRule slowLine(Slow slow, const Wrench& wrench) {
+    struct Seen {
+        std::set<Bytes> requests;
+        int withResults = 0;
+        std::optional<Bytes> late;  // the request whose answer is held back
+        int sends = 0;              // of that request
+        int keepAlives = 0;         // since it was first sent again
+    };
+    using K = Timing::Kind;
+    auto state = std::make_shared<Seen>();
+    return [=, &wrench](const sim::Telegram& request, const Bytes& answer) -> Timing {
+        if (wrench.keepAlive(request)) {
+            if (state->sends < 2)
+                return Timing{};
+            const int n = ++state->keepAlives;
+            if (slow == Slow::FenceLost)
+                return Timing{K::Lost};
+            if (slow == Slow::FenceLate)
+                return n == 1 ? Timing{K::UntilRepeated, 1000, 1} : n == 2 ? Timing{K::After, 60} : Timing{};
+            return Timing{};
+        }
+        if (request.command != wrench.memoryRead())
+            return Timing{};
+        if (state->late) {
+            if (request.payload != *state->late)
+                return Timing{};
+            const int send = ++state->sends;
+            if (send == 2) {
+                switch (slow) {
+                    case Slow::RepeatAt5:
+                        return Timing{K::After, 5};
+                    case Slow::RepeatAt60:
+                        return Timing{K::After, 60};
+                    case Slow::RepeatAt150:
+                        return Timing{K::After, 150};
+                    case Slow::TwoHeldBack:
+                        return Timing{K::UntilRepeated, 1000, 1};
+                    default:
+                        return Timing{};
+                }
+            }
+            return send == 3 && slow == Slow::TwoHeldBack ? Timing{K::After, 80} : Timing{};
+        }
+        if (!state->requests.insert(request.payload).second || !wrench.carriesResult(request, answer) ||
+            ++state->withResults != 2)
+            return Timing{};
+        state->late = request.payload;
+        state->sends = 1;
+        return Timing{K::UntilRepeated, 1000, slow == Slow::TwoHeldBack ? 2 : 1};
+    };
+}
+
+class SlowWrench : public LineFixture, public ::testing::WithParamInterface<SlowCase> {
+protected:
+    // Steps as the program's observer does, one iteration every 5 ms, so that the link waits
+    // for an answer and gives a silent wrench up after the time it takes in the program, not
+    // after the few milliseconds of a loop that steps back to back.
+    bool readOverAtTheProgramsPace(const Wrench& wrench) {
+        for (int i = 0; i < kPacedSteps; ++i) {
+            if (seen().dataComplete.size() >= wrench.completesPerRead() &&
+                step() == QuelvStateMachine::kStepPing && wrench.erased())
+                return true;
+            machine.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    static constexpr int kPacedSteps = 6000;
+};
+
+// Every result is stored once with its own values, in the wrench's order, and only then is the
+// wrench erased; or, where the link gave the wrench up meanwhile, it was read again from the
+// start, and still nothing is stored twice.
+TEST_P(SlowWrench, NoAnswerIsTakenForALaterRequest) {
+    const SlowCase& c = GetParam();
+    // Enough results that an 847 chunk with results follows the one held back.
+    const std::vector<int32_t>& torques = kTorques;
+    Wrench& wrench = addWrench(c.kind, kSerial, torques);
+    Line& line = addLine();
+    line.cradle.put(&wrench.sim);
+    wrench.sim.set_timing(slowLine(c.slow, wrench));
+    adapters.add(line.path(), "FT012345");
+    reach();
+
+    ASSERT_TRUE(readOverAtTheProgramsPace(wrench)) << seen().summary() << log();
+    EXPECT_EQ(storedTorques(kSerial), joined(torques));
+    EXPECT_LE(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+
+    // The line did what the case says: the request went out again, and the wrench was erased
+    // once, after the whole memory was read.
+    size_t reads = 0, erases = 0;
+    std::set<Bytes> distinct;
+    for (const sim::Telegram& t : wrench.sim.received()) {
+        if (t.command == wrench.memoryRead() && erases == 0) {
+            ++reads;
+            distinct.insert(t.payload);
+        }
+        erases += t.command == 0x0F ? 1 : 0;
+    }
+    EXPECT_GT(reads, distinct.size()) << "the line made the program send a request again";
+    EXPECT_EQ(erases, 1u);
+}
+
+const SlowCase kSlowCases[] = {
+    {"Older846RepeatAt0", Kind::Older846Probe, Slow::RepeatAt0},
+    {"Older846RepeatAt5", Kind::Older846Probe, Slow::RepeatAt5},
+    {"Older846RepeatAt60", Kind::Older846Probe, Slow::RepeatAt60},
+    {"Older846RepeatAt150", Kind::Older846Probe, Slow::RepeatAt150},
+    {"Older846TwoHeldBack", Kind::Older846Probe, Slow::TwoHeldBack},
+    {"Older846FenceLate", Kind::Older846Probe, Slow::FenceLate},
+    {"Older846FenceLost", Kind::Older846Probe, Slow::FenceLost},
+    {"Newer846RepeatAt0", Kind::Newer846, Slow::RepeatAt0},
+    {"Newer846RepeatAt5", Kind::Newer846, Slow::RepeatAt5},
+    {"Newer846RepeatAt60", Kind::Newer846, Slow::RepeatAt60},
+    {"Newer846RepeatAt150", Kind::Newer846, Slow::RepeatAt150},
+    {"Newer846TwoHeldBack", Kind::Newer846, Slow::TwoHeldBack},
+    {"Newer846FenceLate", Kind::Newer846, Slow::FenceLate},
+    {"Newer846FenceLost", Kind::Newer846, Slow::FenceLost},
+    {"The847RepeatAt0", Kind::F847, Slow::RepeatAt0},
+    {"The847RepeatAt5", Kind::F847, Slow::RepeatAt5},
+    {"The847RepeatAt60", Kind::F847, Slow::RepeatAt60},
+    {"The847RepeatAt150", Kind::F847, Slow::RepeatAt150},
+    {"The847TwoHeldBack", Kind::F847, Slow::TwoHeldBack},
+    {"The847FenceLate", Kind::F847, Slow::FenceLate},
+    {"The847FenceLost", Kind::F847, Slow::FenceLost},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, SlowWrench, ::testing::ValuesIn(kSlowCases),
+                         [](const ::testing::TestParamInfo<SlowCase>& info) { return info.param.name; });
+
+// ---- the cradle ------------------------------------------------------------------------------------
+
+// The port layer's clock, moved on by a test: the time passes at once that the link would
+// otherwise wait for.
+class MovedClock {
+public:
+    MovedClock() { ls_set_millis_source(&MovedClock::now); }
+    ~MovedClock() {
+        ls_set_millis_source(nullptr);
+        offset() = 0;
+    }
+    MovedClock(const MovedClock&) = delete;
+    MovedClock& operator=(const MovedClock&) = delete;
+    void advance(uint32_t ms) { offset() += ms; }
+
+private:
+    static std::atomic<uint32_t>& offset() {
+        static std::atomic<uint32_t> value{0};
+        return value;
+    }
+    static uint32_t now() {
+        const auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+               offset();
+    }
+};
+
+// When the second wrench comes into the cradle after the first was taken out.
+enum class Comes {
+    WhileAsked,  // while the link still asks after the first (its requests land in the empty cradle)
+    AfterLoss,   // once the link has given the first wrench up
+};
+
+struct CradleCase {
+    const char* name;
+    Kind first;
+    Kind second;
+    bool addressedOnly;  // the second answers only telegrams addressed to it
+    Comes comes;
+};
+
+void PrintTo(const CradleCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Enough steps for the second wrench to be found and read, with room to spare.
+constexpr int kCradleSteps = 4000;
+
+class CradleSwap : public LineFixture, public ::testing::WithParamInterface<CradleCase> {
+protected:
+    // The first wrench's rows, as the read stored them.
+    std::string rowsOf(uint32_t serial) {
+        return raw->one(
+            "select group_concat(id||':'||serno||':'||time||':'||max_torque) from "
+            "(select * from joint_data where serno = " +
+            std::to_string(serial) + " order by id)");
+    }
+    // Whether the wrench's memory was read before anything that changes it arrived.
+    static bool readBeforeChanged(const Wrench& wrench) {
+        bool read = false;
+        for (const sim::Telegram& t : wrench.sim.received()) {
+            read = read || t.command == wrench.memoryRead();
+            if (Wrench::changesTheWrench(t.command))
+                return read;
+        }
+        return read;
+    }
+};
+
+// The first wrench is taken out of the cradle as the erase after its read goes out (the erase
+// never reaches it). A second wrench is identified and read before anything is erased or
+// written to it; the first wrench's rows stay as they were, stored once.
+TEST_P(CradleSwap, TheSecondWrenchIsReadBeforeAnythingIsWrittenToIt) {
+    const CradleCase& c = GetParam();
+    const std::vector<int32_t> firstTorques = {21000, 21500, 22000};
+    const std::vector<int32_t> secondTorques = {31000, 32000, 33000};
+    Wrench& first = addWrench(c.first, kSerial, firstTorques);
+    Wrench& second = addWrench(c.second, kSecondSerial, secondTorques);
+    second.sim.set_addressed_only(c.addressedOnly);
+    Line& line = addLine();
+    sim::Cradle& cradle = line.cradle;
+    first.sim.set_handler(0x0F, [&cradle](SimWrench&, const sim::Telegram&) {
+        cradle.put(nullptr);
+        return Bytes();
+    });
+    cradle.put(&first.sim);
+    adapters.add(line.path(), "FT012345");
+    reach();
+
+    ASSERT_TRUE(stepUntil([&] { return cradle.lost_bytes() > 0; }, kCradleSteps))
+        << seen().summary() << log();
+    ASSERT_EQ(storedTorques(kSerial), joined(firstTorques));
+    const std::string firstRows = rowsOf(kSerial);
+    if (c.comes == Comes::AfterLoss) {
+        ASSERT_TRUE(stepUntil([&] { return !connected(); }, kCradleSteps))
+            << "the link gives the first wrench up";
+    }
+    const size_t completes = seen().dataComplete.size();
+    cradle.put(&second.sim);
+
+    EXPECT_TRUE(readOver(second, completes, kCradleSteps)) << seen().summary();
+    EXPECT_TRUE(readBeforeChanged(second));
+    EXPECT_EQ(storedTorques(kSecondSerial), joined(secondTorques));
+    EXPECT_EQ(rowsOf(kSerial), firstRows);
+    EXPECT_FALSE(first.erased());
+    EXPECT_EQ(connectedSerial(), kSecondSerial);
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+}
+
+const CradleCase kCradles[] = {
+    {"The847ToAn847ThatAnswersAnyWhileAsked", Kind::F847, Kind::F847, false, Comes::WhileAsked},
+    {"The847ToAn847ThatAnswersItsOwnWhileAsked", Kind::F847, Kind::F847, true, Comes::WhileAsked},
+    {"The847ToAn847ThatAnswersItsOwnAfterLoss", Kind::F847, Kind::F847, true, Comes::AfterLoss},
+    {"Newer846ToANewer846ThatAnswersAnyWhileAsked", Kind::Newer846, Kind::Newer846, false, Comes::WhileAsked},
+    {"Newer846ToANewer846ThatAnswersItsOwnAfterLoss", Kind::Newer846, Kind::Newer846, true, Comes::AfterLoss},
+    {"Older846ToAnOlder846ThatAnswersAnyWhileAsked", Kind::Older846Probe, Kind::Older846Probe, false,
+     Comes::WhileAsked},
+    {"The847ToANewer846WhileAsked", Kind::F847, Kind::Newer846, false, Comes::WhileAsked},
+    {"Newer846ToAn847AfterLoss", Kind::Newer846, Kind::F847, false, Comes::AfterLoss},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cradles, CradleSwap, ::testing::ValuesIn(kCradles),
+                         [](const ::testing::TestParamInfo<CradleCase>& info) { return info.param.name; });
+
+void PrintTo(Kind kind, std::ostream* out) {
+    *out << (kind == Kind::F847 ? "847" : kind == Kind::Newer846 ? "newer 846" : "older 846");
+}
+
+class BetweenTwoPings : public LineFixture, public ::testing::WithParamInterface<Kind> {};
+
+// A wrench of the same family put into the cradle between two keep-alives, one that answers
+// telegrams addressed to any wrench: it answers the first wrench's keep-alives, yet within the
+// time the link confirms the identity behind the port (10 s) it is found and read.
+TEST_P(BetweenTwoPings, ASameFamilyWrenchIsFoundWithinTenSeconds) {
+    const Kind kind = GetParam();
+    const std::vector<int32_t> secondTorques = {31000, 32000, 33000};
+    MovedClock clock;
+    Wrench& first = addWrench(kind, kSerial, {21000, 21500});
+    Wrench& second = addWrench(kind, kSecondSerial, secondTorques);
+    Line& line = addLine();
+    line.cradle.put(&first.sim);
+    adapters.add(line.path(), "FT012345");
+    reach();
+    ASSERT_TRUE(readOver(first)) << seen().summary() << log();
+    // Between two keep-alives: the answer to one is in, the next is a while away.
+    ASSERT_TRUE(stepUntil(
+        [&] { return !machine.machine()->awaiting_answer && machine.machine()->idle_counter > 2; }));
+    const size_t completes = seen().dataComplete.size();
+    line.cradle.put(&second.sim);
+    clock.advance(10000);
+
+    ASSERT_TRUE(readOver(second, completes, kCradleSteps)) << seen().summary() << log();
+    EXPECT_EQ(storedTorques(kSecondSerial), joined(secondTorques));
+    EXPECT_EQ(connectedSerial(), kSecondSerial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cradles, BetweenTwoPings,
+                         ::testing::Values(Kind::F847, Kind::Newer846, Kind::Older846Probe),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             switch (info.param) {
+                                 case Kind::F847:
+                                     return std::string("The847");
+                                 case Kind::Newer846:
+                                     return std::string("Newer846");
+                                 default:
+                                     return std::string("Older846");
+                             }
+                         });
 
 }  // namespace
 }  // namespace drvold

@@ -292,7 +292,8 @@ TEST(ConnectionReport, AKnownTypeOnlyPingsAndIsNotReported) {
 }
 
 // The countdown by step, read back from the core's no-answer counter and the machine's own,
-// and the idle counter that a send decision (and a time-out) sets.
+// and the idle counter that a send decision (and a time-out) sets. The write steps (erase,
+// blocks, presets) have a bound on a direct connection too: the one they have behind the tester.
 TEST(StepCountdown, ByStepAndConnectionMode) {
     struct Row {
         int step;
@@ -301,9 +302,9 @@ TEST(StepCountdown, ByStepAndConnectionMode) {
         int idle;
     };
     const std::vector<Row> rows = {
-        {0, 5, 5, 1},  {3, 5, 5, 1},  {4, 5, 5, 1},   {5, 0, 0, 1},   {6, 5, 5, 1},
-        {7, 5, 5, 1},  {8, 3, 5, 1},  {9, 5, 5, 1},   {10, 0, 20, 4}, {11, 0, 20, 4},
-        {12, 5, 5, 1}, {25, 5, 5, 1}, {33, 0, 20, 4}, {35, 5, 5, 1},  {200, 5, 5, 1},
+        {0, 5, 5, 1},  {3, 5, 5, 1},  {4, 5, 5, 1},    {5, 0, 0, 1},    {6, 5, 5, 1},
+        {7, 5, 5, 1},  {8, 3, 5, 1},  {9, 5, 5, 1},    {10, 20, 20, 4}, {11, 20, 20, 4},
+        {12, 5, 5, 1}, {25, 5, 5, 1}, {33, 20, 20, 4}, {35, 5, 5, 1},   {200, 5, 5, 1},
     };
     g_seen = Seen();
     wltest::FtdiAdapters adapters;
