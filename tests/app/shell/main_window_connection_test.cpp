@@ -240,11 +240,20 @@ TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheProgressStaysAndTheNextConnect
     // The line hangs up in the middle of the first read.
     connectedwindow::WrenchSpec failing = wrench;
     failing.hangUpDuringRead = true;
-    const int disconnectsBefore = disconnects->count();
+    // Counted from the wrench's connection on: the reports of the window's start without a
+    // wrench (no device, no port) may still be on their way.
+    int disconnectsAtConnection = -1;
+    QObject firstConnection;
+    QObject::connect(window.get(), &app_Quelvix::deviceConnected, &firstConnection, [&] {
+        if (disconnectsAtConnection < 0) {
+            disconnectsAtConnection = disconnects->count();
+        }
+    });
     plugIn(failing);
     ASSERT_TRUE(waitFor([&] { return simulated->hungUp(); }));
     adapters.clear();
-    ASSERT_TRUE(waitForDisconnect(disconnectsBefore + 1));
+    ASSERT_TRUE(waitFor(
+        [&] { return disconnectsAtConnection >= 0 && disconnects->count() > disconnectsAtConnection; }));
     EXPECT_EQ(completeReads->count(), 0);
     EXPECT_TRUE(progress->isVisible());
     // Counted from the new connection's report on (a report of the broken read may still come
