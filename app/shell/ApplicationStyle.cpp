@@ -21,6 +21,10 @@ namespace {
 // styles draw. Most derived classes first: a complex option also casts to QStyleOptionComplex,
 // and every option to QStyleOption. An option of a class not listed (a custom one) is passed on
 // as it is, since a copy of its base part would lose what the style looks for.
+// g++ 12 at -O2 follows a header option made on the stack into the cast to the larger slider
+// option that its type rules out, and warns that the slider's fields lie beyond it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 template <typename Draw, typename Option, typename... Rest>
 void drawWithPaletteOf(const QStyleOption* option, const QPalette& palette, const Draw& draw) {
     if (const auto* typed = qstyleoption_cast<const Option*>(option)) {
@@ -37,6 +41,7 @@ void drawWithPaletteOf(const QStyleOption* option, const QPalette& palette, cons
         draw(option);
     }
 }
+#pragma GCC diagnostic pop
 
 template <typename Draw>
 void drawWithPalette(const QStyleOption* option, const QPalette& palette, const Draw& draw) {

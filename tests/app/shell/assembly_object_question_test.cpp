@@ -483,10 +483,11 @@ TEST_F(AssemblyObjectStore, AbbrechenAndEscStoreTheResultsWithoutAnAssemblyObjec
         {"Esc", [] { QTest::keyClick(field(), Qt::Key_Escape); }},
     };
     for (const auto& [name, end] : ends) {
+        const std::function<void()>& answer = end;
         storeAnswering([&] {
             field()->clear();
             QTest::keyClicks(field(), "X1");
-            end();
+            answer();
         });
         EXPECT_FALSE(transactionOpenDuringPrompt) << name;
         EXPECT_EQ(rows("select count(*) from joint_data where assembly_object is not null"),

@@ -184,7 +184,7 @@ TEST_F(Wrench847PagesTest, FontsThatNameOnlyWhatTheyChange) {
 
 // In a large window the groups keep their sizes and places; the spacers take the rest.
 TEST_F(Wrench847PagesTest, GroupsKeepSizeAndPlaceInALargeWindow) {
-    const auto groupGeometry = [this](QWidget* page) {
+    const auto groupGeometry = [](QWidget* page) {
         std::map<QString, QRect> geometry;
         for (QGroupBox* group : page->findChildren<QGroupBox*>()) {
             geometry[group->objectName()] = QRect(group->mapTo(page, QPoint(0, 0)), group->size());
