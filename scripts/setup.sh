@@ -9,7 +9,9 @@ QUELVIX_PACKAGES=(
   libsqlite3-dev sqlite3 libpq-dev postgresql postgresql-common
   libusb-1.0-0-dev libglib2.0-dev gettext
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  locales tzdata xvfb xauth libx11-dev libxtst-dev clang
+  locales tzdata xvfb xauth libx11-dev libxtst-dev
+  # clang compiles the sanitizer build of the tests; llvm brings the symbolizer its reports use.
+  clang llvm
   # mold links the programs many times faster than GNU ld.
   mold
   openbox libxres-dev
@@ -50,7 +52,9 @@ ensure_locale() {
 # What scripts/run.sh builds and starts; scripts/test.sh builds the same beside its test build.
 RUN_BUILD_DIR="$QUELVIX_ROOT/build"
 # Line tables only: enough for a backtrace with files and lines, at a fifth less compile time.
-RUN_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVIX_BUILD_TESTS=OFF -DQUELVIX_LINE_TABLES_ONLY=ON)
+# Warnings are errors: this is the build in which g++ checks every source of the programs.
+RUN_BUILD_OPTIONS=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELVIX_BUILD_TESTS=OFF -DQUELVIX_LINE_TABLES_ONLY=ON
+  -DQUELVIX_WERROR=ON)
 
 # configure_and_build <build dir> [cmake options...]
 configure_and_build() {

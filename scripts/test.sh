@@ -10,8 +10,17 @@ ensure_locale
 echo "Building the run configuration of scripts/run.sh in $RUN_BUILD_DIR"
 configure_and_build "$RUN_BUILD_DIR" "${RUN_BUILD_OPTIONS[@]}"
 
+# The sanitizer build of everything, tests included, is compiled by clang: its sanitizer
+# instrumentation compiles in little more than half the time of g++'s (the window forms in a fifth)
+# and makes programs of half the size, with the same checks. g++ compiles the programs above and
+# the ThreadSanitizer build below, so both compilers' warnings stay errors.
 BUILD="$QUELVIX_ROOT/build-test"
-configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DQUELVIX_SANITIZE=ON -DQUELVIX_WERROR=ON -DQUELVIX_LINE_TABLES_ONLY=ON
+# A test build made by g++ before is made anew: CMake cannot change a tree's compiler in place.
+if [ -f "$BUILD/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' "$BUILD/CMakeCache.txt"; then
+  rm -rf "$BUILD"
+fi
+configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DQUELVIX_SANITIZE=ON -DQUELVIX_WERROR=ON -DQUELVIX_LINE_TABLES_ONLY=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -110,7 +110,8 @@ TEST(ContextMenuEntries, ViewWithoutModelAddsNothingAndSaysSo) {
         qInstallMessageHandler(previous);
         EXPECT_TRUE(menu.actions().isEmpty());
         ASSERT_EQ(debugLines.size(), 1);
-        const QString line = debugLines.first();
+        // The function as the compiler spells it: g++ writes "QTableView*", clang "QTableView *".
+        const QString line = QString(debugLines.first()).replace(QStringLiteral(" *"), QStringLiteral("*"));
         EXPECT_TRUE(line.startsWith(QStringLiteral("The provided view has no model in function: "))) << line;
         const int signature = line.indexOf(QString::fromUtf8(c.signature));
         const int file = line.indexOf(QStringLiteral(" File: "));
