@@ -81,6 +81,22 @@ WrenchSpec second846() {
     return spec;
 }
 
+// One text of a database, read beside the window's own connection; empty when there is none.
+std::string firstText(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK &&
+            sqlite3_step(select) == SQLITE_ROW && sqlite3_column_text(select, 0) != nullptr) {
+            value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 struct SwapCase {
     const char* name;
     WrenchSpec (*first)();
@@ -101,26 +117,12 @@ protected:
         wrench = GetParam().first();
     }
 
-    // One text from the window's database, read beside the window's own connection.
-    std::string text(const std::string& sql) const {
-        sqlite3* db = nullptr;
-        std::string value;
-        if (sqlite3_open(databasePath().c_str(), &db) == SQLITE_OK) {
-            sqlite3_stmt* select = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK &&
-                sqlite3_step(select) == SQLITE_ROW && sqlite3_column_text(select, 0) != nullptr) {
-                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            }
-            sqlite3_finalize(select);
-        }
-        sqlite3_close(db);
-        return value;
-    }
     std::string rowsOf(std::uint32_t serial) const {
-        return text(
+        return firstText(
+            databasePath(),
             "select group_concat(id||':'||time||':'||max_torque) from (select * from joint_data where "
             "serno = " +
-            std::to_string(serial) + " order by id)");
+                std::to_string(serial) + " order by id)");
     }
 };
 
@@ -146,9 +148,11 @@ TEST_P(WrenchSwap, TheWindowShowsTheSecondWrenchWithItsResults) {
     EXPECT_EQ(widget<QLabel>("lbl_WrenchType")->text(), c.typeName);
     EXPECT_EQ(widget<QStackedWidget>("stk_WrenchParametersDisplay")->currentIndex(), c.page);
     // The second wrench's results, each once; the first wrench's rows as they were.
-    EXPECT_EQ(text("select group_concat(max_torque) from (select max_torque from joint_data where serno = " +
-                   std::to_string(kSecondSerial) + " order by id)"),
-              "31000,32000,33000");
+    EXPECT_EQ(
+        firstText(databasePath(),
+                  "select group_concat(max_torque) from (select max_torque from joint_data where serno = " +
+                      std::to_string(kSecondSerial) + " order by id)"),
+        "31000,32000,33000");
     EXPECT_EQ(rowsOf(12345), firstRows);
     EXPECT_EQ(widget<QTableView>("tbl_FastenerDataView")->model()->rowCount(), rows("joint_data"));
     EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
@@ -185,21 +189,10 @@ protected:
         return i;
     }
     std::string torquesOf(std::uint32_t serial) const {
-        sqlite3* db = nullptr;
-        std::string value;
-        if (sqlite3_open(databasePath().c_str(), &db) == SQLITE_OK) {
-            const std::string sql =
-                "select group_concat(max_torque) from (select max_torque from joint_data where serno = " +
-                std::to_string(serial) + " order by id)";
-            sqlite3_stmt* select = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK &&
-                sqlite3_step(select) == SQLITE_ROW && sqlite3_column_text(select, 0) != nullptr) {
-                value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            }
-            sqlite3_finalize(select);
-        }
-        sqlite3_close(db);
-        return value;
+        return firstText(databasePath(),
+                         "select group_concat(max_torque) from (select max_torque from joint_data where "
+                         "serno = " +
+                             std::to_string(serial) + " order by id)");
     }
 };
 
