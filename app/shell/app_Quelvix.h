@@ -780,6 +780,10 @@ private:
     void storeFittedLayout(int layout);
     // After a fit: the layout's header state becomes the program's, stored when it changed.
     void keepFittedLayout(int layout);
+    // Rows shown changed: unless the user changed the layout meanwhile, <fit> sizes its columns
+    // again and the result is kept as the program's layout.
+    template <typename Fit>
+    void refitProgramLayout(int layout, const Fit& fit);
     // A tree whose user opened or closed a branch (a start tree, the sequences tree): its columns
     // fit the rows now shown, while its layout is the program's.
     void fitOpenedRows(int layout);

@@ -448,10 +448,8 @@ void app_Quelvix::keepFittedLayout(int layout) {
     }
 }
 
-void app_Quelvix::fitOpenedRows(int layout) {
-    if (programOpensRows || headerLayoutsPending || suppressChangeTracking) {
-        return;
-    }
+template <typename Fit>
+void app_Quelvix::refitProgramLayout(int layout, const Fit& fit) {
     noteUserLayoutChange(layout);
     if (fittedLayouts[layout].isEmpty()) {
         return;
@@ -459,18 +457,27 @@ void app_Quelvix::fitOpenedRows(int layout) {
     try {
         {
             const FlagScope programSets(programSetsColumns);
-            QTreeView* tree = layout == kSequencesLayout    ? ui->tre_SequencesDB
-                              : layout == kStartTabDbLayout ? ui->tre_SequencesAndFastenersInDB
-                                                            : ui->tre_WrenchSequencesAndFasteners;
-            fitTreeColumns(tree);
-            if (layout == kSequencesLayout) {
-                sequenceHistoryDialog.setHeaderState(tree->header()->saveState());
-            }
+            fit();
         }
         keepFittedLayout(layout);
     } catch (const QXlib_error& error) {
         emit qxlibErrorOccured(error);
     }
+}
+
+void app_Quelvix::fitOpenedRows(int layout) {
+    if (programOpensRows || headerLayoutsPending || suppressChangeTracking) {
+        return;
+    }
+    refitProgramLayout(layout, [this, layout] {
+        QTreeView* tree = layout == kSequencesLayout    ? ui->tre_SequencesDB
+                          : layout == kStartTabDbLayout ? ui->tre_SequencesAndFastenersInDB
+                                                        : ui->tre_WrenchSequencesAndFasteners;
+        fitTreeColumns(tree);
+        if (layout == kSequencesLayout) {
+            sequenceHistoryDialog.setHeaderState(tree->header()->saveState());
+        }
+    });
 }
 
 void app_Quelvix::requestStepColumnsFit() {
@@ -487,21 +494,11 @@ void app_Quelvix::fitStepColumns() {
     if (headerLayoutsPending || suppressChangeTracking) {
         return;
     }
-    noteUserLayoutChange(kStepsLayout);
-    if (fittedLayouts[kStepsLayout].isEmpty()) {
-        return;
-    }
-    try {
-        {
-            const FlagScope programSets(programSetsColumns);
-            sequenceDialog.resizeStepColumnsToContents();
-            // The editor puts this layout back after each change of its steps.
-            sequenceDialog.setFastenersInSeqHeaderState(sequenceDialog.fastenersInSeqHeaderState());
-        }
-        keepFittedLayout(kStepsLayout);
-    } catch (const QXlib_error& error) {
-        emit qxlibErrorOccured(error);
-    }
+    refitProgramLayout(kStepsLayout, [this] {
+        sequenceDialog.resizeStepColumnsToContents();
+        // The editor puts this layout back after each change of its steps.
+        sequenceDialog.setFastenersInSeqHeaderState(sequenceDialog.fastenersInSeqHeaderState());
+    });
 }
 
 void app_Quelvix::storeFittedLayout(int layout) {
