@@ -71,6 +71,10 @@ bool idles(int step) {
     return step == 8 || step == 25 || step == 35;
 }
 
+// The 847's information request, and where its sub id stands: behind the telegram parameter.
+constexpr uint8_t kInfoCommand847 = 0xC3;
+constexpr uint8_t kInfoSubIdAt847 = 4;
+
 // The 846 block write, which the 846 probe (its begin-write command) starts anew.
 constexpr int kStepWriteBlocks = 11;
 
@@ -211,8 +215,7 @@ bool QuelvStateMachine::stateReached() {
     userLock_ = UserLock::None;
     lockInFlight_ = false;
     linkCheck_ = LinkCheck::None;
-    fenceDue_ = false;
-    confirmBeforeChange_ = false;
+    resendConfirmed_ = false;
     // After a write the link identifies the wrench anew, through "no device", and an 847 below
     // the firmware that keeps running restarts through its bootloader: what it reads then still
     // belongs to the read whose erase that was (the serial number tells whether the wrench is
@@ -228,6 +231,9 @@ bool QuelvStateMachine::stateReached() {
             // link sends nothing more until the core state changes.
             device_.InitFromTypeCode(core_.device_type);
             identityConfirmedAt_ = ls_millis();
+            // The 847's information answers name the sub id they were asked with.
+            core_.keyed_command = connectedFamily() == 847 ? kInfoCommand847 : 0;
+            core_.keyed_at = kInfoSubIdAt847;
             if (IsKnownType(core_.device_type)) {
                 SetNextStep(kStepPing);
             } else {
@@ -355,11 +361,9 @@ bool QuelvStateMachine::handleTelegram() {
         return false;
     }
     const int step = core_.target_substate;
-    // The request this answers went out more than once: another answer to it may still come.
-    const bool answersRepeat = core_.repeated;
     bool handled = true;
-    if (linkCheck_ != LinkCheck::None) {
-        answerLinkCheck(step, answersRepeat);
+    if (core_.answered_kind == LSM_SEND_CHECK) {
+        answerLinkCheck(step);
     } else {
         const int countdownBefore = noAnswerCountdown_;
         runStepCountdown(step);
@@ -370,11 +374,15 @@ bool QuelvStateMachine::handleTelegram() {
             // connected, and one to an earlier send answers nothing outstanding: neither keeps
             // anything alive.
             noAnswerCountdown_ = countdownBefore;
-        } else if (answersRepeat && core_.state == LSM_STATE_FIRMWARE) {
-            fenceDue_ = true;
         }
     }
-    if (core_.drop_answer && !sendLockHeld_ && g_send_lock.try_lock()) {
+    if (handled && !core_.drop_answer && core_.state == LSM_STATE_FIRMWARE && lsm_awaits(&core_)) {
+        // A late request was answered while the check put after it is still out (or the other
+        // way round): nothing goes out before the other answer or its time-out.
+        core_.keep_awaiting = true;
+        setIdleAfterSend(core_.target_substate);
+    }
+    if ((core_.drop_answer || core_.keep_awaiting) && !sendLockHeld_ && g_send_lock.try_lock()) {
         sendLockHeld_ = true;  // the exchange still awaits its answer
     }
     return handled;
@@ -398,59 +406,51 @@ void QuelvStateMachine::setIdleAfterAnswer(int step) {
 }
 
 bool QuelvStateMachine::sendLinkCheck(int step) {
-    if (core_.answer_owed && changes_the_wrench(step)) {
-        confirmBeforeChange_ = true;
-    }
-    if (linkCheck_ == LinkCheck::None) {
-        if (confirmBeforeChange_ && changes_the_wrench(step)) {
+    if (!lsm_check_open(&core_)) {
+        const bool resend = lsm_request_open(&core_, step);
+        if (resend && changes_the_wrench(step) && !resendConfirmed_) {
+            // Sent again only to the wrench that was read.
             linkCheck_ = LinkCheck::Identity;
             identityAfterTimeout_ = true;
-        } else if (fenceDue_) {
+        } else if (!resend && lsm_sends_owed(&core_, step)) {
             linkCheck_ = LinkCheck::Fence;
         } else if (idles(step) && ls_millis() - identityConfirmedAt_ >= kIdentityIntervalMs) {
             linkCheck_ = LinkCheck::Identity;
             identityAfterTimeout_ = false;
         } else {
+            // The request goes out: a confirmation counts for one repeat.
+            resendConfirmed_ = false;
             return false;
         }
-        // Every check is answered after whatever the wrench still owes: it fences as well.
-        fenceDue_ = false;
     }
+    // A new check, or the open one sent again after its time-out.
     if (linkCheck_ == LinkCheck::Fence) {
         const auto& keepAliveOps = familyMaps().keepAlive;
         const auto keepAlive = keepAliveOps.find(connectedFamily());
         if (keepAlive == keepAliveOps.end()) {
             linkCheck_ = LinkCheck::None;
+            lsm_forget_sends(&core_);  // nothing to fence with: what is owed is given up
             return false;
         }
+        const SendKind kind(core_, LSM_SEND_CHECK);
         (this->*(keepAlive->second))();
         return true;
     }
     if (!lsm_send_identity_request(&core_)) {
         // A wrench identified by neither request: nothing to confirm it with.
         linkCheck_ = LinkCheck::None;
-        confirmBeforeChange_ = false;
+        resendConfirmed_ = true;
         identityConfirmedAt_ = ls_millis();
         return false;
-    }
-    if (identityAfterTimeout_) {
-        identityNoAnswer_ = core_.no_answer_counter;
     }
     return true;
 }
 
-void QuelvStateMachine::answerLinkCheck(int step, bool answersRepeat) {
+void QuelvStateMachine::answerLinkCheck(int step) {
+    // Nothing here refills the step's countdown: a check's answer keeps no request alive.
     if (linkCheck_ == LinkCheck::Fence) {
-        const auto& answerOps = familyMaps().keepAliveAnswer;
-        const auto isAnswer = answerOps.find(connectedFamily());
-        if (isAnswer == answerOps.end() || !(this->*(isAnswer->second))()) {
-            core_.drop_answer = true;  // still owed to an earlier request
-            return;
-        }
+        // Every answer still owed before it has come or is lost.
         linkCheck_ = LinkCheck::None;
-        // A fence that went out again is followed by another.
-        fenceDue_ = answersRepeat;
-        runStepCountdown(step);
         core_.idle_counter = 0;  // the request that waited for the fence goes at once
         return;
     }
@@ -460,23 +460,21 @@ void QuelvStateMachine::answerLinkCheck(int step, bool answersRepeat) {
             return;
         case LSM_IDENTITY_SAME:
             linkCheck_ = LinkCheck::None;
-            fenceDue_ = answersRepeat;
             identityConfirmedAt_ = ls_millis();
             if (!identityAfterTimeout_) {
                 // In place of a keep-alive.
-                runStepCountdown(step);
                 setIdleAfterAnswer(step);
                 return;
             }
-            // The wrench is the one that was read; the request before the check still has no
-            // answer, so nothing here keeps the connection alive.
-            confirmBeforeChange_ = false;
+            // The wrench is the one that was read: the request may go out again.
+            resendConfirmed_ = true;
             if (core_.identified_by == LSM_CMD_PROBE_846 && step == kStepWriteBlocks) {
                 const int countdown = noAnswerCountdown_;
+                const int noAnswer = core_.no_answer_counter;
                 SetNextStep(kStepWriteBlocks);  // the probe began the 846's write anew
                 noAnswerCountdown_ = countdown;
+                core_.no_answer_counter = noAnswer;
             }
-            core_.no_answer_counter = identityNoAnswer_;
             core_.idle_counter = 0;
             return;
         default:
@@ -563,6 +561,7 @@ void QuelvStateMachine::KeepAlive() {
         const auto& keepAliveOps = familyMaps().keepAlive;
         const auto keepAlive = keepAliveOps.find(connectedFamily());
         if (keepAlive != keepAliveOps.end()) {
+            const SendKind kind(core_, LSM_SEND_KEEPALIVE);
             (this->*(keepAlive->second))();
         }
         idleMark_ = 0;

@@ -562,21 +562,33 @@ private:
     void setIdleAfterAnswer(int step);
 
     // Requests the link puts between two of the family's own, whatever the family:
-    // - a fence, after the answer to a request that had to be sent again (the late answer or the
-    //   repeat's, whichever came first): the family's keep-alive, whose answer is told apart by
-    //   its command; every answer before it is dropped. A wrench answers in order, so once the
-    //   fence is answered, every answer still owed has come or is lost.
-    // - an identity check, with the request by which the wrench was identified: before anything
-    //   that changes the wrench goes out after a request that got no answer, and at least every
+    // - a fence, before a request whose answer could be taken for that of a send of the same step
+    //   still unanswered (the repeat of a request answered late, or the other way round): the
+    //   family's keep-alive, whose answer is told apart by its command. A wrench answers in
+    //   order, so once the fence is answered, every answer still owed has come or is lost.
+    // - an identity check, with the request by which the wrench was identified: before a request
+    //   that changes the wrench goes out again after its time-out, and at least every
     //   kIdentityIntervalMs while the connection idles. Another wrench behind the port, or none
     //   that knows the request, loses the connection; whatever answers is identified and read
     //   before anything is sent to it.
+    // A late answer of the request that comes while its check is out completes it; the request
+    // goes out again only when the check's answer came first.
     enum class LinkCheck { None, Fence, Identity };
     // Sends the check that is due instead of the step's request; true when one went out.
     bool sendLinkCheck(int step);
-    // An answer while a check is outstanding: the check's own ends it; any other answers an
-    // earlier send and is dropped.
-    void answerLinkCheck(int step, bool answersRepeat);
+    // The answer to the check outstanding.
+    void answerLinkCheck(int step);
+    // The kind the link notes the owner's sends as, for one scope (a check, a keep-alive).
+    class SendKind {
+    public:
+        SendKind(lsm_machine& core, uint8_t kind) : core_(core) { core_.send_kind = kind; }
+        SendKind(const SendKind&) = delete;
+        SendKind& operator=(const SendKind&) = delete;
+        ~SendKind() { core_.send_kind = LSM_SEND_STEP; }
+
+    private:
+        lsm_machine& core_;
+    };
     // The idle counter at a send decision and after a time-out.
     void setIdleAfterSend(int step);
     void reportConnection(int state);
@@ -656,16 +668,13 @@ private:
     int idleMark_ = 0;
     // The send lock is held by this machine's send decision until the answer or the time-out.
     bool sendLockHeld_ = false;
-    // The check outstanding (see LinkCheck), and whether a fence goes before the next request.
+    // The kind of the check the link has out (see LinkCheck; the link's core says whether one is
+    // out), and whether an identity check follows a request that got no answer.
     LinkCheck linkCheck_ = LinkCheck::None;
-    bool fenceDue_ = false;
-    // The identity check outstanding followed a request that got no answer: its answer keeps
-    // nothing alive (the core's no-answer counter as it stood when the check went out).
     bool identityAfterTimeout_ = false;
-    int identityNoAnswer_ = 0;
-    // A request got no answer while a write was under way: the identity is confirmed before
-    // the next request that changes the wrench goes out.
-    bool confirmBeforeChange_ = false;
+    // The identity was confirmed after the time-out of a request that changes the wrench: that
+    // request may go out again, once.
+    bool resendConfirmed_ = false;
     // Port clock of the last identification or confirmation of the wrench.
     uint32_t identityConfirmedAt_ = 0;
     std::vector<int> knownTypes_;

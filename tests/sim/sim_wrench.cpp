@@ -308,10 +308,12 @@ void SimWrench::deliver(Line& line, const Telegram& request, Bytes reply) {
     answer.line = &line;
     answer.bytes = std::move(reply);
     answer.due = Clock::now();
-    if (timing.kind == Timing::Kind::After || timing.kind == Timing::Kind::UntilRepeated)
+    if (timing.kind == Timing::Kind::After || timing.kind == Timing::Kind::UntilRepeated ||
+        timing.kind == Timing::Kind::UntilMore)
         answer.due += std::chrono::milliseconds(timing.ms);
-    if (timing.kind == Timing::Kind::UntilRepeated) {
+    if (timing.kind == Timing::Kind::UntilRepeated || timing.kind == Timing::Kind::UntilMore) {
         answer.held = true;
+        answer.any_telegram = timing.kind == Timing::Kind::UntilMore;
         answer.repeats_left = std::max(1, timing.repeats);
         answer.command = request.command;
         answer.payload = request.payload;
@@ -350,8 +352,9 @@ void SimWrench::release_held(const Telegram& repeat) {
     std::lock_guard<std::mutex> lock(late_mutex_);
     bool released = false;
     for (LateAnswer& waiting : late_) {
-        if (waiting.held && waiting.command == repeat.command && waiting.payload == repeat.payload &&
-            --waiting.repeats_left == 0) {
+        const bool counts =
+            waiting.any_telegram || (waiting.command == repeat.command && waiting.payload == repeat.payload);
+        if (waiting.held && counts && --waiting.repeats_left == 0) {
             waiting.held = false;
             waiting.due = Clock::now();
             released = true;

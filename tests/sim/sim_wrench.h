@@ -88,6 +88,9 @@ public:
             UntilRepeated,  // once the program has sent the same request `repeats` times more
                             // (ahead of the answer to that repeat), at the latest `ms` milliseconds
                             // after it arrived: answers held so go out together
+            UntilMore,      // once `repeats` more telegrams of any kind have arrived (ahead of their
+                            // answers), at the latest `ms` milliseconds after it arrived: a wrench
+                            // that answers after the program has given up waiting
         };
         Kind kind = Kind::AtOnce;
         int ms = 0;
@@ -180,6 +183,7 @@ private:
         bool paced = true;  // false: all at once, whatever the baud rate
         // UntilRepeated: the request whose repeats send it at once, and how many are still to come.
         bool held = false;
+        bool any_telegram = false;  // any telegram counts, not only the same request
         int repeats_left = 0;
         std::uint8_t command = 0;
         Bytes payload;
@@ -190,8 +194,9 @@ private:
     void deliver(Line& line, const Telegram& request, Bytes reply);
     // Sends it now when it is due and nothing waits before it, else queues it behind what waits.
     void send_when_due(LateAnswer answer);
-    // A held answer whose request came again is due now.
-    void release_held(const Telegram& repeat);
+    // A held answer whose request came again (held until more telegrams came: any telegram) is
+    // due now.
+    void release_held(const Telegram& telegram);
     void send_late_answers();
     void send_at_line_speed(Line& line, const Bytes& reply);
 

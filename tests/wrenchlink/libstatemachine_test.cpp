@@ -73,10 +73,16 @@ struct Core : ::testing::Test {
         lsm_set_channel(&m, &ch);
     }
 
+    // Notes a request of the core with this command as sent (nothing goes out on the port).
+    void noteRequest(uint8_t command, uint8_t kind = LSM_SEND_CORE) {
+        tgm_start(&ch.tx, command);
+        tgm_finish(&ch.tx);
+        lsm_sent(&m, kind);
+    }
+
     // One step that reads this telegram while an answer to it is awaited in the given state.
     void receive(const Bytes& telegram, int state, int substate = 0) {
-        ch.request_sent = true;
-        ch.request_command = telegram.size() > 2 ? telegram[2] : 0xFF;
+        noteRequest(telegram.size() > 2 ? telegram[2] : 0xBF);
         m.state = state;
         m.substate = substate;
         m.awaiting_answer = true;
@@ -228,6 +234,7 @@ TEST_F(Core, AnAnswerToAnotherRequestIsDroppedBeforeAnyoneSeesIt) {
         tgm_start_with_param(&ch.tx, c.request, 0);
         tgm_finish(&ch.tx);
         channel_send(&ch);
+        lsm_sent(&m, LSM_SEND_CORE);
         m.awaiting_answer = true;
         m.idle_counter = 3;  // keeps the step from sending
         port.add_chunk(c.answer);
@@ -281,9 +288,13 @@ TEST_F(Core, AnAnswerNobodyKnowsCountsAsNoneInFirmware) {
         m.state = LSM_STATE_FIRMWARE;
         m.target_state = LSM_STATE_FIRMWARE;
         m.target_substate = 8;
-        tgm_start_with_param(&ch.tx, 0x10, 0);
-        tgm_finish(&ch.tx);
-        channel_send(&ch);
+        auto sendPing = [&] {
+            tgm_start_with_param(&ch.tx, 0x10, 0);
+            tgm_finish(&ch.tx);
+            channel_send(&ch);
+            lsm_sent(&m, LSM_SEND_STEP);
+        };
+        sendPing();
         m.awaiting_answer = true;
         m.no_answer_counter = 2;
         m.idle_counter = 1;  // the owner waits one step for the answer
@@ -301,6 +312,7 @@ TEST_F(Core, AnAnswerNobodyKnowsCountsAsNoneInFirmware) {
             EXPECT_TRUE(rec.states.empty());
             // The request went out again (the owner waits one step again); the next such answer
             // uses up what the link waits.
+            sendPing();
             m.idle_counter = 1;
             port.add_chunk(c.answer);
             lsm_step(&m);
@@ -310,23 +322,23 @@ TEST_F(Core, AnAnswerNobodyKnowsCountsAsNoneInFirmware) {
 }
 
 // An owner that reads records by index, one request each (the 846 and 847 memory): an answer
-// carries no index. The core tells the owner whether the request an answer is taken for went
-// out more than once (so that another answer to it may still come), and drops what the owner
-// finds to answer an earlier send, as it drops a stale answer: the wait goes on as if it had not
-// come, and neither reloads a counter.
-TEST_F(Core, ARepeatIsNotedAndAnAnswerToAnEarlierSendIsDropped) {
+// carries no index. A request sent again after its time-out takes its answer from whichever of
+// its sends answers first; the core drops the answer of the other send when it comes, as it
+// drops a stale answer: the wait goes on as if it had not come, and neither reloads a counter.
+// What the owner finds to answer an earlier send is dropped alike, and its request stays open.
+TEST_F(Core, ARequestSentAgainTakesOneAnswerAndTheOtherIsDropped) {
     struct Reader {
-        uint8_t command = 0x12;
         uint8_t index = 0;
-        std::vector<std::pair<uint8_t, bool>> taken;  // first payload byte, and whether it answered a repeat
-        bool drop = false;  // the owner finds the next answer to be an earlier one's
+        std::vector<uint8_t> taken;  // first payload byte of every answer taken
+        bool drop = false;           // the owner finds the next answer to be an earlier one's
     } reader;
     rec.user = &reader;
     callbacks.sendNextTelegram = [](lsm_machine* m) {
         auto* r = static_cast<Reader*>(recorder(m).user);
-        tgm_start_with_param(&m->chan->tx, r->command, r->index);
+        tgm_start_with_param(&m->chan->tx, 0x12, r->index);
         tgm_finish(&m->chan->tx);
         channel_send(m->chan);
+        lsm_sent(m, LSM_SEND_STEP);
         m->idle_counter = 2;  // two steps for the answer
         return true;
     };
@@ -336,7 +348,7 @@ TEST_F(Core, ARepeatIsNotedAndAnAnswerToAnEarlierSendIsDropped) {
             m->drop_answer = true;
             return true;
         }
-        r->taken.emplace_back(tgm_payload(&m->chan->rx)[0], m->repeated);
+        r->taken.push_back(tgm_payload(&m->chan->rx)[0]);
         ++r->index;
         m->idle_counter = 0;  // the next request at once
         m->no_answer_counter = 5;
@@ -350,26 +362,31 @@ TEST_F(Core, ARepeatIsNotedAndAnAnswerToAnEarlierSendIsDropped) {
         for (const auto& t : sent()) indexes.push_back(t.payload.at(0));
         return indexes;
     };
+    auto record = [](uint8_t value) { return answer(0x12, {value}); };
     struct Step {
         const char* what;
         Bytes arrives;  // empty: nothing arrives
         bool drop;
         std::vector<uint8_t> requested;
-        bool repeated;
         int idle;
         int noAnswer;
+        bool open;  // the request outstanding has no answer yet
+        bool owed;  // a send of another request of the step is still unanswered
     };
-    const Bytes record0 = answer(0x12, {0xA0});
     lsm_step(&m);  // the first request
     ASSERT_EQ(requested(), (std::vector<uint8_t>{0}));
-    EXPECT_FALSE(m.repeated);
     const std::vector<Step> steps = {
-        {"a stale answer does not use up the wait", answer(0x10, {}), false, {0}, false, 2, 5},
-        {"no answer: one step of the wait", {}, false, {0}, false, 1, 5},
-        {"no answer in time: sent again", {}, false, {0, 0}, true, 2, 4},
-        {"an earlier send's answer, dropped by the owner", record0, true, {0, 0}, true, 2, 4},
-        {"the answer is taken: it answered a repeat", record0, false, {0, 0, 1}, false, 2, 5},
-        {"in time: no repeat", answer(0x12, {0xA1}), false, {0, 0, 1, 2}, false, 2, 5},
+        {"a stale answer does not use up the wait", answer(0x10, {}), false, {0}, 2, 5, true, false},
+        {"no answer: one step of the wait", {}, false, {0}, 1, 5, true, false},
+        {"no answer in time: sent again", {}, false, {0, 0}, 2, 4, true, false},
+        {"an answer the owner finds to be an earlier one's", record(0xA0), true, {0, 0}, 2, 4, true, false},
+        {"the repeat's answer is taken", record(0xA0), false, {0, 0, 1}, 2, 5, true, false},
+        {"in time: the next", record(0xA1), false, {0, 0, 1, 2}, 2, 5, true, false},
+        {"no answer", {}, false, {0, 0, 1, 2}, 1, 5, true, false},
+        {"sent again", {}, false, {0, 0, 1, 2, 2}, 2, 4, true, false},
+        {"the late answer is taken", record(0xA2), false, {0, 0, 1, 2, 2, 3}, 2, 5, true, true},
+        {"the repeat's answer is dropped", record(0xA2), false, {0, 0, 1, 2, 2, 3}, 2, 5, true, false},
+        {"the next is taken", record(0xA3), false, {0, 0, 1, 2, 2, 3, 4}, 2, 5, true, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -380,29 +397,80 @@ TEST_F(Core, ARepeatIsNotedAndAnAnswerToAnEarlierSendIsDropped) {
             port.add_chunk(step.arrives);
         lsm_step(&m);
         EXPECT_EQ(requested(), step.requested);
-        EXPECT_EQ(m.repeated, step.repeated);
         EXPECT_TRUE(m.awaiting_answer);
-        EXPECT_TRUE(m.answer_owed);
         EXPECT_EQ(m.idle_counter, step.idle);
         EXPECT_EQ(m.no_answer_counter, step.noAnswer);
+        EXPECT_EQ(lsm_request_open(&m, 9), step.open);
+        EXPECT_EQ(lsm_sends_owed(&m, 9), step.owed);
     }
-    EXPECT_EQ(reader.taken, (std::vector<std::pair<uint8_t, bool>>{{0xA0, true}, {0xA1, false}}));
-    EXPECT_EQ(rec.timeouts, 1);
+    EXPECT_EQ(reader.taken, (std::vector<uint8_t>{0xA0, 0xA1, 0xA2, 0xA3}));
+    EXPECT_EQ(rec.timeouts, 2);
+}
 
-    // A request of another command after one that got no answer is no repeat: an answer to the
-    // earlier one has another command and is stale.
-    port.add_result(0);
-    lsm_step(&m);
-    port.add_result(0);
-    lsm_step(&m);
-    ASSERT_TRUE(m.repeated);
-    reader.command = 0x14;
-    port.add_result(0);
-    lsm_step(&m);
-    port.add_result(0);
-    lsm_step(&m);
-    EXPECT_EQ(sent().back().command, 0x14);
-    EXPECT_FALSE(m.repeated);
+// An answer belongs to the oldest unanswered send of its command; the sends before it are lost.
+// Which kind of send it belongs to decides what it answers: the owner's open request or check is
+// answered, a keep-alive's answer or one of a request given up is dropped.
+TEST_F(Core, AnAnswerBelongsToTheOldestSendOfItsCommand) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint8_t, uint8_t>> sends;  // command and kind, in the order they went out
+        Bytes answer;
+        bool taken;
+        uint8_t kind;    // the kind of send it answers, when taken
+        int sendsAfter;  // unanswered sends left
+    };
+    const std::vector<Case> cases = {
+        {"the request", {{0x12, LSM_SEND_STEP}}, answer(0x12, {1}), true, LSM_SEND_STEP, 0},
+        {"a check after a late request: the request's answer comes first",
+         {{0x12, LSM_SEND_STEP}, {0xBF, LSM_SEND_CHECK}},
+         answer(0x12, {1}),
+         true,
+         LSM_SEND_STEP,
+         1},
+        {"a check after a late request: the check's answer, the request's is lost",
+         {{0x12, LSM_SEND_STEP}, {0xBF, LSM_SEND_CHECK}},
+         device_info(1, 20),
+         true,
+         LSM_SEND_CHECK,
+         0},
+        {"a keep-alive's answer",
+         {{0x10, LSM_SEND_KEEPALIVE}, {0x10, LSM_SEND_STEP}},
+         answer(0x10, {}),
+         false,
+         0,
+         1},
+        {"a lone F9 answers the oldest",
+         {{0x12, LSM_SEND_STEP}, {0x10, LSM_SEND_KEEPALIVE}},
+         Bytes{0xF9},
+         true,
+         LSM_SEND_STEP,
+         1},
+        {"nothing of its command", {{0x12, LSM_SEND_STEP}}, answer(0x14, {}), false, 0, 1},
+    };
+    callbacks.handleTelegram = [](lsm_machine* m) {
+        recorder(m).logs.push_back("taken " + std::to_string(m->answered_kind));
+        m->idle_counter = 3;
+        return true;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec = Recorder{};
+        lsm_init(&m, &rec, &callbacks);
+        lsm_set_channel(&m, &ch);
+        m.state = LSM_STATE_FIRMWARE;
+        for (const auto& [command, kind] : c.sends) noteRequest(command, kind);
+        m.awaiting_answer = true;
+        m.idle_counter = 3;
+        port.add_chunk(c.answer);
+        lsm_step(&m);
+        if (c.taken) {
+            EXPECT_EQ(rec.logs, (std::vector<std::string>{"taken " + std::to_string(c.kind)}));
+        } else {
+            EXPECT_TRUE(rec.logs.empty());
+            EXPECT_TRUE(m.awaiting_answer) << "the wait goes on";
+        }
+        EXPECT_EQ(m.send_count, c.sendsAfter);
+    }
 }
 
 // The identity of the wrench is asked again with the request that told its serial number: the
@@ -438,8 +506,7 @@ TEST_F(Core, TheIdentityIsAskedAsTheWrenchWasIdentified) {
         lsm_set_channel(&m, &ch);
         // Identified the one way or the other; the 846 is then told apart from the 845.
         if (c.identification[2] == 0x02) {
-            ch.request_sent = true;
-            ch.request_command = 0x02;
+            noteRequest(0x02);
             m.state = LSM_STATE_NO_DEVICE;
             m.awaiting_answer = true;
             m.idle_counter = 3;

@@ -213,7 +213,9 @@ int StateMachine::sendTelegram() {
     if (core_.chan == nullptr)
         return 0;
     tgm_finish(&core_.chan->tx);
-    return channel_send(core_.chan);
+    const int result = channel_send(core_.chan);
+    lsm_sent(&core_, core_.send_kind);
+    return result;
 }
 
 uint8_t StateMachine::lastCommand() const {

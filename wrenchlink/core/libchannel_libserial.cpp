@@ -92,8 +92,6 @@ void channel_init(channel* ch) {
     ch->shared = false;
     ch->port_present = false;
     ch->owned_copy = false;
-    ch->request_sent = false;
-    ch->request_command = 0;
     ch->sends = 0;
     ch->port_lost = false;
     ch->search_failed = false;
@@ -118,8 +116,6 @@ bool channel_put_byte(channel* ch, uint8_t byte) {
 int channel_send_tgm(channel* ch) {
     if (tgm_length(&ch->tx) == 0)
         tgm_finish(&ch->tx);
-    ch->request_sent = true;
-    ch->request_command = tgm_command(&ch->tx);
     ++ch->sends;
     const int result = ls_write(ch->port, tgm_wire(&ch->tx), tgm_wire_size(&ch->tx));
     if (result == -1 && ch->port != nullptr) {

@@ -32,9 +32,6 @@ struct channel {
     bool shared;        // the port belongs to the channel manager; never closed here
     bool port_present;  // a port was held when the channel was last fetched
     bool owned_copy;    // a transparent copy of a slot's channel: freed although shared
-    // The request that is outstanding: command of the last telegram sent on this channel.
-    bool request_sent;
-    uint8_t request_command;
     // Telegrams sent on this channel so far (wrapping): tells a send decision whether it sent.
     uint32_t sends;
     // The channel dropped its own port after a failed write; the next receive reports the
@@ -63,8 +60,7 @@ channel* channel_new_shared_copy(const channel* slot_channel);
 
 int channel_send(channel* ch);
 bool channel_put_byte(channel* ch, uint8_t byte);
-// Finishes the send buffer if needed and writes it; a write result of -1 drops the port. The
-// telegram's command becomes the outstanding request, whatever the write gives.
+// Finishes the send buffer if needed and writes it; a write result of -1 drops the port.
 int channel_send_tgm(channel* ch);
 bool channel_send_byte(channel* ch, uint8_t byte);
 // Reads one telegram into the receive buffer; -7 when no port can be opened or the port failed.

@@ -87,8 +87,7 @@ void set_state(lsm_machine* m, int state, int substate) {
     m->substate = substate;
     if (state == LSM_STATE_NO_DEVICE || state == LSM_STATE_NO_PORT) {
         // Whatever the line still brings belongs to a conversation that has ended.
-        m->answer_owed = false;
-        m->repeated = false;
+        lsm_forget_sends(m);
     }
 }
 
@@ -110,15 +109,36 @@ void send_with_param(lsm_machine* m, uint8_t command, uint32_t param) {
     m->last_command = command;
     tgm_finish(&m->chan->tx);
     channel_send(m->chan);
+    lsm_sent(m, LSM_SEND_CORE);
 }
 
-void send_plain(lsm_machine* m, uint8_t command) {
+// A check the owner puts between its requests is no command of the core's: the last command
+// stays the one the owner's answer handling compares its answers with.
+void record_command(lsm_machine* m, uint8_t command, uint8_t kind) {
+    if (kind == LSM_SEND_CORE)
+        m->last_command = command;
+}
+
+void send_plain(lsm_machine* m, uint8_t command, uint8_t kind = LSM_SEND_CORE) {
     if (m->chan == nullptr)
         return;
     tgm_start(&m->chan->tx, command);
-    m->last_command = command;
+    record_command(m, command, kind);
     tgm_finish(&m->chan->tx);
     channel_send(m->chan);
+    lsm_sent(m, kind);
+}
+
+void send_device_info_request(lsm_machine* m, uint8_t kind) {
+    if (m->chan == nullptr)
+        return;
+    tgm_start_with_param(&m->chan->tx, LSM_CMD_GET_DEVICE_INFO, m->device_address);
+    tgm_add_byte(&m->chan->tx, ++m->probe_counter);
+    record_command(m, LSM_CMD_GET_DEVICE_INFO, kind);
+    tgm_finish(&m->chan->tx);
+    channel_send(m->chan);
+    lsm_sent(m, kind);
+    trace("\tBL_GET_DEVICE_INFO 0x%02x\n", m->probe_counter);
 }
 
 // The telegrams the core may dispatch itself: the wrench's own, and the lone 0xF9 by which a
@@ -129,18 +149,90 @@ bool may_dispatch(const lsm_machine* m) {
     return start == TGM_START_DEVICE || start == TGM_LONE_BYTE || rx.data[TGM_OWN_START] != TGM_START_HOST;
 }
 
-// An answer belongs to the request outstanding on the channel: the command of the last telegram
-// sent there, by the core or by its owner. Anything else answers an earlier request (a late answer
-// to a keep-alive, a duplicate) and must not be taken for this one. Only the lone 0xF9 and the
-// old wrench's 0x59 with first byte 10 come whatever was asked.
-bool is_stale(const lsm_machine* m) {
-    const tgm_buffer& rx = m->chan->rx;
+// The lone 0xF9 (a wrench that does not know what it was asked) and the old wrench's 0x59 with
+// first byte 10 come whatever was asked: they answer the oldest send.
+bool answers_any_send(const tgm_buffer& rx) {
     const uint8_t command = tgm_command(&rx);
     if (rx.data[TGM_START] == TGM_LONE_BYTE && command == TGM_LONE_COMMAND)
-        return false;
-    if (command == LSM_CMD_OLD_DEVICE && tgm_length(&rx) >= 2 && tgm_payload(&rx)[0] == kOldDeviceMarker)
-        return false;
-    return !m->chan->request_sent || command != m->chan->request_command;
+        return true;
+    return command == LSM_CMD_OLD_DEVICE && tgm_length(&rx) >= 2 && tgm_payload(&rx)[0] == kOldDeviceMarker;
+}
+
+// The sub id a telegram names: of a request, its payload byte `keyed_at`; of an answer, its first
+// payload byte. -1 for a command that names none, or a telegram too short to.
+int16_t sub_of(const lsm_machine* m, const tgm_buffer& telegram, size_t at) {
+    const uint8_t command = tgm_command(&telegram);
+    if (m->keyed_command == 0 || command != m->keyed_command)
+        return -1;
+    const int length = tgm_length(&telegram);
+    if (length < 1 || static_cast<size_t>(length - 1) <= at)
+        return -1;
+    return tgm_payload(&telegram)[at];
+}
+
+void remove_sends(lsm_machine* m, int count) {
+    for (int i = count; i < m->send_count; ++i) m->sends[i - count] = m->sends[i];
+    m->send_count -= count;
+}
+
+// What a received telegram answers.
+enum class Answers {
+    Nothing,  // no send of its command is unanswered: a duplicate or a stray telegram
+    Earlier,  // a send of a request that was answered or given up, or of a keep-alive
+    Send,     // the core's own request, the owner's open request or its open check
+};
+
+// Finds the send the telegram in the receive buffer answers, removes it and the sends before it
+// (their answers did not come: lost), and marks the owner's request or check answered.
+Answers take_answer(lsm_machine* m) {
+    const tgm_buffer& rx = m->chan->rx;
+    const uint8_t command = tgm_command(&rx);
+    const int16_t sub = sub_of(m, rx, 0);
+    const bool any = answers_any_send(rx);
+    int found = -1;
+    for (int i = 0; i < m->send_count && found < 0; ++i) {
+        const lsm_send& s = m->sends[i];
+        if (any || (s.command == command && (s.sub < 0 || sub < 0 || s.sub == sub)))
+            found = i;
+    }
+    if (found < 0)
+        return Answers::Nothing;
+    const lsm_send send = m->sends[found];
+    remove_sends(m, found + 1);
+    m->answered_kind = send.kind;
+    switch (send.kind) {
+        case LSM_SEND_STEP:
+            if (send.request != m->step_request || m->step_answered)
+                return Answers::Earlier;
+            m->step_answered = true;
+            return Answers::Send;
+        case LSM_SEND_CHECK:
+            if (send.request != m->check_request || m->check_answered)
+                return Answers::Earlier;
+            m->check_answered = true;
+            return Answers::Send;
+        case LSM_SEND_KEEPALIVE:
+            return Answers::Earlier;
+        default:
+            return Answers::Send;
+    }
+}
+
+// Whether a send of the owner's requests or checks is still unanswered.
+bool owes_requests(const lsm_machine* m) {
+    for (int i = 0; i < m->send_count; ++i)
+        if (m->sends[i].kind == LSM_SEND_STEP || m->sends[i].kind == LSM_SEND_CHECK)
+            return true;
+    return false;
+}
+
+// The answer just taken counts as none after all (the owner found it to answer an earlier
+// send, or nobody knows it): the request or check it was taken for is open again.
+void untake_answer(lsm_machine* m) {
+    if (m->answered_kind == LSM_SEND_STEP)
+        m->step_answered = false;
+    else if (m->answered_kind == LSM_SEND_CHECK)
+        m->check_answered = false;
 }
 
 // Handles the answers the core knows itself. False for a command it does not know, and for a
@@ -223,6 +315,7 @@ void lsm_init(lsm_machine* m, void* owner, lsm_callbacks* callbacks) {
     clear_device_info(m, LSM_NO_DEVICE_TYPE);
     m->probe_846 = true;
     m->last_command = LSM_CMD_NONE;
+    m->send_kind = LSM_SEND_STEP;
 }
 
 lsm_machine* lsm_new(void* owner, lsm_callbacks* callbacks, channel* ch) {
@@ -251,6 +344,7 @@ void lsm_deinit(lsm_machine* m) {
 
 void lsm_restart(lsm_machine* m) {
     set_state(m, LSM_STATE_NO_DEVICE, 0);
+    lsm_forget_sends(m);
     if (sts_debug())
         std::fprintf(stderr, "set target state %d:%d\n", LSM_STATE_FIRMWARE, LSM_SUB_AFTER_WRITE);
     m->target_state = LSM_STATE_FIRMWARE;
@@ -331,25 +425,36 @@ void lsm_step(lsm_machine* m) {
         goto idle;
 
     // A telegram was received.
-    if (is_stale(m)) {
-        // It answers an earlier request (a late answer, a keep-alive's): dropped, and the wait
-        // for the answer outstanding goes on as if it had not come.
-        trace("\tstale answer %x dropped, outstanding %x\n", tgm_command(&m->chan->rx),
-              m->chan->request_command);
-        goto done;
+    switch (take_answer(m)) {
+        case Answers::Nothing:
+            // Nothing sent waits for it: dropped, and the wait for the answer outstanding goes
+            // on as if it had not come.
+            trace("\tstale answer %x dropped\n", tgm_command(&m->chan->rx));
+            goto done;
+        case Answers::Earlier:
+            // It answers a send whose request has its answer already (a late answer after its
+            // repeat's, or the other way round), one given up, or a keep-alive: dropped alike.
+            trace("\tanswer %x to an earlier send dropped\n", tgm_command(&m->chan->rx));
+            goto done;
+        case Answers::Send:
+            break;
     }
     trace("\thandle received tgm %x\n", tgm_command(&m->chan->rx));
     no_answer_before = m->no_answer_counter;
     idle_before = m->idle_counter;
     m->awaiting_answer = false;
-    m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
+    // A check's answer keeps nothing alive: the request it was put before keeps its count.
+    if (m->answered_kind != LSM_SEND_CHECK)
+        m->no_answer_counter = LSM_NO_ANSWER_LIMIT;
     m->drop_answer = false;
+    m->keep_awaiting = false;
     handled =
         m->callbacks != nullptr && m->callbacks->handleTelegram != nullptr && m->callbacks->handleTelegram(m);
     if (m->drop_answer) {
         // The owner found it to answer an earlier send of the same command: dropped like a
         // stale one.
         trace("\tanswer %x to an earlier send dropped\n", tgm_command(&m->chan->rx));
+        untake_answer(m);
         m->drop_answer = false;
         m->awaiting_answer = true;
         m->no_answer_counter = no_answer_before;
@@ -367,13 +472,19 @@ void lsm_step(lsm_machine* m) {
             // the port is not the one connected, and its answer counts as none. Unanswered, the
             // request runs into its time-out, and the connection is lost once they add up.
             trace("\tunknown answer %x counts as none\n", tgm_command(&m->chan->rx));
+            untake_answer(m);
             m->awaiting_answer = true;
             m->no_answer_counter = no_answer_before;
             m->idle_counter = idle_before;
             goto idle;
         }
     }
-    m->answer_owed = false;
+    if (m->keep_awaiting) {
+        // The owner still waits for another of its sends.
+        m->keep_awaiting = false;
+        m->awaiting_answer = true;
+        goto done;
+    }
     if (m->idle_counter == 0)
         send_next(m, &went_through_idle);
     goto done;
@@ -409,24 +520,20 @@ done:
 }
 
 void lsm_send_next_tgm(lsm_machine* m) {
-    channel* const ch = m->chan;
-    const bool owed = m->answer_owed;
-    const uint32_t sends = ch != nullptr ? ch->sends : 0;
-    const uint8_t command_before = ch != nullptr ? ch->request_command : 0;
     decide_next_tgm(m);
-    if (ch != nullptr && m->chan == ch && ch->sends != sends) {
-        // A request that goes out while an answer to the same request is still owed is a repeat:
-        // the answer that comes next may be the late one or the repeat's.
-        m->repeated = owed && ch->request_command == command_before;
-        m->answer_owed = true;
-    }
 }
 
 namespace {
 
 void decide_next_tgm(lsm_machine* m) {
-    // What is waiting now answers an earlier request; it must not pass for the answer to this one.
-    channel_discard_input(m->chan);
+    // With no answer owed to the owner's requests and checks, what is waiting now is noise, a
+    // duplicate or the answer of a probe or keep-alive that nobody waits for any more: thrown
+    // away, with those sends. An answer still owed to a request stays: it is told apart from the
+    // next request's by the send it belongs to.
+    if (!owes_requests(m)) {
+        m->send_count = 0;
+        channel_discard_input(m->chan);
+    }
     if (m->chan != nullptr)
         m->chan->rx.data[TGM_OWN_START] = TGM_START_HOST;
     trace("\t%d )\tlsm_send_next_tgm %d:%d -> %d:%d\n", ++g_send_decisions, m->state, m->substate,
@@ -507,14 +614,7 @@ void decide_next_tgm(lsm_machine* m) {
 }  // namespace
 
 void lsm_send_get_device_info(lsm_machine* m) {
-    if (m->chan == nullptr)
-        return;
-    tgm_start_with_param(&m->chan->tx, LSM_CMD_GET_DEVICE_INFO, m->device_address);
-    tgm_add_byte(&m->chan->tx, ++m->probe_counter);
-    m->last_command = LSM_CMD_GET_DEVICE_INFO;
-    tgm_finish(&m->chan->tx);
-    channel_send(m->chan);
-    trace("\tBL_GET_DEVICE_INFO 0x%02x\n", m->probe_counter);
+    send_device_info_request(m, LSM_SEND_CORE);
 }
 
 void lsm_handle_device_info(lsm_machine* m) {
@@ -555,10 +655,10 @@ void lsm_handle_device_info(lsm_machine* m) {
 bool lsm_send_identity_request(lsm_machine* m) {
     switch (m->identified_by) {
         case LSM_CMD_GET_DEVICE_INFO:
-            lsm_send_get_device_info(m);
+            send_device_info_request(m, LSM_SEND_CHECK);
             return true;
         case LSM_CMD_PROBE_846:
-            send_plain(m, LSM_CMD_PROBE_846);
+            send_plain(m, LSM_CMD_PROBE_846, LSM_SEND_CHECK);
             return true;
         default:
             return false;
@@ -587,6 +687,87 @@ int lsm_identity_answer(const lsm_machine* m) {
     if (payload < 4)
         return LSM_IDENTITY_OTHER;
     return le32(p) == m->serial_number ? LSM_IDENTITY_SAME : LSM_IDENTITY_OTHER;
+}
+
+void lsm_sent(lsm_machine* m, uint8_t kind) {
+    if (m->chan == nullptr)
+        return;
+    const tgm_buffer& tx = m->chan->tx;
+    lsm_send send{};
+    send.command = tgm_command(&tx);
+    send.sub = sub_of(m, tx, m->keyed_at);
+    send.kind = kind;
+    send.step = m->target_substate;
+    const uint8_t* wire = tgm_wire(&tx);
+    const size_t size = tgm_wire_size(&tx);
+    switch (kind) {
+        case LSM_SEND_STEP: {
+            const bool again = m->step_request != 0 && !m->step_answered && m->step_wire_size == size &&
+                               std::memcmp(m->step_wire, wire, size) == 0;
+            if (!again) {
+                m->step_request = ++m->last_request;
+                m->step_request_step = m->target_substate;
+                m->step_answered = false;
+                m->step_wire_size =
+                    static_cast<uint16_t>(size < sizeof m->step_wire ? size : sizeof m->step_wire);
+                std::memcpy(m->step_wire, wire, m->step_wire_size);
+            }
+            send.request = m->step_request;
+            break;
+        }
+        case LSM_SEND_CHECK:
+            if (m->check_request == 0 || m->check_answered) {
+                m->check_request = ++m->last_request;
+                m->check_answered = false;
+            }
+            send.request = m->check_request;
+            break;
+        default:
+            send.request = ++m->last_request;
+            break;
+    }
+    if (m->send_count == LSM_MAX_SENDS)
+        remove_sends(m, 1);  // the oldest has long been lost
+    m->sends[m->send_count++] = send;
+}
+
+void lsm_forget_sends(lsm_machine* m) {
+    m->send_count = 0;
+    m->step_request = 0;
+    m->step_request_step = 0;
+    m->step_answered = false;
+    m->step_wire_size = 0;
+    m->check_request = 0;
+    m->check_answered = false;
+}
+
+bool lsm_request_open(const lsm_machine* m, int step) {
+    return m->step_request != 0 && !m->step_answered && m->step_request_step == step;
+}
+
+bool lsm_sends_owed(const lsm_machine* m, int step) {
+    const bool open = lsm_request_open(m, step);
+    for (int i = 0; i < m->send_count; ++i) {
+        const lsm_send& s = m->sends[i];
+        if (s.kind == LSM_SEND_STEP && s.step == step && !(open && s.request == m->step_request))
+            return true;
+    }
+    return false;
+}
+
+bool lsm_check_open(const lsm_machine* m) {
+    return m->check_request != 0 && !m->check_answered;
+}
+
+bool lsm_awaits(const lsm_machine* m) {
+    for (int i = 0; i < m->send_count; ++i) {
+        const lsm_send& s = m->sends[i];
+        if (s.kind == LSM_SEND_STEP && s.request == m->step_request && !m->step_answered)
+            return true;
+        if (s.kind == LSM_SEND_CHECK && s.request == m->check_request && !m->check_answered)
+            return true;
+    }
+    return false;
 }
 
 bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type) {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "wrenchlink/port/tgm_codec.h"
+
 struct channel;
 struct lsm_machine;
 
@@ -54,6 +56,30 @@ struct lsm_callbacks {
     bool (*isHardwareEnabled)(lsm_machine* m, int hardware_type);
 };
 
+// Answers and their sends. A wrench answers in order, and an answer names its command (some also
+// a sub id). The core keeps every telegram sent on the channel until it is answered: an answer
+// belongs to the oldest unanswered send of its command, and the sends before that one whose
+// answers did not come are lost. A request's answer is taken from the first of its sends that
+// answers (a request sent again after a time-out may get its late answer and the repeat's); the
+// answers of its other sends, and of requests given up, are dropped as they come. Which kind of
+// send an answer belongs to tells the owner what it answers.
+enum : uint8_t {
+    LSM_SEND_CORE = 0,       // the core's own: probing, identification, switching
+    LSM_SEND_STEP = 1,       // the owner's request of its current step
+    LSM_SEND_CHECK = 2,      // a check the owner puts between its requests (fence, identity)
+    LSM_SEND_KEEPALIVE = 3,  // the watchdog's keep-alive: nobody waits for its answer
+};
+
+struct lsm_send {
+    uint8_t command;
+    int16_t sub;       // the sub id its answer names; -1: none
+    uint8_t kind;      // LSM_SEND_*
+    int step;          // the owner's step (target substate) it went out in
+    uint32_t request;  // the first send of a request and its repeats share the number
+};
+
+constexpr int LSM_MAX_SENDS = 16;
+
 struct lsm_machine {
     channel* chan;  // receive buffer: the telegram just read; send buffer: the one being built
     void* owner;
@@ -85,15 +111,34 @@ struct lsm_machine {
     bool restart_after_write;
     lsm_callbacks* callbacks;
 
-    // A request sent again because its answer did not come in time may still get that late
-    // answer as well as the repeat's own, and an answer that carries no index (an 846 record, an
-    // 847 chunk) cannot tell which send it answers. The core notes the repeat; its owner, which
-    // takes the answer, keeps the other one away from the next request (see QuelvStateMachine).
-    bool answer_owed;  // a request went out and no answer to it was taken since
-    bool repeated;     // the request outstanding went out again while an answer to it was owed
+    // The sends still unanswered, oldest first (see "Answers and their sends" below).
+    lsm_send sends[LSM_MAX_SENDS];
+    int send_count;
+    uint32_t last_request;  // running number of the requests sent
+    // The owner's current request (0: none), the step it was sent in, whether it was answered,
+    // and its telegram: the same telegram sent again while unanswered is the same request.
+    uint32_t step_request;
+    int step_request_step;
+    bool step_answered;
+    uint16_t step_wire_size;
+    uint8_t step_wire[TGM_BUFFER_SIZE];
+    // The owner's current check (0: none), and whether it was answered.
+    uint32_t check_request;
+    bool check_answered;
+    // Kind of the owner's next send (LSM_SEND_STEP unless the owner says otherwise).
+    uint8_t send_kind;
+    // Answers to this command name the sub id they were asked with: the request's payload byte
+    // `keyed_at`, the answer's first payload byte. 0: no such command.
+    uint8_t keyed_command;
+    uint8_t keyed_at;
+    // For the owner's handleTelegram: the kind of send the telegram in the receive buffer answers.
+    uint8_t answered_kind;
     // Set by the owner's handleTelegram: the telegram answers an earlier send, not the request
     // outstanding. It is dropped as a stale one is, and the wait for the answer goes on.
     bool drop_answer;
+    // Set by the owner's handleTelegram: a send it awaits is still unanswered (a check that went
+    // out while a request was late): the wait goes on, nothing is sent meanwhile.
+    bool keep_awaiting;
     // The request whose answer told the serial number of the wrench identified: the device
     // information, or the 846 probe for a wrench that has none; 0 before any.
     uint8_t identified_by;
@@ -124,8 +169,9 @@ void lsm_send_get_device_info(lsm_machine* m);
 void lsm_handle_device_info(lsm_machine* m);
 
 // The identity of the wrench behind the port, asked again with the request by which it was
-// identified: the device information, or the 846 probe. False when the wrench was identified
-// by neither (nothing is sent).
+// identified: the device information, or the 846 probe. It goes out as the owner's check and is
+// not recorded as the last command. False when the wrench was identified by neither (nothing is
+// sent).
 bool lsm_send_identity_request(lsm_machine* m);
 // What the telegram in the receive buffer says about the wrench behind the port, taken as the
 // answer to that request.
@@ -136,6 +182,24 @@ enum : int {
                                  // the request (the lone 0xF9)
 };
 int lsm_identity_answer(const lsm_machine* m);
+// Notes the telegram in the channel's send buffer as sent, as a send of this kind. Every telegram
+// the core or its owner sends on the machine's channel is noted (the core's own sends note
+// themselves; StateMachine::sendTelegram notes the owner's with `send_kind`).
+void lsm_sent(lsm_machine* m, uint8_t kind);
+// Forgets every send still unanswered, the owner's request and its check: a conversation that
+// ends (state 0 or 4, a restart, a connection change) leaves nothing owed to the next.
+void lsm_forget_sends(lsm_machine* m);
+// Whether the owner's request of this step went out and is still unanswered: a send decision
+// in this step sends it again.
+bool lsm_request_open(const lsm_machine* m, int step);
+// Whether sends of this step are still unanswered that belong to another request than an open
+// one: an answer of the next request could be taken for theirs.
+bool lsm_sends_owed(const lsm_machine* m, int step);
+// Whether the owner's check went out and is still unanswered.
+bool lsm_check_open(const lsm_machine* m);
+// Whether a send the owner awaits (its open request, its open check) is still in the list.
+bool lsm_awaits(const lsm_machine* m);
+
 // Entry 7 of the owner's table; every hardware type counts as enabled without a machine.
 bool lsm_is_hw_enabled(lsm_machine* m, int hardware_type);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,11 +28,14 @@ namespace {
 
 // An older 846 either answers the device-information request (as the simulated wrench always
 // did) or, as the real one, has none and is found through its probe.
-enum class Kind { Older846, Older846Probe, Newer846, F847 };
+enum class Kind { Older846, Older846Probe, Newer846, F847, F874 };
 
 bool older846(Kind kind) {
     return kind == Kind::Older846 || kind == Kind::Older846Probe;
 }
+
+// The id of the 847's direct joint record.
+constexpr uint8_t kDirectJoint847 = 0x8C;
 
 // A line to the program: a pseudo-terminal and whatever device sits behind it.
 struct Line {
@@ -48,13 +52,18 @@ struct Line {
 // (thousandths of a newton metre), measured a minute apart.
 class Wrench {
 public:
-    Wrench(Kind kind, uint32_t serial, const std::vector<int32_t>& torques) : kind_(kind) {
+    Wrench(Kind kind, uint32_t serial, const std::vector<int32_t>& torques)
+        : kind_(kind), results_(torques.size()) {
         sim::DeviceInfo i;
         i.mode = 1;
         i.serial_number = serial;
         if (kind == Kind::F847) {
             i.type_code = 20;
             i.firmware_version = {0, 8, 2, 0};
+        } else if (kind == Kind::F874) {
+            i.type_code = 3;
+            i.hardware_version = 1;
+            i.firmware_version = {0, 1, 1, 0};
         } else {
             i.type_code = 19;
             i.hardware_version = older846(kind) ? 1 : 2;
@@ -78,6 +87,19 @@ public:
             const size_t resultSize =
                 f847_->extended() ? sim::w847::result::kExtendedSize : sim::w847::result::kSize;
             resultsStart_ = f847_->memory().size() - resultSize * torques.size();
+        } else if (kind == Kind::F874) {
+            sim::Scenario874 s = sim::example_scenario_874();
+            s.nominal_torque = 200000;  // a size the range table knows
+            s.memory = sim::w874::joint_record(s.presets);
+            for (size_t n = 0; n < torques.size(); ++n) {
+                sim::w874::Result r;
+                r.kind = 8;
+                r.time = 630000000 + 60 * static_cast<uint32_t>(n);
+                r.torque = static_cast<int16_t>(torques[n] / 100);
+                r.angle = 30;
+                sim::append(s.memory, sim::w874::result_record(r));
+            }
+            f874_ = std::make_unique<sim::Family874>(sim, s);
         } else {
             sim::Scenario846 s;
             s.nominal_torque = 60;
@@ -103,7 +125,30 @@ public:
     Wrench& operator=(const Wrench&) = delete;
 
     uint8_t memoryRead() const { return kind_ == Kind::Newer846 ? 0x19 : 0x12; }
-    bool erased() const { return f847_ ? f847_->erased() : f846_->erased(); }
+    bool erased() const { return f847_ ? f847_->erased() : f874_ ? f874_->erased() : f846_->erased(); }
+    // What the wrench holds of its settings: the 847's memory records but its results, the value
+    // of its time base (each write stamps its own) and its direct joint (a write brings its
+    // joining torque into the wrench's range); the 846's records but its results; the presets
+    // last written to an 874 (its memory holds results only once it was written).
+    std::vector<Bytes> settings() const {
+        std::vector<Bytes> held;
+        if (f847_) {
+            for (sim::w847::MemoryRecord r : f847_->records()) {
+                if (r.bytes.empty() || r.bytes[0] < 0x80 || r.bytes[0] == kDirectJoint847)
+                    continue;
+                if (r.bytes[0] == sim::w847::kTimebase && r.bytes.size() >= 6)
+                    std::fill(r.bytes.begin() + 2, r.bytes.begin() + 6, 0);
+                held.push_back(r.bytes);
+            }
+        } else if (f846_) {
+            for (const Bytes& r : f846_->records())
+                if (!r.empty() && r[0] != sim::w846::kResult)
+                    held.push_back(r);
+        } else {
+            held.push_back(f874_->written_presets());
+        }
+        return held;
+    }
     // The family's keep-alive: the 847's information request with sub id 0xFF, the 846's ping.
     bool keepAlive(const sim::Telegram& request) const {
         if (kind_ == Kind::F847)
@@ -127,6 +172,8 @@ public:
     // Read passes (each ending with the data-complete slot) of a read with results: the read, the
     // write that erases the results (847), the read that follows the write.
     size_t completesPerRead() const { return kind_ == Kind::F847 ? 3 : 2; }
+    // Its results, as the store keeps their torques.
+    size_t results() const { return results_; }
     Kind kind() const { return kind_; }
 
     SimWrench sim;
@@ -135,7 +182,9 @@ private:
     Kind kind_;
     std::unique_ptr<sim::Family846> f846_;
     std::unique_ptr<sim::Family847> f847_;
+    std::unique_ptr<sim::Family874> f874_;
     size_t resultsStart_ = 0;
+    size_t results_ = 0;
 };
 
 class LineFixture : public FamilyDriver {
@@ -730,6 +779,167 @@ INSTANTIATE_TEST_SUITE_P(Cradles, BetweenTwoPings,
                                      return std::string("Older846");
                              }
                          });
+
+// ---- a wrench whose erase or write takes longer than the link waits -----------------------------
+
+// The command of the write-back whose answer comes late.
+enum class LateCommand { Erase, Presets, Block };
+
+struct SlowWriteCase {
+    const char* name;
+    Kind kind;
+    LateCommand slow;
+    int waits;  // its answer comes once this many further telegrams went out: 0 never
+    bool behindTester;
+};
+
+void PrintTo(const SlowWriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+uint8_t commandOf(LateCommand slow) {
+    switch (slow) {
+        case LateCommand::Erase:
+            return 0x0F;
+        case LateCommand::Presets:
+            return 0xB1;
+        default:
+            return 0x14;
+    }
+}
+
+class SlowWrite : public LineFixture, public ::testing::WithParamInterface<SlowWriteCase> {
+protected:
+    // The wrench behind the project's tester on a COM port, connected by its serial number as
+    // the connection panel does.
+    void reachBehindTester(Wrench& wrench, uint32_t serial) {
+        tester_ = std::make_unique<wltest::TesterOnPty>();
+        tester_->tester.add_wrench(std::to_string(serial), true, &wrench.sim);
+        ports.map(kCom, tester_->path());
+        ASSERT_TRUE(machine.manageHardware(HW_SERIAL, kCom, 0));
+        ASSERT_TRUE(machine.enterManagedMode());
+        for (int i = 0; i < 400 && machine.isDetecting(); ++i) machine.step();
+        bool done = false;
+        for (int i = 0; i < 400 && !done; ++i) {
+            done = machine.connectToSN(std::to_string(serial));
+            if (!done)
+                machine.step();
+        }
+        ASSERT_TRUE(machine.isConnectedTransparent());
+    }
+    ~SlowWrite() override {
+        if (tester_)
+            tester_->runner.stop();
+    }
+    static constexpr int kCom = 7;
+    std::unique_ptr<wltest::TesterOnPty> tester_;
+};
+
+// The late answer completes its command: the write-back goes on and completes once, the wrench
+// holds the settings it had, and every result is stored once. A command that is never answered
+// loses the wrench after its step's bound.
+TEST_P(SlowWrite, TheLateAnswerCompletesItsCommand) {
+    const SlowWriteCase& c = GetParam();
+    const std::vector<int32_t> torques = {21000, 21500, 22000};
+    Wrench& wrench = addWrench(c.kind, kSerial, torques);
+    const uint8_t slowCommand = commandOf(c.slow);
+    // The first of the slow command: held until the program has sent `waits` more telegrams.
+    auto first = std::make_shared<bool>(true);
+    wrench.sim.set_timing([first, c, slowCommand](const sim::Telegram& request, const Bytes&) {
+        if (request.command != slowCommand || !*first)
+            return Timing{};
+        if (c.waits == 0)
+            return Timing{Timing::Kind::Lost};
+        *first = false;
+        return Timing{Timing::Kind::UntilMore, 5000, c.waits};
+    });
+    if (c.behindTester) {
+        reachBehindTester(wrench, kSerial);
+    } else {
+        Line& line = addLine();
+        line.cradle.put(&wrench.sim);
+        adapters.add(line.path(), "FT012345");
+        reach();
+    }
+    if (c.waits == 0) {
+        // Nothing of the command is answered: after the step's bound the wrench is given up
+        // and identified anew.
+        wrench.sim.set_timing([slowCommand](const sim::Telegram& request, const Bytes&) {
+            return request.command == slowCommand ? Timing{Timing::Kind::Lost} : Timing{};
+        });
+        const auto sentSlow = [&] {
+            int n = 0;
+            for (const sim::Telegram& t : wrench.sim.received()) n += t.command == slowCommand ? 1 : 0;
+            return n;
+        };
+        ASSERT_TRUE(stepUntil([&] { return sentSlow() > 0 && !connected(); }, 40000)) << seen().summary();
+        EXPECT_EQ(sentSlow(), 20) << "sent once, then again after each of its 19 further time-outs";
+        return;
+    }
+    const std::vector<Bytes> before = wrench.settings();
+    ASSERT_TRUE(readOver(wrench)) << seen().summary() << log();
+    if (c.kind == Kind::F874) {
+        EXPECT_EQ(count("select count(distinct time) from joint_data"), static_cast<int>(torques.size()));
+    } else {
+        EXPECT_EQ(storedTorques(kSerial), joined(torques));
+    }
+    EXPECT_EQ(count("select count(*) from joint_data"), static_cast<int>(wrench.results()));
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+    EXPECT_TRUE(seen().stops.empty()) << seen().summary();
+
+    // The write-back went out once: each of its commands once, none of them sent again.
+    std::map<Bytes, int> sends;
+    bool erased = false;
+    for (const sim::Telegram& t : wrench.sim.received()) {
+        erased = erased || t.command == 0x0F;
+        if (erased && Wrench::changesTheWrench(t.command)) {
+            Bytes telegram{t.command};
+            telegram.insert(telegram.end(), t.payload.begin(), t.payload.end());
+            ++sends[telegram];
+        }
+    }
+    ASSERT_FALSE(sends.empty());
+    // An older 846 confirmed by its probe, which is its begin-write command, starts its blocks
+    // anew: they go out once more after it.
+    const int blockSends = c.kind == Kind::Older846Probe && c.slow == LateCommand::Block ? 2 : 1;
+    for (const auto& [telegram, times] : sends)
+        EXPECT_EQ(times, telegram[0] == 0x14 ? blockSends : 1) << "command " << int(telegram[0]);
+    if (c.kind == Kind::F874) {
+        EXPECT_FALSE(wrench.settings().front().empty()) << "the presets were written";
+    } else {
+        EXPECT_EQ(wrench.settings(), before);
+    }
+    EXPECT_EQ(connectedSerial(), kSerial);
+}
+
+const SlowWriteCase kSlowWrites[] = {
+    {"Older846EraseOneWait", Kind::Older846Probe, LateCommand::Erase, 1, false},
+    {"Older846EraseTwoWaits", Kind::Older846Probe, LateCommand::Erase, 2, false},
+    {"Older846PresetsOneWait", Kind::Older846Probe, LateCommand::Presets, 1, false},
+    {"Older846PresetsTwoWaits", Kind::Older846Probe, LateCommand::Presets, 2, false},
+    {"Older846BlockOneWait", Kind::Older846Probe, LateCommand::Block, 1, false},
+    {"Older846BlockTwoWaits", Kind::Older846Probe, LateCommand::Block, 2, false},
+    {"Newer846EraseOneWait", Kind::Newer846, LateCommand::Erase, 1, false},
+    {"Newer846EraseTwoWaits", Kind::Newer846, LateCommand::Erase, 2, false},
+    {"Newer846PresetsOneWait", Kind::Newer846, LateCommand::Presets, 1, false},
+    {"Newer846PresetsTwoWaits", Kind::Newer846, LateCommand::Presets, 2, false},
+    {"Newer846BlockOneWait", Kind::Newer846, LateCommand::Block, 1, false},
+    {"Newer846BlockTwoWaits", Kind::Newer846, LateCommand::Block, 2, false},
+    {"The847EraseOneWait", Kind::F847, LateCommand::Erase, 1, false},
+    {"The847EraseTwoWaits", Kind::F847, LateCommand::Erase, 2, false},
+    {"The847BlockOneWait", Kind::F847, LateCommand::Block, 1, false},
+    {"The847BlockTwoWaits", Kind::F847, LateCommand::Block, 2, false},
+    {"The874EraseOneWait", Kind::F874, LateCommand::Erase, 1, false},
+    {"The874EraseTwoWaits", Kind::F874, LateCommand::Erase, 2, false},
+    {"The874PresetsOneWait", Kind::F874, LateCommand::Presets, 1, false},
+    {"The874PresetsTwoWaits", Kind::F874, LateCommand::Presets, 2, false},
+    {"The847EraseTwoWaitsBehindTheTester", Kind::F847, LateCommand::Erase, 2, true},
+    {"Newer846EraseNeverAnswered", Kind::Newer846, LateCommand::Erase, 0, false},
+    {"The847BlockNeverAnswered", Kind::F847, LateCommand::Block, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, SlowWrite, ::testing::ValuesIn(kSlowWrites),
+                         [](const ::testing::TestParamInfo<SlowWriteCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace drvold
