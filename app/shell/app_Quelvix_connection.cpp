@@ -220,6 +220,13 @@ void app_Quelvix::handleDeviceDataComplete(QXlib::DeviceDataPart part, QXlib::Co
                                              QString::number(storedResults));
                 QTimer::singleShot(kProgressCloseDelayMs, this, &app_Quelvix::closeProgressDialog);
             }
+            if (read.interruptedWriteFinished) {
+                // Told once, when the wrench has taken what it was owed.
+                QMessageBox::information(this, tr("Einstellungen geschrieben"),
+                                         tr("Die Einstellungen, deren Übertragung in den Schlüssel "
+                                            "unterbrochen war, wurden jetzt vollständig geschrieben."),
+                                         QMessageBox::Ok);
+            }
             if (factoryResetPending) {
                 factoryResetPending = false;
                 if (family == 874) {

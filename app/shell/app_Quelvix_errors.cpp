@@ -154,6 +154,23 @@ const OperationEndText kOperationEndTexts[] = {
      QT_TRANSLATE_NOOP("app_Quelvix",
                        "Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht "
                        "gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.")},
+    {QXlib::OperationEnd::WriteCutOff, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Schreiben unterbrochen"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben "
+                       "waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden "
+                       "ist.")},
+    {QXlib::OperationEnd::ReadCutOff, QMessageBox::Warning,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Lesevorgang abgebrochen"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine "
+                       "Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.")},
+    {QXlib::OperationEnd::AnotherWrench, QMessageBox::Information,
+     QT_TRANSLATE_NOOP("app_Quelvix", "Anderer Schlüssel"),
+     QT_TRANSLATE_NOOP("app_Quelvix",
+                       "Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht "
+                       "ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner "
+                       "eigenen Seriennummer gespeichert.")},
 };
 
 }  // namespace

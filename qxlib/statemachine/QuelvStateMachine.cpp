@@ -4,14 +4,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <map>
 #include <thread>
 
+#include "SQLerror.h"
 #include "records/DeviceTables.h"
 #include "records/QXlib_Messages.h"
 #include "records/QXlib_error.h"
 #include "store/CurrentDevice.h"
 #include "store/Extensions.h"
+#include "store/PendingWrite.h"
 #include "store/StoreState.h"
 #include "wrenchlink/core/libchannel_libserial.h"
 #include "wrenchlink/port/libserial_common.h"
@@ -216,12 +219,19 @@ bool QuelvStateMachine::stateReached() {
     lockInFlight_ = false;
     linkCheck_ = LinkCheck::None;
     resendConfirmed_ = false;
+    // The wrench has just been identified, or is gone: nothing of it is left to confirm.
+    confirmBeforeCommand_ = false;
+    identityBeforeCommand_ = false;
     // After a write the link identifies the wrench anew, through "no device", and an 847 below
     // the firmware that keeps running restarts through its bootloader: what it reads then still
     // belongs to the read whose erase that was (the serial number tells whether the wrench is
     // the same). A port gone is a connection of its own.
     if (state != LSM_STATE_NO_DEVICE && state != LSM_STATE_FIRMWARE && state != LSM_STATE_BOOTLOADER) {
         readContinues_ = false;
+    }
+    if (state != LSM_STATE_FIRMWARE) {
+        endCutOffOperation();
+        resumeKeptWrite_ = false;
     }
     SetNextStep(kStepNone);
     resetMaxTelegramLength();
@@ -237,6 +247,7 @@ bool QuelvStateMachine::stateReached() {
             if (IsKnownType(core_.device_type)) {
                 SetNextStep(kStepPing);
             } else {
+                readUnderway_ = true;  // a connection begins with a read of the wrench
                 SetNextStep(kStepConnected);
                 SetNextStep(kStepAskNext);
             }
@@ -326,6 +337,7 @@ bool QuelvStateMachine::sendNextTelegram() {
         }
         if (noAnswerCountdown_ == 0 && cb_DeviceLost != nullptr) {
             readContinues_ = false;
+            endCutOffOperation();
             resetSlot();
             cb_DeviceLost();
             releaseSendLock();
@@ -408,10 +420,17 @@ void QuelvStateMachine::setIdleAfterAnswer(int step) {
 bool QuelvStateMachine::sendLinkCheck(int step) {
     if (!lsm_check_open(&core_)) {
         const bool resend = lsm_request_open(&core_, step);
+        identityBeforeCommand_ = false;
         if (resend && changes_the_wrench(step) && !resendConfirmed_) {
             // Sent again only to the wrench that was read.
             linkCheck_ = LinkCheck::Identity;
             identityAfterTimeout_ = true;
+        } else if (confirmBeforeCommand_) {
+            // The window's command goes only to the wrench the window shows.
+            confirmBeforeCommand_ = false;
+            linkCheck_ = LinkCheck::Identity;
+            identityAfterTimeout_ = false;
+            identityBeforeCommand_ = true;
         } else if (!resend && lsm_sends_owed(&core_, step)) {
             linkCheck_ = LinkCheck::Fence;
         } else if (idles(step) && ls_millis() - identityConfirmedAt_ >= kIdentityIntervalMs) {
@@ -461,6 +480,11 @@ void QuelvStateMachine::answerLinkCheck(int step) {
         case LSM_IDENTITY_SAME:
             linkCheck_ = LinkCheck::None;
             identityConfirmedAt_ = ls_millis();
+            if (identityBeforeCommand_) {
+                identityBeforeCommand_ = false;
+                core_.idle_counter = 0;  // the command goes at once
+                return;
+            }
             if (!identityAfterTimeout_) {
                 // In place of a keep-alive.
                 setIdleAfterAnswer(step);
@@ -482,7 +506,9 @@ void QuelvStateMachine::answerLinkCheck(int step) {
             // wrench that was read. Its stored results and its marks stay as they are.
             coreLog("another wrench behind the port\n");
             readContinues_ = false;
-            writeInProgress = false;
+            if (identityBeforeCommand_) {
+                refuseCommandForAnotherWrench();
+            }
             lsm_set_state(&core_, LSM_STATE_NO_DEVICE, 0);
             core_.idle_counter = 0;
             return;
@@ -572,7 +598,57 @@ void QuelvStateMachine::KeepAlive() {
 void QuelvStateMachine::Reload() {
     const ContentGuard content = LockContent();
     readContinues_ = false;  // the user's read: it shows what it stores itself
+    readUnderway_ = true;
+    confirmBeforeCommand();
     SetNextStep(kStepReadAll);
+}
+
+void QuelvStateMachine::confirmBeforeCommand() {
+    confirmBeforeCommand_ = true;
+}
+
+void QuelvStateMachine::refuseCommandForAnotherWrench() {
+    identityBeforeCommand_ = false;
+    coreLog("the command is not carried out\n");
+    if (writeInProgress) {
+        // A Save, or a factory reset, whose erase never went out: nothing is owed to the wrench
+        // the window showed.
+        writeInProgress = false;
+        writeIsKept_ = false;
+        if (RegisteredStateMachine() != nullptr) {
+            try {
+                DropPendingWrite(device_.get_SerialNumber());
+            } catch (const SQLerror_base& error) {
+                std::cerr << "refuseCommandForAnotherWrench: " << error << std::endl;
+            }
+        }
+    }
+    readUnderway_ = false;
+    if (cb_OperationEnded != nullptr) {
+        cb_OperationEnded(OperationEnd::AnotherWrench, QXlib_error());
+    }
+}
+
+void QuelvStateMachine::endCutOffOperation() {
+    OperationEnd end;
+    if (writeInProgress) {
+        // The next read of the wrench is one of its own: it tells what it stores itself. What
+        // the write was to send stays kept for the wrench.
+        writeInProgress = false;
+        writeIsKept_ = false;
+        readContinues_ = false;
+        end = OperationEnd::WriteCutOff;
+        coreLog("write cut off\n");
+    } else if (readUnderway_) {
+        end = OperationEnd::ReadCutOff;
+        coreLog("read cut off\n");
+    } else {
+        return;
+    }
+    readUnderway_ = false;
+    if (cb_OperationEnded != nullptr) {
+        cb_OperationEnded(end, QXlib_error());
+    }
 }
 
 bool QuelvStateMachine::SaveLastResult(const KEY_LAST_RESULT& record) {

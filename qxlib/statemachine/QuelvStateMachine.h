@@ -19,6 +19,7 @@
 #include "records/QXlib_Seq.h"
 #include "records/QXlib_error.h"
 #include "statemachine/WriteOutcome.h"
+#include "store/PendingWrite.h"
 #include "wrenchlink/core/StateMachine.h"
 
 // The 72-byte record that an 847 wrench answers to the last-result request.
@@ -49,6 +50,8 @@ struct CompletedRead {
     int storedResults = -1;
     // Ids of the rows this pass inserted, in the order they were stored.
     std::vector<int32_t> newRows;
+    // A write the wrench had not taken whole when it was lost before has now been taken.
+    bool interruptedWriteFinished = false;
 };
 
 // Why an operation on the wrench ended without its complete result; the user is told which.
@@ -65,6 +68,14 @@ enum class OperationEnd : int {
     // The read's results are stored, but the write-back that erases them from the wrench was
     // refused: the wrench still holds them.
     ReadStoredNotErased = 7,
+    // The wrench was lost before it had taken the whole of a write (a Save, a factory reset or the
+    // write-back after a read); what was kept of it is written once the wrench is back.
+    WriteCutOff = 8,
+    // The wrench was lost before its read ended: nothing of the read is stored, nothing erased.
+    ReadCutOff = 9,
+    // The wrench behind the port is not the one a command of the window was given for: the
+    // command was not carried out, and the wrench that is there is identified and read.
+    AnotherWrench = 10,
 };
 
 // The device type code of a connected wrench, as the main window announces it.
@@ -484,6 +495,8 @@ public:
     bool writeAll = true;
     // The memory image being written.
     std::string writeImage;
+    // The presets the write under way sends (846, 874), as their command carries them.
+    std::string writePresets;
     // The last live result.
     QXlib_LastResult lastResult;
 
@@ -547,8 +560,27 @@ private:
     void updateSequenceVersion(QXlib_Seq& record);
     // Kinds 5 and 6: a sequence or joint setting of the wrench into the database.
     void moveToDatabase(ManipFunction function, QXlib_BaseDevAdapter& record);
-    // The write sequencers' common end: step 10, the transfer slots, the write marker.
-    void startWrite();
+    // The write sequencers' common end: the write is kept for the wrench in the database, then
+    // step 10, the transfer slots, the write marker. False when it could not be kept (refused:
+    // nothing is erased that could not be written again).
+    bool startWrite();
+    // Keeps what the write will send in the database until the wrench has taken it.
+    bool keepPendingWrite();
+    // The wrench has taken the whole write (or refused it): nothing is owed to it any more.
+    void writeTaken(bool refused = false);
+    // At the end of a read: a write kept for this wrench that it never took whole is finished
+    // by the write-back that follows the read, unless the wrench holds settings of its own.
+    void checkPendingWrite();
+    // Whether the settings a read found are what an interrupted write leaves: none, the start of
+    // its image, or those the wrench held before it.
+    bool leftByWrite(const PendingWrite& write, const std::string& found) const;
+    // The 847's read stopped at a record cut off by an interrupted write: the start of what that
+    // write was to send.
+    bool cutOffByWrite(ByteView tail) const;
+    // Starts the kept write in place of the write-back built from the read.
+    bool startKeptWrite();
+    // A read with nothing in the wrench's memory ends: the kept write, if any, goes out.
+    void finishEmptyRead();
     // Position in the image of a sequence number (one-step numbers lose their offset).
     static size_t positionOf(int id);
     // Every entry's number is its place (one-step numbers with their offset), as the entries
@@ -646,6 +678,22 @@ private:
     QXlib_error writeRefusal_;
     // Who asked for the write under way.
     WriteRequest writeRequest_ = WriteRequest::Settings;
+    // A read of the wrench has begun (a connection, a Reload) and not ended yet.
+    bool readUnderway_ = false;
+    // What the read found of the wrench's settings, in the form a kept write compares: the 847's
+    // and 846's memory records but its results, the 874's presets as a write sends them.
+    std::string settingsRead_;
+    // The kept write that the write-back after this read sends; whether the write under way is
+    // such a one; and whether its end is still to be told.
+    PendingWrite keptWrite_;
+    bool resumeKeptWrite_ = false;
+    bool writeIsKept_ = false;
+    bool tellWriteFinished_ = false;
+    // The 847's memory ended in a record cut off by an interrupted write.
+    bool cutOffTail_ = false;
+    // The wrench went away in the middle of a write or a read: the operation ends, once, with
+    // the reason that tells the user what became of it.
+    void endCutOffOperation();
     // The erase after a stored read has started: the next read pass of the same wrench (this
     // serial number) belongs to that read.
     bool readContinues_ = false;
@@ -675,6 +723,16 @@ private:
     // The identity was confirmed after the time-out of a request that changes the wrench: that
     // request may go out again, once.
     bool resendConfirmed_ = false;
+    // A command of the window (Save, Reload, a lock, ...) waits for the identity of the wrench
+    // behind the port to be confirmed; the identity check out is that confirmation.
+    bool confirmBeforeCommand_ = false;
+    bool identityBeforeCommand_ = false;
+    // The window gave a command for the wrench it shows: it goes out once the wrench behind the
+    // port has told its serial number again.
+    void confirmBeforeCommand();
+    // The wrench behind the port is another than the one the command was given for: the command
+    // is not carried out, and whatever answers is identified and read.
+    void refuseCommandForAnotherWrench();
     // Port clock of the last identification or confirmation of the wrench.
     uint32_t identityConfirmedAt_ = 0;
     std::vector<int> knownTypes_;

@@ -495,7 +495,10 @@ void QuelvStateMachine::moveToDatabase(ManipFunction function, QXlib_BaseDevAdap
     }
 }
 
-void QuelvStateMachine::startWrite() {
+bool QuelvStateMachine::startWrite() {
+    if (!keepPendingWrite()) {
+        return false;
+    }
     SetNextStep(kStepWrite);
     if (cb_TransferAboutToStart != nullptr) {
         cb_TransferAboutToStart();
@@ -504,6 +507,7 @@ void QuelvStateMachine::startWrite() {
         cb_TransferKind(2);
     }
     writeInProgress = true;
+    return true;
 }
 
 // ---- writing and commands ------------------------------------------------------------------------
@@ -528,11 +532,20 @@ WriteOutcome QuelvStateMachine::WriteData(bool writeAllFlag, WriteRequest reques
         return outcome;
     }
     writeAll = writeAllFlag;
+    if (request == WriteRequest::Settings) {
+        confirmBeforeCommand();  // the Save goes only to the wrench the window shows
+    }
     // A refused write leaves the wrench as it is, without the restart that ends a write.
     const bool restart_before = core_.restart_after_write;
     core_.restart_after_write = true;
     try {
-        outcome.started = (this->*(writer->second))();
+        // After a read, a write the wrench did not take whole before goes out in place of the
+        // settings the read found.
+        writeIsKept_ = false;
+        outcome.started = request == WriteRequest::EraseAfterRead && resumeKeptWrite_
+                              ? startKeptWrite()
+                              : (this->*(writer->second))();
+        resumeKeptWrite_ = false;
     } catch (...) {
         core_.restart_after_write = restart_before;
         throw;
@@ -603,6 +616,7 @@ void QuelvStateMachine::SetLock(int mode) {
 void QuelvStateMachine::startLock(unsigned char command) {
     lockCommand = command;
     userLock_ = UserLock::Set;
+    confirmBeforeCommand();
     SetNextStep(kStepLock);
 }
 
@@ -623,6 +637,7 @@ bool QuelvStateMachine::ActivateResultPolling(bool on) {
     if (connectedFamily() != 847 || !device_.IsOnline()) {
         return false;
     }
+    confirmBeforeCommand();
     if (on) {
         lastResult = QXlib_LastResult();
         SetNextStep(kStepPollingOn);
@@ -633,18 +648,22 @@ bool QuelvStateMachine::ActivateResultPolling(bool on) {
 }
 
 void QuelvStateMachine::ReadMessages() {
+    const ContentGuard content = LockContent();
+    confirmBeforeCommand();
     SetNextStep(18);
 }
 
 void QuelvStateMachine::ActivateJoint(int id) {
     const ContentGuard content = LockContent();
     activatedJointId = id;
+    confirmBeforeCommand();
     SetNextStep(20);
 }
 
 bool QuelvStateMachine::SetOnline() {
     const ContentGuard content = LockContent();
     if (device_.IsOnline()) {
+        confirmBeforeCommand();
         SetNextStep(25);
     }
     return device_.IsOnline();

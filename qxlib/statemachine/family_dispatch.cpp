@@ -79,6 +79,7 @@ void QuelvStateMachine::SetNextStep(int step) {
         sequences_.clear();
         joints_.clear();
         results_.clear();
+        settingsRead_.clear();
     }
 }
 

@@ -36,8 +36,11 @@ void QuelvStateMachine::StopRead(OperationEnd why, const QXlib_error& detail) {
     resetMaxTelegramLength();
     SetNextStep(kStepPing);
     readContinues_ = false;
-    coreLog(("read stopped: " + QXlib_error::CodeToString(detail.get_Code()) + " " + detail.get_Message() + "\n")
-                .c_str());
+    readUnderway_ = false;
+    resumeKeptWrite_ = false;
+    coreLog(
+        ("read stopped: " + QXlib_error::CodeToString(detail.get_Code()) + " " + detail.get_Message() + "\n")
+            .c_str());
     if (cb_OperationEnded != nullptr) {
         cb_OperationEnded(why, detail);
     }
@@ -48,9 +51,10 @@ void QuelvStateMachine::stopReadAtRecord(const std::string& where) {
         StopRead(OperationEnd::ReadDatabaseError, readFailure_);
         return;
     }
-    StopRead(OperationEnd::ReadBrokenRecord,
-             QXlib_error(QXLIB_ERR_READ_ABORT, where + ": " + QXlib_error::CodeToString(readFailure_.get_Code()) +
-                                                   " " + readFailure_.get_Message()));
+    StopRead(
+        OperationEnd::ReadBrokenRecord,
+        QXlib_error(QXLIB_ERR_READ_ABORT, where + ": " + QXlib_error::CodeToString(readFailure_.get_Code()) +
+                                              " " + readFailure_.get_Message()));
 }
 
 void QuelvStateMachine::announceCompleteRead(const std::vector<int32_t>& newRows, bool eraseStarted) {
@@ -58,21 +62,33 @@ void QuelvStateMachine::announceCompleteRead(const std::vector<int32_t>& newRows
     // read still shows what it stored.
     const uint32_t serial = device_.get_SerialNumber();
     const bool continues = readContinues_ && serial == continuedSerial_;
+    readUnderway_ = false;
     CompletedRead completed;
     completed.storedResults =
         (continues ? std::max(completedRead.storedResults, 0) : 0) + static_cast<int>(newRows.size());
     completed.newRows = newRows;
+    completed.interruptedWriteFinished = tellWriteFinished_;
+    tellWriteFinished_ = false;
     completedRead = std::move(completed);
     readContinues_ = eraseStarted;
     continuedSerial_ = serial;
     if (cb_DeviceDataComplete != nullptr) {
         cb_DeviceDataComplete(WholeData);
     }
+    completedRead.interruptedWriteFinished = false;
     // The rows are told once: a later report of the same read (the end of its erase) names none.
     completedRead.newRows.clear();
 }
 
+void QuelvStateMachine::finishEmptyRead() {
+    checkPendingWrite();
+    const bool started = resumeKeptWrite_ && WriteData(false, WriteRequest::EraseAfterRead).started;
+    resumeKeptWrite_ = false;
+    announceCompleteRead({}, started);
+}
+
 void QuelvStateMachine::finishRead(StoredRead (*store)(QuelvStateMachine&), bool checkConsistency) {
+    checkPendingWrite();
     StoredRead stored;
     try {
         bool consistent = true;
@@ -105,7 +121,11 @@ void QuelvStateMachine::finishRead(StoredRead (*store)(QuelvStateMachine&), bool
     }
     if (!stored) {
         ReportError(QXlib_error(QXLIB_ERR_DATA_CONSISTENCY, kInconsistent));
+    } else if (resumeKeptWrite_ && !stored.writeBack.started && !stored.writeBack.refused()) {
+        // Nothing to erase of this read, but a write it never took whole is owed to the wrench.
+        stored.writeBack = WriteData(false, WriteRequest::EraseAfterRead);
     }
+    resumeKeptWrite_ = false;
     announceCompleteRead(stored ? storedResultIds : std::vector<int32_t>(), stored.writeBack.started);
     if (!stored) {
         out(std::string(kInconsistent) + "\n");

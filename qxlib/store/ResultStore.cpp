@@ -20,6 +20,7 @@
 #include "store/DeviceStore.h"
 #include "store/Extensions.h"
 #include "store/JointStore.h"
+#include "store/OwnSettings.h"
 #include "store/ReadLookups.h"
 #include "store/RowValues.h"
 #include "store/StoreGuard.h"
@@ -101,11 +102,6 @@ bool compares_time(Family family) {
 // is not stored again.
 
 constexpr char kUnerasedReadPrefix[] = "unerased_read_";
-constexpr char kSelectSetting[] =
-    "select wert from global_settings where coalesce(userid,0)=0 and program=? and name=?";
-constexpr char kUpdateSetting[] =
-    "update global_settings set wert=? where coalesce(userid,0)=0 and program=? and name=?";
-constexpr char kInsertSetting[] = "insert into global_settings (userid,program,name,wert) values (0,?,?,?)";
 constexpr char kStoredRow[] =
     "select serno,max_torque,max_angle,sequence_id,settings_id from joint_data where id=?";
 
@@ -115,15 +111,11 @@ std::string unerased_read_name(uint32_t serial) {
 
 // The row ids, in the read's order; empty when every stored read was erased.
 std::vector<int32_t> load_unerased_read(uint32_t serial) {
-    Query select(kSelectSetting);
-    select << SettingsProgramName() << unerased_read_name(serial);
     std::vector<int32_t> ids;
-    Query_Row& row = select.Fetch();
-    if (!row.good()) {
+    std::string list;
+    if (!LoadOwnSetting(unerased_read_name(serial), list)) {
         return ids;
     }
-    std::string list;
-    row >> list;
     // Written by this store as ids joined by ","; anything else ends the list.
     const char* at = list.c_str();
     while (*at != '\0') {
@@ -143,14 +135,7 @@ void save_unerased_read(uint32_t serial, const std::vector<int32_t>& ids) {
     for (int32_t id : ids) {
         list += (list.empty() ? "" : ",") + std::to_string(id);
     }
-    // Emptied rather than deleted: the schema's p_infr_slot refers to global_settings in a way
-    // that makes SQLite refuse every delete from it.
-    Query update(kUpdateSetting);
-    update << list << SettingsProgramName() << unerased_read_name(serial);
-    if (update.lines() == 0 && !list.empty()) {
-        Query insert(kInsertSetting);
-        insert << SettingsProgramName() << unerased_read_name(serial) << list;
-    }
+    SaveOwnSetting(unerased_read_name(serial), list);
 }
 
 // Serial numbers of wrenches whose erase completed while their listed read could not be

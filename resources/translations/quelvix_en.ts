@@ -1990,6 +1990,34 @@ programs</translation>
         <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
         <translation>The results were stored in the database but not erased on the wrench, because its settings cannot be written back as they are.</translation>
     </message>
+    <message>
+        <source>Schreiben unterbrochen</source>
+        <translation>Writing interrupted</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.</source>
+        <translation>The connection to the wrench was lost before all settings had been written. The settings will be written as soon as the wrench is connected again.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>The connection to the wrench was lost during the read. No results were stored and nothing was deleted on the wrench.</translation>
+    </message>
+    <message>
+        <source>Einstellungen geschrieben</source>
+        <translation>Settings written</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen, deren Übertragung in den Schlüssel unterbrochen war, wurden jetzt vollständig geschrieben.</source>
+        <translation>The settings whose transfer to the wrench was interrupted have now been written completely.</translation>
+    </message>
+    <message>
+        <source>Anderer Schlüssel</source>
+        <translation>Another wrench</translation>
+    </message>
+    <message>
+        <source>Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner eigenen Seriennummer gespeichert.</source>
+        <translation>Another wrench than the one shown is connected. The command was not carried out. The wrench is now read, and its results are stored under its own serial number.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1990,6 +1990,34 @@ atornillado</translation>
         <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
         <translation>Los datos de atornillado se han guardado en la base de datos, pero no se han borrado en la llave, porque sus ajustes no se pueden volver a escribir tal como están.</translation>
     </message>
+    <message>
+        <source>Schreiben unterbrochen</source>
+        <translation>Escritura interrumpida</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.</source>
+        <translation>La conexión con la llave se interrumpió antes de escribir todos los ajustes. Los ajustes se escribirán en cuanto la llave vuelva a estar conectada.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La conexión con la llave se interrumpió durante la lectura. No se han guardado datos de atornillado y no se ha borrado nada en la llave.</translation>
+    </message>
+    <message>
+        <source>Einstellungen geschrieben</source>
+        <translation>Ajustes escritos</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen, deren Übertragung in den Schlüssel unterbrochen war, wurden jetzt vollständig geschrieben.</source>
+        <translation>Los ajustes cuya transferencia a la llave se había interrumpido se han escrito ahora por completo.</translation>
+    </message>
+    <message>
+        <source>Anderer Schlüssel</source>
+        <translation>Otra llave</translation>
+    </message>
+    <message>
+        <source>Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner eigenen Seriennummer gespeichert.</source>
+        <translation>Está conectada otra llave distinta de la mostrada. La orden no se ha ejecutado. Ahora se lee la llave y sus datos de atornillado se guardan con su propio número de serie.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

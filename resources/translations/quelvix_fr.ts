@@ -1990,6 +1990,34 @@ de vissage</translation>
         <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
         <translation>Les données de vissage ont été enregistrées dans la base de données, mais pas effacées dans la clé, car ses réglages ne peuvent pas y être réécrits tels quels.</translation>
     </message>
+    <message>
+        <source>Schreiben unterbrochen</source>
+        <translation>Écriture interrompue</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.</source>
+        <translation>La connexion à la clé a été interrompue avant que tous les réglages ne soient écrits. Les réglages seront écrits dès que la clé sera de nouveau connectée.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La connexion à la clé a été interrompue pendant la lecture. Aucune donnée de vissage n&apos;a été enregistrée et rien n&apos;a été effacé dans la clé.</translation>
+    </message>
+    <message>
+        <source>Einstellungen geschrieben</source>
+        <translation>Réglages écrits</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen, deren Übertragung in den Schlüssel unterbrochen war, wurden jetzt vollständig geschrieben.</source>
+        <translation>Les réglages dont le transfert vers la clé avait été interrompu ont maintenant été entièrement écrits.</translation>
+    </message>
+    <message>
+        <source>Anderer Schlüssel</source>
+        <translation>Autre clé</translation>
+    </message>
+    <message>
+        <source>Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner eigenen Seriennummer gespeichert.</source>
+        <translation>Une autre clé que celle affichée est connectée. La commande n&apos;a pas été exécutée. La clé est maintenant lue et ses données de vissage sont enregistrées sous son propre numéro de série.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

@@ -1990,6 +1990,34 @@ avvitatura</translation>
         <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
         <translation>I dati di avvitatura sono stati salvati nel database, ma non cancellati nella chiave, perché le sue impostazioni non possono essere riscritte così come sono.</translation>
     </message>
+    <message>
+        <source>Schreiben unterbrochen</source>
+        <translation>Scrittura interrotta</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.</source>
+        <translation>La connessione con la chiave si è interrotta prima che tutte le impostazioni fossero scritte. Le impostazioni verranno scritte non appena la chiave sarà di nuovo collegata.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>La connessione con la chiave si è interrotta durante la lettura. Non sono stati salvati dati di avvitatura e nella chiave non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Einstellungen geschrieben</source>
+        <translation>Impostazioni scritte</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen, deren Übertragung in den Schlüssel unterbrochen war, wurden jetzt vollständig geschrieben.</source>
+        <translation>Le impostazioni il cui trasferimento nella chiave era stato interrotto sono ora state scritte completamente.</translation>
+    </message>
+    <message>
+        <source>Anderer Schlüssel</source>
+        <translation>Un&apos;altra chiave</translation>
+    </message>
+    <message>
+        <source>Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner eigenen Seriennummer gespeichert.</source>
+        <translation>È collegata una chiave diversa da quella visualizzata. Il comando non è stato eseguito. La chiave viene ora letta e i suoi dati di avvitatura vengono salvati con il suo numero di serie.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

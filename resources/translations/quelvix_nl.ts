@@ -1990,6 +1990,34 @@ programma&apos;s</translation>
         <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
         <translation>De schroefgegevens zijn in de database opgeslagen, maar niet in de sleutel gewist, omdat de instellingen ervan zo niet teruggeschreven kunnen worden.</translation>
     </message>
+    <message>
+        <source>Schreiben unterbrochen</source>
+        <translation>Schrijven onderbroken</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.</source>
+        <translation>De verbinding met de sleutel is verbroken voordat alle instellingen waren geschreven. De instellingen worden geschreven zodra de sleutel weer is verbonden.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>De verbinding met de sleutel is tijdens het lezen verbroken. Er zijn geen schroefresultaten opgeslagen en in de sleutel is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Einstellungen geschrieben</source>
+        <translation>Instellingen geschreven</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen, deren Übertragung in den Schlüssel unterbrochen war, wurden jetzt vollständig geschrieben.</source>
+        <translation>De instellingen waarvan de overdracht naar de sleutel was onderbroken, zijn nu volledig geschreven.</translation>
+    </message>
+    <message>
+        <source>Anderer Schlüssel</source>
+        <translation>Andere sleutel</translation>
+    </message>
+    <message>
+        <source>Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner eigenen Seriennummer gespeichert.</source>
+        <translation>Er is een andere sleutel aangesloten dan de getoonde. De opdracht is niet uitgevoerd. De sleutel wordt nu gelezen en zijn schroefresultaten worden onder zijn eigen serienummer opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

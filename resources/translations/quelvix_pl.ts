@@ -1990,6 +1990,34 @@ dokręcania</translation>
         <source>Die Schraubdaten wurden in der Datenbank gespeichert, im Schlüssel aber nicht gelöscht, weil seine Einstellungen so nicht zurückgeschrieben werden können.</source>
         <translation>Dane dokręcania zapisano w bazie danych, ale nie usunięto ich z klucza, ponieważ jego ustawień nie można zapisać z powrotem w tej postaci.</translation>
     </message>
+    <message>
+        <source>Schreiben unterbrochen</source>
+        <translation>Zapis przerwany</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.</source>
+        <translation>Połączenie z kluczem zostało przerwane, zanim zapisano wszystkie ustawienia. Ustawienia zostaną zapisane, gdy tylko klucz zostanie ponownie podłączony.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten gespeichert und im Schlüssel wurde nichts gelöscht.</source>
+        <translation>Połączenie z kluczem zostało przerwane podczas odczytu. Nie zapisano żadnych danych dokręcania i w kluczu niczego nie usunięto.</translation>
+    </message>
+    <message>
+        <source>Einstellungen geschrieben</source>
+        <translation>Ustawienia zapisane</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen, deren Übertragung in den Schlüssel unterbrochen war, wurden jetzt vollständig geschrieben.</source>
+        <translation>Ustawienia, których przesyłanie do klucza zostało przerwane, zostały teraz w całości zapisane.</translation>
+    </message>
+    <message>
+        <source>Anderer Schlüssel</source>
+        <translation>Inny klucz</translation>
+    </message>
+    <message>
+        <source>Am Anschluss ist ein anderer Schlüssel als der angezeigte. Der Befehl wurde nicht ausgeführt. Der Schlüssel wird jetzt ausgelesen und seine Schraubdaten unter seiner eigenen Seriennummer gespeichert.</source>
+        <translation>Podłączony jest inny klucz niż wyświetlany. Polecenie nie zostało wykonane. Klucz jest teraz odczytywany, a jego dane dokręcania są zapisywane pod jego własnym numerem seryjnym.</translation>
+    </message>
 </context>
 <context>
     <name>dlg_AssemblyObject</name>

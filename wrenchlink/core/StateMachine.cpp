@@ -186,6 +186,8 @@ bool StateMachine::isHardwareManaged(int type) {
 
 int StateMachine::disconnectDevice() {
     LinkGuard lock(linkLock_);
+    // Whatever the wrench left still owes belongs to a conversation that has ended.
+    lsm_forget_sends(&core_);
     core_.device_address = 0;
     channelManager_.clearSelection();
     core_.idle_counter = core_.idle_reload_own;
@@ -305,6 +307,7 @@ bool StateMachine::enterManagedMode() {
         releaseChannel();
         lsm_deinit(&core_);
     }
+    lsm_forget_sends(&core_);  // a conversation of the connection left behind owes nothing now
     channelManager_.restartDetection();
     mode_ = MODE_MANAGED;
     return true;

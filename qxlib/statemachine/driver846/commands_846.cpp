@@ -113,6 +113,7 @@ bool QuelvStateMachine::send_next_tgm_846(int /*stepParameter*/, bool& keepLocke
             if (blockLength == 0 || writePosition + blockLength > writeImage.size()) {
                 blockLength = 0;
                 writeInProgress = false;
+                writeTaken();
                 SetNextStep(kStepAskNext);
                 out("SUBS_WRITE_DATA: write completed\n");
                 return true;
@@ -142,11 +143,8 @@ bool QuelvStateMachine::send_next_tgm_846(int /*stepParameter*/, bool& keepLocke
             begin(cmd846::kReadPresets);
             break;
         case step846::kWritePresets: {
-            device_.MergeDirectJoint();
-            std::string presets;
-            device_.AppendPresetsToBuffer(presets);
-            const size_t size = QXlib_DevicePresets::DevStructSize(device_);
-            const ByteView bytes(presets.data(), presets.size() < size ? presets.size() : size);
+            // As the write built them before its erase.
+            const ByteView bytes(writePresets);
             begin(cmd846::kSetPresets);
             for (size_t i = 0; i < bytes.size(); ++i) add(bytes[i]);
             out("KEY_SET_PRESETS with len: " + std::to_string(bytes.size()) +
@@ -201,10 +199,13 @@ bool QuelvStateMachine::handle_answer_846(int /*substate*/) {
             return true;
         case cmd846::kMemoryLength:
             state.memoryLength = static_cast<int32_t>(u32(0));
-            if (state.memoryLength < 1) {
-                SetNextStep(kStepAskNext);
-            }
             out(MaskedHexDump(telegram, {}, 0) + "\nMEMLEN: " + std::to_string(state.memoryLength) + "\n");
+            if (state.memoryLength < 1) {
+                // An empty memory (erased and not written yet, or never used): a complete read of
+                // nothing, with nothing to store or erase.
+                SetNextStep(kStepAskNext);
+                finishEmptyRead();
+            }
             return true;
         case cmd846::kReadMemory:
         case cmd846::kReadMemoryLong:

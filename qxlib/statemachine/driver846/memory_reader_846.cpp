@@ -61,7 +61,8 @@ void QuelvStateMachine::memoryAnswer846(uint8_t command, ByteView payload, ByteV
         // The index cannot reach further records: what was read may be incomplete, so nothing
         // of it is stored and the wrench keeps its results.
         StopRead(OperationEnd::ReadLimit,
-                 QXlib_error(QXLIB_ERR_READ_ABORT, "read stopped at record index " + std::to_string(state.longIndex)));
+                 QXlib_error(QXLIB_ERR_READ_ABORT,
+                             "read stopped at record index " + std::to_string(state.longIndex)));
         return;
     }
 
@@ -86,6 +87,7 @@ bool QuelvStateMachine::interpret_mem_846(ByteView record) {
         switch (id) {
             case kennung846::kJoint: {
                 out("KENNUNG_SCHRAUBFALL:\n");
+                settingsRead_.append(reinterpret_cast<const char*>(record.data()), record.size());
                 QXlib_Joint joint(device_, record, "");
                 listJointFromDevice(joint);
                 QXlib_Seq single(joint);
@@ -102,6 +104,7 @@ bool QuelvStateMachine::interpret_mem_846(ByteView record) {
             }
             case kennung846::kSequence: {
                 out("KENNUNG_ABLAUFPLAN:\n");
+                settingsRead_.append(reinterpret_cast<const char*>(record.data()), record.size());
                 QXlib_Seq sequence(device_, record);
                 if (!sequence.device_joint_ids.empty()) {
                     sequences_.push_back(sequence);

@@ -1,10 +1,12 @@
 // The 846 write: the memory image of joint settings and sequences, sent one record per block.
 // Presets and direct joint go separately after the erase.
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "records/DeviceTables.h"
+#include "records/QXlib_DevicePresets.h"
 #include "records/QXlib_error.h"
 #include "records/StringFormat.h"
 #include "records/Translate.h"
@@ -67,12 +69,14 @@ bool QuelvStateMachine::write_sequencer_846() {
                    static_cast<unsigned>(kMaxRecords846))));
         return false;
     }
-    // The presets with the direct joint merged, built on a copy: what refuses them refuses here.
+    // The presets with the direct joint merged, built on a copy: what refuses them refuses here,
+    // and the step after the erase sends them as built now.
+    std::string presets;
     {
         QXlib_Device trial = device_;
         trial.MergeDirectJoint();
-        std::string presets;
         trial.AppendPresetsToBuffer(presets);
+        presets.resize(std::min(presets.size(), QXlib_DevicePresets::DevStructSize(device_)));
     }
 
     std::string image;
@@ -86,8 +90,8 @@ bool QuelvStateMachine::write_sequencer_846() {
         }
     }
     writeImage.swap(image);
-    startWrite();
-    return true;
+    writePresets.swap(presets);
+    return startWrite();
 }
 
 }  // namespace QXlib

@@ -125,11 +125,15 @@ bool QuelvStateMachine::send_next_tgm_847(int parameter, bool& keepLocked) {
             blockLength = next_write_block_847();
             if (blockLength == 0) {
                 writeInProgress = false;
+                writeTaken();
                 SetNextStep(kStepAskNext);
                 out("SUBS_WRITE_DATA: write completed\n");
+                completedRead.interruptedWriteFinished = tellWriteFinished_;
+                tellWriteFinished_ = false;
                 if (cb_DeviceDataComplete != nullptr) {
                     cb_DeviceDataComplete(WholeData);
                 }
+                completedRead.interruptedWriteFinished = false;
                 return true;
             }
             const uint32_t length =
@@ -308,6 +312,7 @@ bool QuelvStateMachine::handle_answer_847(int substate) {
             const unsigned char status = byte(0);
             if (status != 0) {
                 writeInProgress = false;
+                writeTaken(true);
                 ReportError(QXlib_error(QXLIB_ERR_PROTOCOL, "Protokoll error:" + std::to_string(20) +
                                                                 " returned:" + std::to_string(status)));
                 SetNextStep(kStepAskNext);
@@ -392,6 +397,13 @@ bool QuelvStateMachine::memoryAnswer847() {
     if (!process_mem_telegram_847()) {
         out("ERROR on interpreting current mem chunk\n");
         stopReadAtRecord("ERROR on interpreting current mem chunk at address " + std::to_string(readAddress));
+        return true;
+    }
+    if (cutOffTail_) {
+        cutOffTail_ = false;
+        SetNextStep(kStepAskNext);
+        out("last read data at :" + std::to_string(readAddress) + " (a write cut off)\n");
+        finishRead(&StoreResultsFromDevice_847, false);
         return true;
     }
     if (readAddress < 0xFFFF - length_byte) {

@@ -155,6 +155,11 @@ bool QuelvStateMachine::process_mem_telegram_847() {
         const ByteView rest(chunk.data() + at, payload - at);
         const size_t length = RecordLength847(rest, extended);
         if (at + length > payload) {
+            if (cutOffByWrite(rest)) {
+                // A write that never ended left this record half written: the memory ends here.
+                cutOffTail_ = true;
+                return true;
+            }
             coreLog("dgm process: invalid length.\n");
             readFailure_ = QXlib_error(QXLIB_ERR_DGM_INVALID_LENGTH, kInvalidLength);
             ReportError(readFailure_);
@@ -167,6 +172,9 @@ bool QuelvStateMachine::process_mem_telegram_847() {
             // stored without it, the wrench would be rewritten without it.
             readFailure_ = error;
             return false;
+        }
+        if (rest[0] >= cid847::kFirstCid) {
+            settingsRead_.append(reinterpret_cast<const char*>(rest.data()), length);
         }
         at += length;
     }

@@ -88,8 +88,7 @@ bool QuelvStateMachine::write_sequencer_847() {
     writePosition = 0;
     blockLength = 0;
     blockCarry = 0;
-    startWrite();
-    return true;
+    return startWrite();
 }
 
 uint32_t QuelvStateMachine::next_write_block_847() {

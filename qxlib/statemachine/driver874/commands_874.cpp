@@ -2,6 +2,7 @@
 // answers (the memory segments go to the memory reader), the step that follows and what
 // entering a step sets up. Writing sends only the presets, which carry the wrench's joint.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -115,18 +116,9 @@ bool QuelvStateMachine::send_next_tgm_874(int /*stepParameter*/, bool& keepLocke
             break;
         case step874::kWritePresets: {
             coreLog("SEND TGM in SET PRESETS\n");
-            // The wrench keeps one joint setting, in its presets: the last of the list.
-            for (const QXlib_Joint& joint : joints_) {
-                QXlib_Joint& direct = device_.get_DirectJoint();
-                direct = joint;
-                direct.is_direct = true;
-                direct.name.clear();
-            }
-            device_.MergeDirectJoint();
-            std::string presets;
-            device_.AppendPresetsToBuffer(presets);
-            const size_t size = presets874::kSize;
-            const ByteView bytes(presets.data(), presets.size() < size ? presets.size() : size);
+            // As the write built them before its erase: the wrench keeps one joint setting, in its
+            // presets, the last of the list.
+            const ByteView bytes(writePresets);
             begin(cmd874::kSetPresets);
             for (size_t i = 0; i < bytes.size(); ++i) add(bytes[i]);
             out(MaskedHexDump(bytes, PasswordBytes874(), 0) + "\n");
@@ -197,7 +189,7 @@ bool QuelvStateMachine::handle_answer_874(int /*substate*/) {
                                      static_cast<uint32_t>(byte(2)) << 16);
             if (state.remainingSize == 0) {
                 SetNextStep(kStepAskNext);
-                announceCompleteRead({}, false);  // an empty memory: a complete read of nothing
+                finishEmptyRead();  // an empty memory: a complete read of nothing
             }
             return true;
         case cmd874::kReadSegment:
@@ -226,6 +218,12 @@ bool QuelvStateMachine::presets874(ByteView payload) {
         QXlib_Joint direct(device_, payload, "");
         device_.get_Presets() = presets;
         device_.get_DirectJoint() = direct;
+        // The wrench's settings, as a write would send them back.
+        QXlib_Device held = device_;
+        held.MergeDirectJoint();
+        settingsRead_.clear();
+        held.AppendPresetsToBuffer(settingsRead_);
+        settingsRead_.resize(std::min(settingsRead_.size(), presets874::kSize));
     } catch (const QXlib_error& error) {
         // Presets shorter than the struct: the read stops here rather than ask again.
         readFailure_ = error;
@@ -237,6 +235,8 @@ bool QuelvStateMachine::presets874(ByteView payload) {
 
 void QuelvStateMachine::presetsWritten874(unsigned char code) {
     writeInProgress = false;
+    // Taken, or refused by the wrench itself: nothing is owed to it either way.
+    writeTaken(code != 0);
     if (code == 0) {
         SetNextStep(kStepAskNext);  // everything is read again
         return;

@@ -1,8 +1,11 @@
 // The 874 write: the wrench memory is erased and only the presets go back, carrying the last
-// joint setting of the list as the wrench's joint.
+// joint setting of the list as the wrench's joint. They are built here, before the erase, and
+// sent as built.
 
+#include <algorithm>
 #include <string>
 
+#include "records/StructLayouts.h"
 #include "statemachine/QuelvStateMachine.h"
 
 namespace QXlib {
@@ -21,9 +24,10 @@ bool QuelvStateMachine::write_sequencer_874() {
     trial.MergeDirectJoint();
     std::string presets;
     trial.AppendPresetsToBuffer(presets);
-
-    startWrite();
-    return true;
+    presets.resize(std::min(presets.size(), presets874::kSize));
+    writeImage.clear();
+    writePresets.swap(presets);
+    return startWrite();
 }
 
 }  // namespace QXlib

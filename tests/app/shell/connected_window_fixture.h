@@ -189,6 +189,12 @@ public:
         atNextMemoryRead(
             [](sim::SimWrench& wrench) { wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); });
     }
+    // The wrench stops answering when the first telegram with this command arrives (which it
+    // does not answer either).
+    void fallSilentAt(std::uint8_t command) {
+        atFirst(command,
+                [](sim::SimWrench& wrench) { wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); });
+    }
     // The requests for the wrench's memory so far.
     int memoryReads() const { return received(memoryRead_); }
     // `act` runs once, on the wrench's own thread, just before the answer that marks the end of
@@ -211,15 +217,18 @@ public:
     sim::Family847& family847() const { return *family847_; }
 
 private:
-    void atNextMemoryRead(std::function<void(sim::SimWrench&)> act) {
+    void atNextMemoryRead(std::function<void(sim::SimWrench&)> act) { atFirst(memoryRead_, std::move(act)); }
+    // `act` runs once, on the wrench's own thread, when the first telegram with this command has
+    // arrived, before it is answered.
+    void atFirst(std::uint8_t command, std::function<void(sim::SimWrench&)> act) {
         sim::SimWrench* wrench = &pty_->wrench;
-        pty_->wrench.set_observer([wrench, act = std::move(act), command = memoryRead_,
-                                   armed = false](const sim::Telegram& telegram) mutable {
-            if (!armed && telegram.command == command) {
-                armed = true;
-                act(*wrench);
-            }
-        });
+        pty_->wrench.set_observer(
+            [wrench, act = std::move(act), command, armed = false](const sim::Telegram& telegram) mutable {
+                if (!armed && telegram.command == command) {
+                    armed = true;
+                    act(*wrench);
+                }
+            });
     }
 
     std::unique_ptr<wltest::WrenchOnPty> pty_;
@@ -265,6 +274,20 @@ protected:
             plugIn(wrench);
         }
         registerConnectionMetaTypes();
+        startProgram();
+    }
+    // The program ends at once, as a program killed does, and starts again over the same
+    // database; the wrench stays where it is.
+    void restartProgram() {
+        completeReads.reset();
+        disconnects.reset();
+        window.reset();
+        dbdisconnect_nothrow("");
+        QXlib::ResetStoreState();
+        controller = nullptr;
+        startProgram();
+    }
+    void startProgram() {
         window = std::make_unique<app_Quelvix>();
         ASSERT_TRUE(window->isDatabaseOpen());
         for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -141,9 +141,10 @@ void PrintTo(const BrokenReload& c, std::ostream* out) {
 // A wrench of the 847 family, whose Reload reads its whole memory again.
 class ReloadBreaksOff : public ConnectedWindow, public ::testing::WithParamInterface<BrokenReload> {};
 
-// The wrench goes in the middle of the read that Reload started: the window shows it gone and
-// keeps the progress dialog for the next connection, which counts afresh and ends it.
-TEST_P(ReloadBreaksOff, TheWindowShowsTheWrenchGoneAndTheNextConnectionEndsTheProgress) {
+// The wrench goes in the middle of the read that Reload started: the window shows it gone, the
+// progress dialog closes with one box that says the read broke off, and the next connection
+// shows a whole new read of its own.
+TEST_P(ReloadBreaksOff, TheWindowShowsTheWrenchGoneAndTheNextConnectionReadsAfresh) {
     const BrokenReload& c = GetParam();
     ASSERT_TRUE(waitForReads(1)) << allBoxes(boxes);
     const int readsBefore = completeReads->count();
@@ -165,8 +166,10 @@ TEST_P(ReloadBreaksOff, TheWindowShowsTheWrenchGoneAndTheNextConnectionEndsThePr
     EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), c.cablePulled ? "Getrennt" : "VHT-Dongle");
     EXPECT_FALSE(widget<QToolButton>("tbtn_Reload")->isEnabled());
     EXPECT_TRUE(widget<QLabel>("lbl_SerialNumber")->text().isEmpty());
-    // A disconnect leaves the dialog as it is.
-    EXPECT_TRUE(progress->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); }));
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, "Lesevorgang abgebrochen");
 
     // The wrench comes back: a whole new read, counted from 1, and the dialog goes.
     const size_t reportsBefore = progressReports.size();
@@ -188,6 +191,7 @@ TEST_P(ReloadBreaksOff, TheWindowShowsTheWrenchGoneAndTheNextConnectionEndsThePr
         EXPECT_EQ(widget<QLabel>("lbl_SerialNumber")->text(), "12345");
         EXPECT_TRUE(widget<QToolButton>("tbtn_Reload")->isEnabled());
     }
+    EXPECT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
 }
 
 const BrokenReload kBrokenReloads[] = {

@@ -236,7 +236,9 @@ protected:
     WrenchPluggedLater() { plugged = false; }
 };
 
-TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheProgressStaysAndTheNextConnectionCountsAfresh) {
+// The read that the lost wrench ends closes its dialog and says so once; the next connection
+// shows its own progress from the first record on.
+TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheDialogClosesWithOneBoxAndTheNextConnectionCountsAfresh) {
     // The line hangs up in the middle of the first read.
     connectedwindow::WrenchSpec failing = wrench;
     failing.hangUpDuringRead = true;
@@ -255,7 +257,10 @@ TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheProgressStaysAndTheNextConnect
     ASSERT_TRUE(waitFor(
         [&] { return disconnectsAtConnection >= 0 && disconnects->count() > disconnectsAtConnection; }));
     EXPECT_EQ(completeReads->count(), 0);
-    EXPECT_TRUE(progress->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); }));
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_EQ(boxes.boxes().size(), 1u) << connectedwindow::allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, "Lesevorgang abgebrochen");
     // Counted from the new connection's report on (a report of the broken read may still come
     // before it).
     size_t reportsAtConnection = 0;
@@ -274,6 +279,7 @@ TEST_F(WrenchPluggedLater, UnpluggedDuringAReadTheProgressStaysAndTheNextConnect
     EXPECT_TRUE(progressReports[reportsAtConnection].visible);
     ASSERT_TRUE(waitForReads(1));
     EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), "Verbunden");
+    EXPECT_EQ(boxes.boxes().size(), 1u) << connectedwindow::allBoxes(boxes);
 }
 
 TEST_F(ConnectedWrench, SaveWithoutEditsWritesTheWrenchAndGreysSaveAndReload) {

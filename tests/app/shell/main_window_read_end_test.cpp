@@ -351,8 +351,9 @@ TEST_F(ReadStopsInEnglish, TheBoxIsInEnglish) {
     ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); })) << allBoxes(boxes);
     const auto& box = boxes.boxes()[0];
     EXPECT_EQ(box.title, "Reading cancelled");
-    EXPECT_TRUE(box.text.startsWith("The wrench holds more data than one read can reach. No results were stored "
-                                    "and nothing was deleted on the wrench."))
+    EXPECT_TRUE(
+        box.text.startsWith("The wrench holds more data than one read can reach. No results were stored "
+                            "and nothing was deleted on the wrench."))
         << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("Internal error designation: ")) << box.text.toStdString();
 }
@@ -377,13 +378,14 @@ TEST_F(UnsupportedWrench, IsReadAndErasedWithItsTabClosedAndOneBox) {
 
     ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
     EXPECT_EQ(boxes.boxes()[0].title, "Nicht unterstützter Schlüssel");
-    EXPECT_EQ(boxes.boxes()[0].text,
-              "Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden "
-              "ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert "
-              "werden.");
+    EXPECT_EQ(
+        boxes.boxes()[0].text,
+        "Dieser Schlüssel wird vom Programm nicht vollständig unterstützt. Seine Schraubdaten werden "
+        "ausgelesen und gespeichert, seine Einstellungen können hier aber weder angezeigt noch geändert "
+        "werden.");
     EXPECT_FALSE(widget<QPushButton>("btn_WrenchTab")->isEnabled());
-    for (const char* edit : {"tbtn_EditCalibration", "tbtn_EditDirectSettings", "tbtn_EditMessages",
-                             "tbtn_EditWrenchParams"}) {
+    for (const char* edit :
+         {"tbtn_EditCalibration", "tbtn_EditDirectSettings", "tbtn_EditMessages", "tbtn_EditWrenchParams"}) {
         EXPECT_FALSE(widget<QToolButton>(edit)->isEnabled()) << edit;
     }
     EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), "Verbunden");
@@ -431,5 +433,200 @@ TEST_F(UnsupportedWrench, ASaveWriteIsRefusedAndLeavesTheMemoryAsItWas) {
     EXPECT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
     EXPECT_TRUE(window->close());
 }
+
+// ---- a wrench with nothing to read ----
+
+WrenchSpec an846WithAnEmptyMemory() {
+    WrenchSpec spec = connectedwindow::wrench846();
+    spec.scenario846.records.clear();  // its memory length is 0
+    return spec;
+}
+WrenchSpec an847WithoutResults() {
+    WrenchSpec spec;
+    spec.scenario847.results.clear();
+    return spec;
+}
+WrenchSpec an874WithAnEmptyMemory() {
+    WrenchSpec spec = connectedwindow::wrench874();
+    spec.scenario874.memory.clear();
+    return spec;
+}
+
+struct EmptyCase {
+    const char* name;
+    WrenchSpec (*spec)();
+};
+
+void PrintTo(const EmptyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class NothingToRead : public ConnectedWindow, public ::testing::WithParamInterface<EmptyCase> {
+protected:
+    NothingToRead() {
+        wrench = GetParam().spec();
+        deleteResultsOnWrench = true;
+    }
+};
+
+// The read of nothing ends as any read: its count (0) is shown, the progress dialog closes and the
+// window takes input; nothing is stored, and nothing is erased on the wrench.
+TEST_P(NothingToRead, TheReadEndsAndItsDialogCloses) {
+    ASSERT_TRUE(waitForReads()) << allBoxes(boxes);
+    ASSERT_FALSE(readEnds.empty());
+    EXPECT_EQ(readEnds.back().label, "Ausgelesene Schraubdaten: 0");
+    EXPECT_TRUE(nothingModalAboveTheWindow());
+    EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
+    EXPECT_EQ(rows("joint_data"), 0);
+    // The write-back would have followed the read at once.
+    EXPECT_EQ(simulated->received(kErase), 0);
+    EXPECT_TRUE(window->close());
+}
+
+const EmptyCase kEmptyWrenches[] = {
+    {"An846WithMemoryLength0", an846WithAnEmptyMemory},
+    {"An847WithoutResults", an847WithoutResults},
+    {"An874WithAnEmptyMemory", an874WithAnEmptyMemory},
+};
+
+INSTANTIATE_TEST_SUITE_P(Simulated, NothingToRead, ::testing::ValuesIn(kEmptyWrenches),
+                         [](const ::testing::TestParamInfo<EmptyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- the wrench goes away in the middle of a read or a write ----
+
+struct CutOffCase {
+    const char* name;
+    WrenchSpec (*spec)();
+    bool atErase;  // the wrench falls silent at the erase of its write-back; else at its memory read
+    int stored;    // results stored: a read's are, before its erase
+    const char* title;
+    const char* text;
+};
+
+void PrintTo(const CutOffCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const char kWriteCutOffText[] =
+    "Die Verbindung zum Schlüssel ist abgebrochen, bevor alle Einstellungen geschrieben waren. Die "
+    "Einstellungen werden geschrieben, sobald der Schlüssel wieder verbunden ist.";
+const char kReadCutOffText[] =
+    "Die Verbindung zum Schlüssel ist während des Lesens abgebrochen. Es wurden keine Schraubdaten "
+    "gespeichert und im Schlüssel wurde nichts gelöscht.";
+
+class CutOff : public ConnectedWindow, public ::testing::WithParamInterface<CutOffCase> {
+protected:
+    CutOff() {
+        wrench = GetParam().spec();
+        deleteResultsOnWrench = true;
+        plugged = false;
+    }
+    void SetUp() override {
+        plugIn(wrench);
+        if (GetParam().atErase) {
+            simulated->fallSilentAt(kErase);
+        } else {
+            simulated->fallSilentAtNextMemoryRead();
+        }
+        ConnectedWindow::SetUp();
+    }
+};
+
+// Once the link has given the silent wrench up, the progress dialog is gone and one box says what
+// became of the operation; the window takes input.
+TEST_P(CutOff, OneBoxSaysWhatBecameOfItAndTheDialogCloses) {
+    const CutOffCase& c = GetParam();
+    ASSERT_TRUE(waitFor([&] { return !boxes.boxes().empty(); })) << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return nothingModalAboveTheWindow(); })) << allBoxes(boxes);
+    ASSERT_TRUE(waitForDisconnect());
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, QString::fromUtf8(c.title));
+    EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(c.text));
+    EXPECT_EQ(rows("joint_data"), c.stored);
+    EXPECT_EQ(widget<QLabel>("lbl_ConnectionState")->text(), "VHT-Dongle") << "the adapter without a wrench";
+    EXPECT_TRUE(window->close());
+}
+
+const CutOffCase kCutOffs[] = {
+    {"The847AtItsErase", an847, true, 3, "Schreiben unterbrochen", kWriteCutOffText},
+    {"ANewer846AtItsErase", aNewer846, true, 3, "Schreiben unterbrochen", kWriteCutOffText},
+    {"The874AtItsErase", [] { return connectedwindow::wrench874(); }, true, 2, "Schreiben unterbrochen",
+     kWriteCutOffText},
+    {"The847InItsRead", an847, false, 0, "Lesevorgang abgebrochen", kReadCutOffText},
+    {"ANewer846InItsRead", aNewer846, false, 0, "Lesevorgang abgebrochen", kReadCutOffText},
+};
+
+INSTANTIATE_TEST_SUITE_P(Simulated, CutOff, ::testing::ValuesIn(kCutOffs),
+                         [](const ::testing::TestParamInfo<CutOffCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- the program ends in the middle of a write-back ----
+
+// What the simulated wrench holds of its settings: its joint and sequence records (not its
+// results nor a deleted record, which no write writes again); for an 847 not the time base (each
+// write stamps its own) and the direct joint (a write brings its joining torque into the range).
+std::vector<sim::Bytes> settingsOf(const connectedwindow::SimulatedWrench& wrench, Family family) {
+    std::vector<sim::Bytes> held;
+    if (family == Family::F847) {
+        for (const sim::w847::MemoryRecord& r : wrench.family847().records()) {
+            if (r.bytes[0] >= 0x80 && r.bytes[0] != sim::w847::kTimebase && r.bytes[0] != 0x8C) {
+                held.push_back(r.bytes);
+            }
+        }
+    } else {
+        for (const sim::Bytes& r : wrench.family846().records()) {
+            if (!r.empty() && (r[0] == sim::w846::kJoint || r[0] == sim::w846::kSequence)) {
+                held.push_back(r);
+            }
+        }
+    }
+    return held;
+}
+
+class KilledInItsWriteBack : public ConnectedWindow, public ::testing::WithParamInterface<Family> {
+protected:
+    KilledInItsWriteBack() {
+        wrench = GetParam() == Family::F847 ? an847() : aNewer846();
+        deleteResultsOnWrench = true;
+    }
+};
+
+// The program ends as the erase of the write-back has gone out; started again over the same
+// database, it reads the emptied wrench, writes it back with what it kept and says so once. The
+// wrench ends with the settings it had, and every result is stored once.
+TEST_P(KilledInItsWriteBack, TheNextStartWritesTheWrenchBack) {
+    const std::vector<sim::Bytes> before = settingsOf(*simulated, GetParam());
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(waitFor([&] { return simulated->received(kErase) > 0; })) << allBoxes(boxes);
+    restartProgram();
+
+    const QString told = "Einstellungen geschrieben";
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& box : boxes.boxes()) {
+            if (box.title == told) {
+                return true;
+            }
+        }
+        return false;
+    })) << allBoxes(boxes);
+    ASSERT_TRUE(waitForReads(completeReads->count()));
+    EXPECT_EQ(settingsOf(*simulated, GetParam()), before);
+    EXPECT_EQ(rows("joint_data"), 3);
+    int toldTimes = 0;
+    for (const auto& box : boxes.boxes()) {
+        toldTimes += box.title == told ? 1 : 0;
+    }
+    EXPECT_EQ(toldTimes, 1) << allBoxes(boxes);
+    EXPECT_TRUE(window->close());
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulated, KilledInItsWriteBack, ::testing::Values(Family::F847, Family::F846),
+                         [](const ::testing::TestParamInfo<Family>& info) {
+                             return std::string(info.param == Family::F847 ? "The847" : "ANewer846");
+                         });
 
 }  // namespace

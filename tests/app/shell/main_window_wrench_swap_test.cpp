@@ -227,7 +227,9 @@ TEST_F(CradleWindow, TheWrenchPutInAfterTheFirstWasTakenOutAsItsEraseWentOutIsRe
     EXPECT_EQ(torquesOf(12345), "25000,25010,25020") << "the first wrench's rows, once";
     EXPECT_FALSE(firstFamily.erased());
     EXPECT_EQ(widget<QTableView>("tbl_FastenerDataView")->model()->rowCount(), rows("joint_data"));
-    EXPECT_TRUE(boxes.boxes().empty()) << allBoxes(boxes);
+    // The first wrench's write-back broke off: told once, and kept for it.
+    ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, "Schreiben unterbrochen");
     runner.stop();
 }
 

@@ -34,6 +34,8 @@ inline const std::vector<std::string>& tables() {
         "create table sequence_joints (sequence integer not null, _order integer not null, joint integer "
         "not null)",
         "create table joint_data (id integer primary key, settings_id integer)",
+        "create table global_settings (userid integer not null, program text not null, name text not null, "
+        "wert text)",
     };
     return statements;
 }

@@ -326,7 +326,8 @@ TEST_F(Driver846, ResultsOfTheOlderVariantTakeTheProgramsTime) {
     EXPECT_EQ(raw->one("select group_concat(time) from joint_data order by id"), "1600000000,1600000000");
 }
 
-// A memory length of 0 skips the records; a first record 0xFF ends the reading at once.
+// A memory length of 0 skips the records; a first record 0xFF ends the reading at once. Either is
+// a complete read of nothing.
 struct EmptyCase {
     const char* what;
     std::vector<Bytes> records;
@@ -352,7 +353,7 @@ TEST_P(EmptyMemory846, IsNotRewritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, EmptyMemory846,
-                         ::testing::Values(EmptyCase{"LengthZero", {}, 0, 0},
+                         ::testing::Values(EmptyCase{"LengthZero", {}, 0, 1},
                                            EmptyCase{"EndMarkerFirst", {{0xFF, 0x00}}, 1, 1}),
                          [](const ::testing::TestParamInfo<EmptyCase>& info) { return info.param.what; });
 
@@ -386,6 +387,10 @@ TEST_F(Driver846, ClocklessResultsAreEachStoredOnce) {
     ASSERT_TRUE(stepUntil([&] { return machine.LastReportedState() != LSM_STATE_FIRMWARE; }));
     adapters.clear();
     EXPECT_EQ(family->records().size(), scenario.records.size()) << "nothing erased";
+    // The write-back that never reached the wrench is told once.
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::WriteCutOff);
+    seen().stops.clear();
 
     // Plugged in again: the same read, and this time the erase comes through.
     place(scenario, true, 4);
@@ -438,10 +443,14 @@ protected:
         }
         return scenario;
     }
+    // Pulled in the middle of the write-back, which is told once as cut off.
     void pullTheCable() {
         wrench->runner.hang_up();
         ASSERT_TRUE(stepUntil([&] { return machine.LastReportedState() != LSM_STATE_FIRMWARE; }));
         adapters.clear();
+        EXPECT_LE(seen().stops.size(), 1u) << seen().summary();
+        for (const auto& stop : seen().stops) EXPECT_EQ(stop.first, QXlib::OperationEnd::WriteCutOff);
+        seen().stops.clear();
     }
     std::string torques() { return raw->one("select group_concat(max_torque) from joint_data order by id"); }
 };

@@ -174,6 +174,8 @@ public:
     size_t completesPerRead() const { return kind_ == Kind::F847 ? 3 : 2; }
     // Its results, as the store keeps their torques.
     size_t results() const { return results_; }
+    sim::Family847* f847() const { return f847_.get(); }
+    sim::Family846* f846() const { return f846_.get(); }
     Kind kind() const { return kind_; }
 
     SimWrench sim;
@@ -190,11 +192,38 @@ private:
 class LineFixture : public FamilyDriver {
 protected:
     ~LineFixture() override {
+        if (tester_)
+            tester_->runner.stop();
         // Late answers go out through the lines' runners, and the runners reach the wrenches.
         for (auto& w : wrenches_) w->sim.drop_late_answers();
         lines_.clear();
+        tester_.reset();
         wrenches_.clear();
     }
+
+    // The wrench behind the project's tester on a COM port, under its serial number.
+    void putBehindTester(Wrench& wrench, uint32_t serial) {
+        if (!tester_) {
+            tester_ = std::make_unique<wltest::TesterOnPty>();
+            ports.map(kCom, tester_->path());
+        }
+        tester_->tester.add_wrench(std::to_string(serial), true, &wrench.sim);
+    }
+    // Connected by its serial number as the connection panel does: the tester's port managed,
+    // its wrenches listed, the serial number connected.
+    void connectBehindTester(uint32_t serial) {
+        ASSERT_TRUE(machine.manageHardware(HW_SERIAL, kCom, 0));
+        machine.enterManagedMode();
+        for (int i = 0; i < 400 && machine.isDetecting(); ++i) machine.step();
+        bool done = false;
+        for (int i = 0; i < 400 && !done; ++i) {
+            done = machine.connectToSN(std::to_string(serial));
+            if (!done)
+                machine.step();
+        }
+        ASSERT_TRUE(machine.isConnectedTransparent());
+    }
+    static constexpr int kCom = 7;
 
     Wrench& addWrench(Kind kind, uint32_t serial, const std::vector<int32_t>& torques) {
         wrenches_.push_back(std::make_unique<Wrench>(kind, serial, torques));
@@ -228,6 +257,7 @@ protected:
 private:
     std::vector<std::unique_ptr<Wrench>> wrenches_;
     std::vector<std::unique_ptr<Line>> lines_;
+    std::unique_ptr<wltest::TesterOnPty> tester_;
 };
 
 std::string joined(const std::vector<int32_t>& values) {
@@ -659,6 +689,17 @@ void PrintTo(const CradleCase& c, std::ostream* out) {
 // Enough steps for the second wrench to be found and read, with room to spare.
 constexpr int kCradleSteps = 4000;
 
+// Whether the wrench's memory was read before anything that changes it arrived.
+bool readBeforeChanged(const Wrench& wrench) {
+    bool read = false;
+    for (const sim::Telegram& t : wrench.sim.received()) {
+        read = read || t.command == wrench.memoryRead();
+        if (Wrench::changesTheWrench(t.command))
+            return read;
+    }
+    return read;
+}
+
 class CradleSwap : public LineFixture, public ::testing::WithParamInterface<CradleCase> {
 protected:
     // The first wrench's rows, as the read stored them.
@@ -667,16 +708,6 @@ protected:
             "select group_concat(id||':'||serno||':'||time||':'||max_torque) from "
             "(select * from joint_data where serno = " +
             std::to_string(serial) + " order by id)");
-    }
-    // Whether the wrench's memory was read before anything that changes it arrived.
-    static bool readBeforeChanged(const Wrench& wrench) {
-        bool read = false;
-        for (const sim::Telegram& t : wrench.sim.received()) {
-            read = read || t.command == wrench.memoryRead();
-            if (Wrench::changesTheWrench(t.command))
-                return read;
-        }
-        return read;
     }
 };
 
@@ -810,29 +841,10 @@ uint8_t commandOf(LateCommand slow) {
 
 class SlowWrite : public LineFixture, public ::testing::WithParamInterface<SlowWriteCase> {
 protected:
-    // The wrench behind the project's tester on a COM port, connected by its serial number as
-    // the connection panel does.
     void reachBehindTester(Wrench& wrench, uint32_t serial) {
-        tester_ = std::make_unique<wltest::TesterOnPty>();
-        tester_->tester.add_wrench(std::to_string(serial), true, &wrench.sim);
-        ports.map(kCom, tester_->path());
-        ASSERT_TRUE(machine.manageHardware(HW_SERIAL, kCom, 0));
-        ASSERT_TRUE(machine.enterManagedMode());
-        for (int i = 0; i < 400 && machine.isDetecting(); ++i) machine.step();
-        bool done = false;
-        for (int i = 0; i < 400 && !done; ++i) {
-            done = machine.connectToSN(std::to_string(serial));
-            if (!done)
-                machine.step();
-        }
-        ASSERT_TRUE(machine.isConnectedTransparent());
+        putBehindTester(wrench, serial);
+        connectBehindTester(serial);
     }
-    ~SlowWrite() override {
-        if (tester_)
-            tester_->runner.stop();
-    }
-    static constexpr int kCom = 7;
-    std::unique_ptr<wltest::TesterOnPty> tester_;
 };
 
 // The late answer completes its command: the write-back goes on and completes once, the wrench
@@ -940,6 +952,392 @@ const SlowWriteCase kSlowWrites[] = {
 
 INSTANTIATE_TEST_SUITE_P(Writes, SlowWrite, ::testing::ValuesIn(kSlowWrites),
                          [](const ::testing::TestParamInfo<SlowWriteCase>& info) { return info.param.name; });
+
+// ---- a write-back that the wrench does not take whole ------------------------------------------
+
+// What the wrench holds when it is put back into the cradle.
+enum class Back {
+    AsItWas,      // what the interrupted write left
+    HalfARecord,  // the first records of the write and half of the next (847)
+    SetUpAnew,    // settings of its own (set up elsewhere meanwhile)
+    WithResults,  // settings of its own and two results made with them
+};
+
+struct KeptCase {
+    const char* name;
+    Kind kind;
+    uint8_t command;  // it is taken out as its answer to the nth telegram with this command goes out
+    int nth;
+    Back back;
+};
+
+void PrintTo(const KeptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class KeptWrite : public LineFixture, public ::testing::WithParamInterface<KeptCase> {
+protected:
+    // The write kept for the wrench in the database, empty when none.
+    std::string kept() {
+        return raw->one("select coalesce(max(wert),'') from global_settings where name = 'pending_write_" +
+                        std::to_string(kSerial) + "'");
+    }
+    // Reports of the complete reads that told the end of an interrupted write.
+    size_t toldFinished() const {
+        size_t n = 0;
+        for (const QXlib::CompletedRead& read : seen().completedReads)
+            n += read.interruptedWriteFinished ? 1 : 0;
+        return n;
+    }
+    int received(const Wrench& wrench, uint8_t command) const {
+        int n = 0;
+        for (const sim::Telegram& t : wrench.sim.received()) n += t.command == command ? 1 : 0;
+        return n;
+    }
+};
+
+// Settings of the wrench's own, as if set up elsewhere: its first joint renamed, and `results`
+// new results made with them.
+void setUpAnew(Wrench& wrench, size_t results) {
+    if (wrench.f847() != nullptr) {
+        sim::Scenario847 s = drv847::example();
+        s.joints[0].name = "OTHER";
+        s.results.resize(results);
+        for (size_t n = 0; n < results; ++n) s.results[n].torque = 41000 + 1000 * static_cast<int32_t>(n);
+        wrench.f847()->set_memory(sim::memory_image_847(s, 20, 2));
+        return;
+    }
+    sim::w846::Joint joint;
+    joint.number = 1;
+    joint.name = "OTHER";
+    joint.torque = 30.0f;
+    joint.tolerance = 4.0f;
+    std::vector<Bytes> records{sim::w846::joint_record(joint)};
+    for (size_t n = 0; n < results; ++n) {
+        sim::w846::Result r;
+        r.joint = 1;
+        r.torque = 41.0f + static_cast<float>(n);
+        r.angle = 30.0f;
+        r.time = 1800000000 + 60 * static_cast<int64_t>(n);
+        records.push_back(sim::w846::result_record(r, wrench.kind() == Kind::Newer846));
+    }
+    wrench.f846()->set_records(records);
+}
+
+// The wrench is taken out of its cradle in the middle of its write-back and put back once the link
+// has given it up. Every result is stored once; a wrench put back as the write left it is written
+// with the kept write and ends with the settings it had before the read, and the user is told
+// once; one that holds settings of its own keeps them, and its read tells only what it stored.
+TEST_P(KeptWrite, TheWrenchPutBackIsWrittenWithWhatItWasOwed) {
+    const KeptCase& c = GetParam();
+    const std::vector<int32_t> torques = {21000, 21500, 22000};
+    Wrench& wrench = addWrench(c.kind, kSerial, torques);
+    const std::vector<Bytes> before = wrench.settings();
+    Line& line = addLine();
+    sim::Cradle& cradle = line.cradle;
+    auto seenCommands = std::make_shared<int>(0);
+    wrench.sim.set_observer([&cradle, seenCommands, c](const sim::Telegram& t) {
+        if (t.command == c.command && ++*seenCommands == c.nth)
+            cradle.put(nullptr);  // it still answers this one
+    });
+    cradle.put(&wrench.sim);
+    adapters.add(line.path(), "FT012345");
+    reach();
+
+    ASSERT_TRUE(stepUntil([&] { return *seenCommands >= c.nth && !connected(); }, 40000))
+        << seen().summary() << log();
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::WriteCutOff);
+    EXPECT_FALSE(kept().empty()) << "the write is kept for the wrench";
+    if (c.kind == Kind::F874) {
+        EXPECT_EQ(count("select count(distinct time) from joint_data"), 3);
+    } else {
+        EXPECT_EQ(storedTorques(kSerial), joined(torques));
+    }
+
+    if (c.back == Back::HalfARecord) {
+        // The image kept for the wrench (its fifth field, in hex): its first three records and
+        // half of the fourth, as a wrench holds it that was cut off in the middle of a record.
+        std::string text = kept();
+        for (int field = 0; field < 4; ++field) text.erase(0, text.find(';') + 1);
+        text.resize(text.find(';'));
+        Bytes image;
+        for (size_t i = 0; i + 1 < text.size(); i += 2)
+            image.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+        size_t at = 0;
+        for (int record = 0; record < 3; ++record) at += (image.at(at + 1) + 1u) & ~1u;
+        image.resize(at + image.at(at + 1) / 2);
+        wrench.f847()->set_memory(image);
+    }
+    std::vector<Bytes> other;
+    if (c.back != Back::AsItWas && c.back != Back::HalfARecord) {
+        setUpAnew(wrench, c.back == Back::WithResults ? 2 : 0);
+        other = wrench.settings();
+    }
+    const size_t completes = seen().dataComplete.size();
+    const size_t reports = seen().completedReads.size();
+    const int erases = received(wrench, 0x0F);
+    cradle.put(&wrench.sim);
+
+    if (c.back == Back::SetUpAnew) {
+        ASSERT_TRUE(stepUntil([&] {
+            return seen().dataComplete.size() > completes && step() == QuelvStateMachine::kStepPing;
+        })) << seen().summary()
+            << log();
+        EXPECT_EQ(received(wrench, 0x0F), erases) << "nothing erased";
+        EXPECT_EQ(wrench.settings(), other);
+    } else {
+        ASSERT_TRUE(readOver(wrench, completes)) << seen().summary() << log();
+        if (c.kind == Kind::F874) {
+            EXPECT_FALSE(wrench.settings().front().empty()) << "its presets were written";
+        } else {
+            EXPECT_EQ(wrench.settings(),
+                      c.back == Back::SetUpAnew || c.back == Back::WithResults ? other : before);
+        }
+    }
+    EXPECT_TRUE(kept().empty());
+    const bool owed = c.back == Back::AsItWas || c.back == Back::HalfARecord;
+    EXPECT_EQ(toldFinished(), owed ? 1u : 0u);
+    if (c.back == Back::WithResults) {
+        ASSERT_GT(seen().completedReads.size(), reports);
+        EXPECT_EQ(seen().completedReads[reports].storedResults, 2) << "the read tells what it stored";
+        EXPECT_EQ(count("select count(*) from joint_data"), 5);
+    } else if (c.kind != Kind::F874) {
+        EXPECT_EQ(storedTorques(kSerial), joined(torques)) << "nothing stored twice";
+    }
+    EXPECT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_TRUE(seen().errors.empty()) << seen().summary();
+}
+
+const KeptCase kKeptWrites[] = {
+    {"The847AsItsEraseIsAnswered", Kind::F847, 0x0F, 1, Back::AsItWas},
+    {"The847AfterItsFirstBlock", Kind::F847, 0x14, 1, Back::AsItWas},
+    {"The847InTheMiddleOfItsBlocks", Kind::F847, 0x14, 3, Back::AsItWas},
+    {"The847InTheMiddleOfARecord", Kind::F847, 0x14, 1, Back::HalfARecord},
+    {"Newer846AsItsEraseIsAnswered", Kind::Newer846, 0x0F, 1, Back::AsItWas},
+    {"Newer846AfterItsPresets", Kind::Newer846, 0xB1, 1, Back::AsItWas},
+    {"Older846AsItsEraseIsAnswered", Kind::Older846Probe, 0x0F, 1, Back::AsItWas},
+    {"The874AsItsEraseIsAnswered", Kind::F874, 0x0F, 1, Back::AsItWas},
+    {"The847SetUpAnewMeanwhile", Kind::F847, 0x0F, 1, Back::SetUpAnew},
+    {"Newer846SetUpAnewMeanwhile", Kind::Newer846, 0x0F, 1, Back::SetUpAnew},
+    {"The847BackWithNewResults", Kind::F847, 0x14, 2, Back::WithResults},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cradles, KeptWrite, ::testing::ValuesIn(kKeptWrites),
+                         [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
+
+// ---- the window's commands go to the wrench in the cradle ---------------------------------------
+
+enum class Command { Save, Reload };
+
+struct CommandCase {
+    const char* name;
+    Kind kind;
+    Command command;
+    bool swapped;  // a wrench of the same family was put into the cradle since the last keep-alive
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommandAfterASwap : public LineFixture, public ::testing::WithParamInterface<CommandCase> {};
+
+// With a wrench of the same family put into the cradle between two keep-alives (one that answers
+// telegrams addressed to any wrench), Save and Reload first confirm the wrench behind the port:
+// the new wrench is read before anything is erased or written to it, its results are stored
+// under its own serial number, the command is not carried out, and the user is told once.
+// Without a swap both do what they always did.
+TEST_P(CommandAfterASwap, TheWrenchInTheCradleIsConfirmedFirst) {
+    const CommandCase& c = GetParam();
+    const std::vector<int32_t> firstTorques = {21000, 21500};
+    const std::vector<int32_t> secondTorques = {31000, 32000, 33000};
+    Wrench& first = addWrench(c.kind, kSerial, firstTorques);
+    Wrench& second = addWrench(c.kind, kSecondSerial, secondTorques);
+    const std::vector<Bytes> secondSettings = second.settings();
+    Line& line = addLine();
+    line.cradle.put(&first.sim);
+    adapters.add(line.path(), "FT012345");
+    reach();
+    ASSERT_TRUE(readOver(first)) << seen().summary() << log();
+    const std::string firstRows =
+        raw->one("select group_concat(id||':'||max_torque) from (select * from joint_data where serno = " +
+                 std::to_string(kSerial) + " order by id)");
+    // Between two keep-alives.
+    ASSERT_TRUE(stepUntil(
+        [&] { return !machine.machine()->awaiting_answer && machine.machine()->idle_counter > 2; }));
+    const size_t completes = seen().dataComplete.size();
+    const int firstErases = [&] {
+        int n = 0;
+        for (const sim::Telegram& t : first.sim.received()) n += t.command == 0x0F ? 1 : 0;
+        return n;
+    }();
+    if (c.swapped)
+        line.cradle.put(&second.sim);
+    {
+        auto content = machine.LockContent();
+        if (c.command == Command::Save)
+            machine.WriteData(false);
+        else
+            machine.Reload();
+    }
+
+    if (!c.swapped) {
+        // The command goes to the wrench that was read.
+        const auto done = [&] {
+            if (c.command == Command::Reload)
+                return seen().dataComplete.size() > completes && step() == QuelvStateMachine::kStepPing;
+            int erases = 0;
+            for (const sim::Telegram& t : first.sim.received()) erases += t.command == 0x0F ? 1 : 0;
+            return erases > firstErases && step() == QuelvStateMachine::kStepPing;
+        };
+        ASSERT_TRUE(stepUntil(done, kCradleSteps)) << seen().summary() << log();
+        EXPECT_TRUE(seen().stops.empty()) << seen().summary();
+        EXPECT_EQ(connectedSerial(), kSerial);
+        return;
+    }
+    ASSERT_TRUE(readOver(second, completes, kCradleSteps)) << seen().summary() << log();
+    if (c.kind == Kind::F874) {
+        EXPECT_EQ(count("select count(*) from joint_data where serno = " + std::to_string(kSecondSerial)), 3);
+    } else {
+        EXPECT_EQ(storedTorques(kSecondSerial), joined(secondTorques));
+    }
+    EXPECT_EQ(
+        raw->one("select group_concat(id||':'||max_torque) from (select * from joint_data where serno = " +
+                 std::to_string(kSerial) + " order by id)"),
+        firstRows);
+    EXPECT_TRUE(readBeforeChanged(second));
+    if (c.kind != Kind::F874) {
+        EXPECT_EQ(second.settings(), secondSettings) << "written back with its own settings";
+    }
+    EXPECT_EQ(connectedSerial(), kSecondSerial);
+    ASSERT_EQ(seen().stops.size(), 1u) << seen().summary();
+    EXPECT_EQ(seen().stops[0].first, QXlib::OperationEnd::AnotherWrench);
+    EXPECT_EQ(raw->one("select coalesce(max(wert),'') from global_settings where name = 'pending_write_" +
+                       std::to_string(kSerial) + "'"),
+              "")
+        << "nothing is owed to the first wrench";
+}
+
+const CommandCase kCommands[] = {
+    {"Older846SaveAfterASwap", Kind::Older846Probe, Command::Save, true},
+    {"Older846ReloadAfterASwap", Kind::Older846Probe, Command::Reload, true},
+    {"Newer846SaveAfterASwap", Kind::Newer846, Command::Save, true},
+    {"Newer846ReloadAfterASwap", Kind::Newer846, Command::Reload, true},
+    {"The847SaveAfterASwap", Kind::F847, Command::Save, true},
+    {"The847ReloadAfterASwap", Kind::F847, Command::Reload, true},
+    {"The874SaveAfterASwap", Kind::F874, Command::Save, true},
+    {"The874ReloadAfterASwap", Kind::F874, Command::Reload, true},
+    {"Older846Save", Kind::Older846Probe, Command::Save, false},
+    {"Newer846Reload", Kind::Newer846, Command::Reload, false},
+    {"The847Save", Kind::F847, Command::Save, false},
+    {"The874Reload", Kind::F874, Command::Reload, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cradles, CommandAfterASwap, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+// ---- a change of the connection panel starts the conversation afresh ----------------------------
+
+// What the link still has out for the first wrench when the panel changes the connection.
+enum class Outstanding { Nothing, Fence, IdentityCheck };
+
+// What the panel does.
+enum class PanelChange {
+    DirectToTester,         // opened on a wrench of the FTDI adapter: the tester's wrench is connected
+    DisconnectThenConnect,  // Disconnect of the tester's wrench, then Connect of another behind it
+};
+
+struct PanelCase {
+    const char* name;
+    PanelChange change;
+    Outstanding outstanding;
+};
+
+void PrintTo(const PanelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ConnectionChange : public LineFixture, public ::testing::WithParamInterface<PanelCase> {
+protected:
+    // The first wrench stops answering what the case leaves outstanding, and the link sends it.
+    void leaveOutstanding(Wrench& wrench, Outstanding outstanding) {
+        if (outstanding == Outstanding::Nothing)
+            return;
+        if (outstanding == Outstanding::IdentityCheck) {
+            wrench.sim.set_timing([](const sim::Telegram& request, const Bytes&) {
+                return request.command == 0xBF ? Timing{Timing::Kind::Lost} : Timing{};
+            });
+            clock_.advance(QuelvStateMachine::kIdentityIntervalMs);
+        } else {
+            // A ping answered only once it went out again, then no keep-alive at all: the link
+            // takes the late answer and fences the repeat's, which never comes.
+            auto pings = std::make_shared<int>(0);
+            wrench.sim.set_timing([pings, &wrench](const sim::Telegram& request, const Bytes&) {
+                if (!wrench.keepAlive(request))
+                    return Timing{};
+                return ++*pings == 1 ? Timing{Timing::Kind::UntilRepeated, 1000, 1}
+                                     : Timing{Timing::Kind::Lost};
+            });
+        }
+        ASSERT_TRUE(stepUntil([&] { return lsm_check_open(machine.machine()); }, kCradleSteps))
+            << seen().summary() << log();
+    }
+    MovedClock clock_;
+};
+
+// Whatever the link had out for the wrench it leaves, the next wrench is identified from a clean
+// start and read.
+TEST_P(ConnectionChange, TheNextWrenchIsIdentifiedAndRead) {
+    const PanelCase& c = GetParam();
+    Wrench& first = addWrench(Kind::F847, kSerial, {21000, 21500});
+    Wrench& second = addWrench(Kind::F847, kSecondSerial, {31000, 32000, 33000});
+    putBehindTester(second, kSecondSerial);
+    if (c.change == PanelChange::DirectToTester) {
+        Line& line = addLine();
+        line.cradle.put(&first.sim);
+        adapters.add(line.path(), "FT012345");
+        reach();
+    } else {
+        putBehindTester(first, kSerial);
+        connectBehindTester(kSerial);
+    }
+    ASSERT_TRUE(readOver(first)) << seen().summary() << log();
+    leaveOutstanding(first, c.outstanding);
+    const size_t completes = seen().dataComplete.size();
+
+    // The panel holds the link (which lets the wrench go), then changes the connection.
+    machine.disconnectRequest = true;
+    ASSERT_TRUE(stepUntil([&] { return machine.LastReportedState() == LSM_STATE_NO_PORT; }));
+    if (c.change == PanelChange::DisconnectThenConnect) {
+        auto content = machine.LockContent();
+        machine.disconnectDevice();
+        machine.UpdateConnectionState();
+        machine.leaveManagedMode();
+    }
+    machine.UpdateConnectionState();
+    connectBehindTester(kSecondSerial);
+
+    ASSERT_TRUE(readOver(second, completes, kCradleSteps)) << seen().summary() << log();
+    EXPECT_EQ(storedTorques(kSecondSerial), joined({31000, 32000, 33000}));
+    EXPECT_EQ(connectedSerial(), kSecondSerial);
+    int informationRequests = 0;
+    for (const sim::Telegram& t : second.sim.received()) informationRequests += t.command == 0xBF ? 1 : 0;
+    EXPECT_LE(informationRequests, 3) << "identified at its first answers";
+}
+
+const PanelCase kPanelChanges[] = {
+    {"DirectToTesterWithNothingOut", PanelChange::DirectToTester, Outstanding::Nothing},
+    {"DirectToTesterWithAFenceOut", PanelChange::DirectToTester, Outstanding::Fence},
+    {"DirectToTesterWithTheIdentityCheckOut", PanelChange::DirectToTester, Outstanding::IdentityCheck},
+    {"DisconnectThenConnectWithNothingOut", PanelChange::DisconnectThenConnect, Outstanding::Nothing},
+    {"DisconnectThenConnectWithAFenceOut", PanelChange::DisconnectThenConnect, Outstanding::Fence},
+    {"DisconnectThenConnectWithTheIdentityCheckOut", PanelChange::DisconnectThenConnect,
+     Outstanding::IdentityCheck},
+};
+
+INSTANTIATE_TEST_SUITE_P(Panel, ConnectionChange, ::testing::ValuesIn(kPanelChanges),
+                         [](const ::testing::TestParamInfo<PanelCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace drvold

@@ -230,7 +230,8 @@ TEST_F(Identification, ADisconnectRequestDropsTheWrenchAtTheNextStep) {
     EXPECT_TRUE(sm.machine()->disconnect_request);
     sm.step();
     EXPECT_EQ(sm.LastReportedState(), LSM_STATE_NO_PORT);
-    EXPECT_EQ(takeOutput(), "device lost\n");
+    // The read that the connection began ends with it.
+    EXPECT_EQ(takeOutput(), "read cut off\ndevice lost\n");
     const ConnectionT report = sm.get_ConnectionState();
     EXPECT_EQ(report.kind, ConnectionT::KindNone);
     EXPECT_EQ(report.substate, 0);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "content_fixture.h"
+#include "store/PendingWrite.h"
 
 namespace {
 
@@ -365,6 +366,83 @@ TEST_F(Image874, APresetsMergeThatFailsErasesNothing) {
     identify_image();
     EXPECT_THROW(machine.WriteData(false), QXlib_error);
     expect_nothing_started("");
+}
+
+// ---- what a write sends is kept before its erase ----
+
+using KeptWrites = WriteImages;
+
+// Each family's write keeps what it will send under the wrench's serial number before the erase
+// goes out: the 847 its whole image, the 846 its presets and records, the 874 its presets.
+TEST_F(KeptWrites, WhatTheWriteSendsIsKeptBeforeItsErase) {
+    struct Case {
+        int typeCode, family, deviceType;
+        bool presets, blocks;
+    } cases[] = {{20, 847, 5, false, true}, {19, 846, 34, true, true}, {3, 874, 40, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        connect(c.typeCode, c.family, c.deviceType);
+        machine.get_Joints() = {list_joint(1, "J1")};
+        machine.get_Sequences() = {sequence_of(c.family == 847 ? 0 : 10000, "J1", {1}, c.family != 847)};
+        identify_image();
+        machine.WriteData(false);
+        ASSERT_EQ(machine.machine()->target_substate, 10) << "the erase is next";
+        QXlib::PendingWrite kept;
+        ASSERT_TRUE(QXlib::LoadPendingWrite(machine.get_Device().get_SerialNumber(), kept));
+        EXPECT_EQ(kept.family, c.family);
+        EXPECT_EQ(kept.typeCode, c.typeCode);
+        EXPECT_EQ(kept.presets, c.presets ? machine.writePresets : std::string());
+        EXPECT_EQ(kept.blocks, c.blocks ? machine.writeImage : std::string());
+        EXPECT_FALSE(c.presets && kept.presets.empty());
+        EXPECT_FALSE(c.blocks && kept.blocks.empty());
+        machine.SetNextStep(8);
+    }
+}
+
+// Without the database to keep it in, the write is refused before anything is erased.
+TEST_F(KeptWrites, AWriteThatCannotBeKeptIsRefused) {
+    Query::Execute_statement("drop table global_settings");
+    const QXlib::WriteOutcome outcome = machine.WriteData(false);
+    EXPECT_TRUE(outcome.refused());
+    EXPECT_EQ(outcome.refusal.get_Code(), QXLIB_DB_ERR);
+    EXPECT_EQ(machine.machine()->target_substate, 8) << "no erase follows";
+    EXPECT_EQ(g_transfer_starts, 0);
+    EXPECT_FALSE(machine.writeInProgress);
+}
+
+// Kept, replaced by the next, and given up; text that is not a kept write reads as none.
+TEST_F(KeptWrites, AreKeptReplacedAndGivenUpBySerialNumber) {
+    QXlib::PendingWrite first;
+    first.family = 846;
+    first.typeCode = 19;
+    first.presets = std::string("\x00\x01\xff", 3);
+    first.blocks = "records";
+    first.before = "";
+    QXlib::SavePendingWrite(7, first);
+    QXlib::PendingWrite other = first;
+    other.blocks = "another wrench";
+    QXlib::SavePendingWrite(8, other);
+    QXlib::PendingWrite read;
+    ASSERT_TRUE(QXlib::LoadPendingWrite(7, read));
+    EXPECT_EQ(read, first);
+
+    QXlib::PendingWrite second = first;
+    second.blocks = "saved again";
+    QXlib::SavePendingWrite(7, second);
+    ASSERT_TRUE(QXlib::LoadPendingWrite(7, read));
+    EXPECT_EQ(read, second);
+
+    QXlib::DropPendingWrite(7);
+    EXPECT_FALSE(QXlib::LoadPendingWrite(7, read));
+    ASSERT_TRUE(QXlib::LoadPendingWrite(8, read));
+    EXPECT_EQ(read, other);
+
+    for (const char* text :
+         {"2;846;19;00;00;00", "1;846;19;0;00;00", "1;846;19;zz;00;00", "1;846;19;00;00"}) {
+        Query::Execute_statement(std::string("update global_settings set wert='") + text +
+                                 "' where name='pending_write_8'");
+        EXPECT_FALSE(QXlib::LoadPendingWrite(8, read)) << text;
+    }
 }
 
 }  // namespace
