@@ -50,9 +50,10 @@ void set_system_roots(const std::string& sys, const std::string& dev);
 void reset_system_roots();
 
 // How many calls the log of one device keeps. The program purges the adapter before every
-// telegram it sends, so a wrench left connected adds a call every few seconds for as long as it
-// stays connected; the log keeps only the newest calls, and its memory stays flat. The bound
-// leaves the set-up of an open (seven calls) and many changes after it in view.
+// telegram it sends, so a wrench left connected and idle adds about one call a second (its pings
+// and identity checks) for as long as it stays connected; the log keeps only the newest calls,
+// and its memory stays flat (a few tens of kB at most). The bound leaves the set-up of an open
+// (seven calls) and many changes after it in view.
 constexpr std::size_t kCallLogLimit = 256;
 
 // Configuration calls (baud rate, data characteristics, flow control, special characters,

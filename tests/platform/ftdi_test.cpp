@@ -316,7 +316,7 @@ TEST_F(FtdiOnPty, ConfigurationCallsAreRecordedInOrder) {
 }
 
 // The program purges the adapter before every telegram it sends, so a wrench left connected adds
-// a call to the log every few seconds for weeks: the log keeps the newest calls, up to its bound.
+// a call to the log about once a second for weeks: the log keeps the newest calls, up to its bound.
 TEST_F(FtdiOnPty, TheCallLogKeepsTheNewestCallsUpToItsBound) {
     const std::size_t limit = ftdi_registry::kCallLogLimit;
     const std::vector<Call> set_up{{"FT_SetBaudRate", {57600}}, {"FT_SetTimeouts", {20, 50}}};
