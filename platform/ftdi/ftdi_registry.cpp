@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,7 +26,7 @@ std::string sys_root = "/sys";
 std::string dev_root = "/dev";
 std::uint64_t change_count = 0;
 std::set<std::string> reported_entries;
-std::map<std::string, std::vector<Call>> call_logs;
+std::map<std::string, std::deque<Call>> call_logs;
 
 std::string first_line(const fs::path& file) {
     std::ifstream in(file);
@@ -196,13 +197,17 @@ void start_log(const std::string& serial) {
 
 void record_call(const std::string& serial, Call call) {
     std::lock_guard<std::mutex> lock(registry_mutex);
-    call_logs[serial].push_back(std::move(call));
+    std::deque<Call>& log = call_logs[serial];
+    log.push_back(std::move(call));
+    if (log.size() > kCallLogLimit)
+        log.pop_front();
 }
 
 std::vector<Call> configuration_calls(const std::string& serial) {
     std::lock_guard<std::mutex> lock(registry_mutex);
     auto it = call_logs.find(serial);
-    return it == call_logs.end() ? std::vector<Call>() : it->second;
+    return it == call_logs.end() ? std::vector<Call>()
+                                 : std::vector<Call>(it->second.begin(), it->second.end());
 }
 
 }  // namespace ftdi_registry

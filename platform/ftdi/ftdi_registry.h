@@ -10,6 +10,7 @@
 //    hexadecimal (an entry that does not parse is reported once on standard error);
 // 3. devices added through add_test_device.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,9 +49,16 @@ void clear_test_devices();
 void set_system_roots(const std::string& sys, const std::string& dev);
 void reset_system_roots();
 
+// How many calls the log of one device keeps. The program purges the adapter before every
+// telegram it sends, so a wrench left connected and idle adds about one call a second (its pings
+// and identity checks) for as long as it stays connected; the log keeps only the newest calls,
+// and its memory stays flat (a few tens of kB at most). The bound leaves the set-up of an open
+// (seven calls) and many changes after it in view.
+constexpr std::size_t kCallLogLimit = 256;
+
 // Configuration calls (baud rate, data characteristics, flow control, special characters,
 // latency timer, time-outs, purge) on the device with this serial number, in order, since
-// it was last opened.
+// it was last opened: the newest kCallLogLimit of them.
 std::vector<Call> configuration_calls(const std::string& serial);
 
 }  // namespace ftdi_registry

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -311,6 +313,34 @@ TEST_F(FtdiOnPty, ConfigurationCallsAreRecordedInOrder) {
     h = open(0);
     EXPECT_TRUE(ftdi_registry::configuration_calls("VH000001").empty());
     FT_Close(h);
+}
+
+// The program purges the adapter before every telegram it sends, so a wrench left connected adds
+// a call to the log about once a second for weeks: the log keeps the newest calls, up to its bound.
+TEST_F(FtdiOnPty, TheCallLogKeepsTheNewestCallsUpToItsBound) {
+    const std::size_t limit = ftdi_registry::kCallLogLimit;
+    const std::vector<Call> set_up{{"FT_SetBaudRate", {57600}}, {"FT_SetTimeouts", {20, 50}}};
+    const std::uint32_t masks[] = {FT_PURGE_RX, FT_PURGE_TX, FT_PURGE_RX | FT_PURGE_TX};
+    // Purges after the set-up: none, up to the bound, one past it (the first call goes), and
+    // many times the bound.
+    for (std::size_t purges :
+         {std::size_t{0}, limit - set_up.size(), limit - set_up.size() + 1, 5 * limit + 1}) {
+        FT_HANDLE h = open(0);
+        ASSERT_EQ(FT_SetBaudRate(h, 57600), FT_OK);
+        ASSERT_EQ(FT_SetTimeouts(h, 20, 50), FT_OK);
+        std::vector<Call> made = set_up;
+        for (std::size_t i = 0; i < purges; ++i) {
+            const std::uint32_t mask = masks[i % 3];
+            ASSERT_EQ(FT_Purge(h, mask), FT_OK);
+            made.push_back({"FT_Purge", {mask}});
+        }
+        const auto kept = static_cast<std::ptrdiff_t>(std::min(made.size(), limit));
+        const std::vector<Call> newest(made.end() - kept, made.end());
+        const std::vector<Call> log = ftdi_registry::configuration_calls("VH000001");
+        EXPECT_EQ(log.size(), newest.size()) << purges << " purges";
+        EXPECT_EQ(log, newest) << purges << " purges";
+        FT_Close(h);
+    }
 }
 
 TEST_F(FtdiOnPty, ValuesTheAdapterCannotTakeAreRefused) {
