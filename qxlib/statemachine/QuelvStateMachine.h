@@ -515,6 +515,9 @@ public:
     unsigned char lockCommand = 0;
     // Argument of the lock telegram last sent: what its answer confirms.
     unsigned char lockSent = 0;
+    // Address (serial number) of the 847 that this connection locked behind the tester, 0 for
+    // none: Disconnect unlocks it even when the link has let the wrench go before.
+    uint32_t lockedBehindTester = 0;
     // Sub id of the 847 information request being built: 0 main information, 3 loads, 0xFF ping.
     unsigned char infoSubId = 0;
     // 847 memory address of the next chunk to read.

@@ -1,7 +1,8 @@
 // The connection panel in a small main window that owns the state machine, with the real
 // controller threads and a simulated tester on a COM port that reaches wrench 1001 (and knows
-// 1002, which it cannot reach). The panel scans, connects by serial number, hides and closes
-// through the hold/resume handshake with the observer.
+// 1002, which it cannot reach); some tests put a wrench of any family behind it as 3001. The
+// panel scans, connects by serial number, disconnects, hides and closes through the hold/resume
+// handshake with the observer.
 
 #include <QDockWidget>
 #include <QGridLayout>
@@ -27,6 +28,10 @@
 #include "app/connection_fixture.h"
 #include "appConnectManager.h"
 #include "qxlib/store/store_fixture.h"
+#include "sim/sim_family846.h"
+#include "sim/sim_family874.h"
+#include "sim/sim_layouts.h"
+#include "sim/sim_scenarios.h"
 #include "store/Database.h"
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
@@ -53,6 +58,103 @@ signals:
 namespace {
 
 constexpr int kCom = 5;
+
+// The family of the wrench that a test puts behind the tester beside 1001.
+enum class Family { F847, F846, F874 };
+
+// A wrench with results in its memory that the tester reaches as 3001: the 847's and the 846's
+// examples with three results each, or an 874 whose 62 results fill three segments of 128 bytes
+// and part of a fourth (a joint record of 19 bytes, results of 9 and 7, sixty more of 7: 455
+// bytes).
+class WrenchBehindTester {
+public:
+    explicit WrenchBehindTester(Family family) : wrench_(info(family)) {
+        switch (family) {
+            case Family::F847:
+                family847_ = std::make_unique<sim::Family847>(wrench_, scenario847());
+                break;
+            case Family::F846:
+                family846_ = std::make_unique<sim::Family846>(wrench_, sim::example_scenario_846(true));
+                break;
+            case Family::F874:
+                family874_ = std::make_unique<sim::Family874>(wrench_, scenario874());
+                break;
+        }
+    }
+    sim::SimWrench& wrench() { return wrench_; }
+    int received(uint8_t command) const {
+        int n = 0;
+        for (const sim::Telegram& t : wrench_.received()) n += t.command == command ? 1 : 0;
+        return n;
+    }
+    // Results still in the wrench's memory.
+    int resultsHeld() const {
+        int n = 0;
+        if (family847_) {
+            for (const auto& record : sim::w847::split_memory(family847_->memory(), family847_->extended()))
+                n += record.bytes[0] < 0x80 ? 1 : 0;  // ids below 0x80 are results
+        } else if (family846_) {
+            for (const sim::Bytes& record : family846_->records())
+                n += record[0] == sim::w846::kResult ? 1 : 0;
+        } else {
+            // Its memory holds joint records and results; the write-back sends only the presets.
+            n = family874_->memory().empty() ? 0 : -1;
+        }
+        return n;
+    }
+    bool erased() const {
+        return family847_ ? family847_->erased() : family846_ ? family846_->erased() : family874_->erased();
+    }
+
+private:
+    static sim::DeviceInfo info(Family family) {
+        sim::DeviceInfo i;
+        i.serial_number = 3001;
+        switch (family) {
+            case Family::F847:
+                i.type_code = 20;
+                i.firmware_version = {0, 8, 2, 0};
+                break;
+            case Family::F846:
+                i.type_code = 19;
+                i.hardware_version = 2;
+                i.firmware_version = {0, 1, 5, 0};
+                break;
+            case Family::F874:
+                i.type_code = 3;
+                i.firmware_version = {0, 1, 1, 0};
+                break;
+        }
+        return i;
+    }
+    // The example's joints within a range of 10 to 100 N·m; the angle method needs a joining
+    // torque inside the range.
+    static sim::Scenario847 scenario847() {
+        sim::Scenario847 s = sim::example_scenario_847();
+        s.lower_limit = 10000;
+        s.upper_limit = 100000;
+        s.joints[1].joining_torque = 15000;
+        return s;
+    }
+    static sim::Scenario874 scenario874() {
+        sim::Scenario874 s = sim::example_scenario_874();
+        s.nominal_torque = 200000;
+        for (int i = 0; i < 60; ++i) {
+            sim::w874::Result r;
+            r.kind = 9;
+            r.time = 30;
+            r.torque = static_cast<int16_t>(480 + i);
+            r.angle = 45;
+            sim::append(s.memory, sim::w874::result_record(r));
+        }
+        return s;
+    }
+
+    sim::SimWrench wrench_;
+    std::unique_ptr<sim::Family847> family847_;
+    std::unique_ptr<sim::Family846> family846_;
+    std::unique_ptr<sim::Family874> family874_;
+};
 
 struct Panel : ::testing::Test {
     void SetUp() override {
@@ -143,13 +245,26 @@ struct Panel : ::testing::Test {
         panel->requestShow();
         ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
     }
-    // Connects to 1001 and waits for the wrench behind the tester to answer.
-    void connect1001() {
-        click(0);
-        ASSERT_EQ(panel->getSelectedSn(), "1001");
+    // Connects to the wrench listed in this row and waits for it to answer behind the tester.
+    void connectTo(int row, const QString& sn) {
+        click(row);
+        ASSERT_EQ(panel->getSelectedSn(), sn);
         QTest::mouseClick(connectButton(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateConnected; }));
         ASSERT_TRUE(waitFor([&] { return host.machine.online(); }));
+    }
+    void connect1001() { connectTo(0, "1001"); }
+    // Puts a wrench of this family behind the tester as 3001, listed after 1001 and 1002.
+    void putBehindTester(Family family) {
+        next = std::make_unique<WrenchBehindTester>(family);
+        tester.tester.add_wrench("3001", true, &next->wrench());
+    }
+    // The wrench behind the tester was erased and the write-back that followed has ended.
+    bool writtenBack(uint8_t writeCommand) {
+        if (!next->erased() || next->received(writeCommand) == 0)
+            return false;
+        auto content = host.machine.LockContent();
+        return !host.machine.writeInProgress;
     }
     int testerLines(const std::string& tag) {
         int n = 0;
@@ -163,6 +278,7 @@ struct Panel : ::testing::Test {
     // The wrench behind the tester outlives the tester, whose thread may still pass it bytes.
     sim::SimWrench behind{conntest::wrenchInfo(20, 1001)};
     sim::Family847 behindFamily{behind, sim::Scenario847()};
+    std::unique_ptr<WrenchBehindTester> next;
     wltest::TesterOnPty tester;
     CapturedStream err{2};
     PanelHost host;
@@ -392,6 +508,81 @@ TEST_F(PanelWithStore, AfterConnectingTheWrenchBehindTheTesterIsRead) {
     storetest::RawDatabase raw(dir.file("quelvix4.db"));
     EXPECT_EQ(raw.one("select serno from devices"), "1001") << "the wrench read is stored as a device";
     EXPECT_EQ(tester.tester.transparent_serial(), "1001");
+}
+
+// A wrench of each family behind the tester is read, every result stored once, erased and
+// written back; the 874's memory segments are answers of 132 bytes.
+struct FamilyCase {
+    const char* name;
+    Family family;
+    int results;
+    uint8_t memoryRead;  // requests one chunk, record or segment of the memory
+    int memoryReads;     // at least this many
+    uint8_t writeBack;   // writes the settings back after the erase
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BehindTheTester : public PanelWithStore, public ::testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(BehindTheTester, AWrenchIsReadStoredErasedAndWrittenBack) {
+    const FamilyCase& c = GetParam();
+    putBehindTester(c.family);
+    startController();
+    showAndScan();
+    ASSERT_EQ(entries(), QStringList({"1001", "(1002)", "3001"}));
+    connectTo(2, "3001");
+    ASSERT_TRUE(waitFor([&] { return writtenBack(c.writeBack); }))
+        << "memory requests " << next->received(c.memoryRead);
+
+    storetest::RawDatabase raw(dir.file("quelvix4.db"));
+    EXPECT_EQ(raw.one("select count(*) from joint_data"), std::to_string(c.results));
+    EXPECT_EQ(raw.one("select serno from devices"), "3001");
+    EXPECT_GE(next->received(c.memoryRead), c.memoryReads);
+    EXPECT_EQ(next->resultsHeld(), 0);
+    EXPECT_EQ(connectButton()->text(), "Disconnect");
+    EXPECT_EQ(label()->text(), "3001");
+}
+
+const FamilyCase kFamilies[] = {
+    {"An847", Family::F847, 3, sim::Family847::kReadMemory, 1, sim::Family847::kSetMemory},
+    {"An846", Family::F846, 3, sim::Family846::kReadLong, 1, sim::Family846::kSetPresets},
+    {"An874", Family::F874, 62, sim::Family874::kReadSegment, 4, sim::Family874::kSetPresets},
+};
+
+INSTANTIATE_TEST_SUITE_P(Simulated, BehindTheTester, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<FamilyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Disconnect ends what Connect began: behind the tester Connect locked the 847, and Disconnect
+// unlocks it while the line still leads to it (the tester's attention request of the scan that
+// follows takes the line back); then the next wrench behind the same tester is connected and read.
+TEST_F(PanelWithStore, DisconnectUnlocksThe847AndTheNextWrenchIsRead) {
+    putBehindTester(Family::F874);
+    startController();
+    showAndScan();
+    connect1001();
+    ASSERT_TRUE(waitFor([&] { return connectButton()->text() == "Disconnect"; }));
+    ASSERT_TRUE(behindFamily.locked()) << "Connect locked the wrench";
+
+    CapturedStream out(1);
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
+    EXPECT_NE(out.text().find("KEY_LOCK sent with CMD: ff\n"), std::string::npos) << out.text();
+    ASSERT_FALSE(behindFamily.lock_commands().empty());
+    EXPECT_EQ(behindFamily.lock_commands().back(), 0xFF);
+    EXPECT_FALSE(behindFamily.locked());
+    EXPECT_EQ(entries(), QStringList({"1001", "(1002)", "3001"}));
+    EXPECT_TRUE(tester.tester.transparent_serial().empty());
+
+    connectTo(2, "3001");
+    ASSERT_TRUE(waitFor([&] { return writtenBack(sim::Family874::kSetPresets); }));
+    storetest::RawDatabase raw(dir.file("quelvix4.db"));
+    EXPECT_EQ(raw.one("select count(*) from joint_data"), "62");
+    EXPECT_EQ(tester.tester.transparent_serial(), "3001");
 }
 
 TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {

@@ -299,6 +299,26 @@ TEST_F(TesterOnPty, RequestAndTelegramInOneWrite) {
     EXPECT_EQ(program.read(20).size(), 20u);
 }
 
+// The attention request takes the line back from the wrench: what came before it in the same
+// write still reaches the wrench, and the tester lists and connects again.
+TEST_F(TesterOnPty, TheAttentionRequestEndsTransparentMode) {
+    EXPECT_EQ(ask("PXC_DAT,1001", 13), "PXC_OK,1001\r\n");
+    Bytes bytes(kDeviceInfoRequest.begin(), kDeviceInfoRequest.end());
+    const std::string attention = "<|>\r\n";
+    bytes.insert(bytes.end(), attention.begin(), attention.end());
+    program.write(bytes);
+    EXPECT_EQ(program.read(20).size(), 20u) << "the wrench answered the telegram before it";
+    EXPECT_EQ(program.read_text(8), "PXC_OK\r\n");
+    EXPECT_EQ(tester.transparent_serial(), "");
+    ASSERT_TRUE(wrench1001.wait_for_telegrams(1, 2000));
+    EXPECT_EQ(wrench1001.received().size(), 1u);
+
+    const std::string list = "PXC_OK,2\r\nPXC_LST,1001,1\r\nPXC_LST,1002,0\r\n";
+    EXPECT_EQ(ask("PXC_LST", list.size()), list);
+    EXPECT_EQ(ask("PXC_DAT,1001", 13), "PXC_OK,1001\r\n");
+    EXPECT_EQ(tester.transparent_serial(), "1001");
+}
+
 TEST_F(TesterOnPty, SilentTesterAnswersNothing) {
     tester.set_silent(true);
     program.write(std::string("<|>\r\n"));

@@ -1,5 +1,6 @@
 #include "sim/sim_tester.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace sim {
@@ -8,6 +9,8 @@ namespace {
 
 // A line longer than any request is cut here, so a runaway sender cannot grow it forever.
 constexpr std::size_t kMaxLine = 1024;
+// The attention request as it arrives, which in transparent mode takes the line back.
+const std::string kAttentionLine = "<|>\r\n";
 
 Bytes line_bytes(const std::vector<std::string>& lines) {
     Bytes out;
@@ -116,34 +119,57 @@ std::vector<std::string> SimTester::answer(const std::string& request) {
     return {"PXC_ERR,2"};
 }
 
+void SimTester::take_request(Line& line, const std::string& request) {
+    received_.push_back(request);
+    lines_changed_.notify_all();
+    if (observer_)
+        observer_(request);
+    if (!silent_)
+        line.send(line_bytes(answer(request)));
+}
+
 void SimTester::on_bytes(Line& line, const std::uint8_t* data, std::size_t n) {
-    std::unique_lock<std::mutex> lock(mutex_);
     std::size_t i = 0;
-    while (i < n && transparent_serial_.empty()) {
-        char c = static_cast<char>(data[i++]);
-        if (c != '\n') {
-            if (pending_.size() < kMaxLine)
-                pending_ += c;
+    while (i < n) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (transparent_serial_.empty()) {
+            char c = static_cast<char>(data[i++]);
+            if (c != '\n') {
+                if (pending_.size() < kMaxLine)
+                    pending_ += c;
+                continue;
+            }
+            std::string request = pending_;
+            pending_.clear();
+            if (!request.empty() && request.back() == '\r')
+                request.pop_back();
+            if (!request.empty())
+                take_request(line, request);
             continue;
         }
-        std::string request = pending_;
-        pending_.clear();
-        if (!request.empty() && request.back() == '\r')
-            request.pop_back();
-        if (request.empty())
-            continue;
-        received_.push_back(request);
-        lines_changed_.notify_all();
-        if (observer_)
-            observer_(request);
-        if (!silent_)
-            line.send(line_bytes(answer(request)));
-    }
-    // Transparent mode: the rest belongs to the wrench.
-    if (i < n && transparent_) {
+        // Transparent mode: the bytes belong to the wrench, up to an attention request.
+        std::size_t end = i;
+        bool attention = false;
+        while (end < n && !attention) {
+            data_tail_ += static_cast<char>(data[end++]);
+            if (data_tail_.size() > kAttentionLine.size())
+                data_tail_.erase(0, 1);
+            attention = data_tail_ == kAttentionLine;
+        }
+        // Those bytes of the attention request that came in earlier reads went to the wrench.
+        const std::size_t to_wrench = attention ? end - std::min(end - i, kAttentionLine.size()) : end;
         SimWrench* wrench = transparent_;
         lock.unlock();
-        wrench->on_bytes(line, data + i, n - i);
+        if (wrench != nullptr && to_wrench > i)
+            wrench->on_bytes(line, data + i, to_wrench - i);
+        i = end;
+        if (attention) {
+            lock.lock();
+            transparent_ = nullptr;
+            transparent_serial_.clear();
+            data_tail_.clear();
+            take_request(line, kAttentionLine.substr(0, kAttentionLine.size() - 2));
+        }
     }
 }
 

@@ -7,8 +7,10 @@
 //   "PXC_SER,<sn>"   -> "PXC_OK,1" when that wrench is reachable, else "PXC_OK,0"
 //   "PXC_DAT,<sn>"   -> "PXC_OK,<sn>" and from then on the line belongs to that wrench
 //                       (transparent mode); "PXC_ERR,3" when it is not reachable
-// and "PXC_ERR,2" to anything else. Error codes 2 and 3 are this simulator's own choice;
-// tests that need other answers script them.
+// and "PXC_ERR,2" to anything else. In transparent mode the attention request ("<|>" CR LF)
+// takes the line back: the bytes before it still reach the wrench, it is answered as in line
+// mode, and the tester lists and connects again. Error codes 2 and 3 and this way out of
+// transparent mode are this simulator's own choice; tests that need other answers script them.
 
 #include <condition_variable>
 #include <cstddef>
@@ -56,6 +58,8 @@ private:
     };
 
     std::vector<std::string> answer(const std::string& request);
+    // Notes a request line and answers it (unless silent); the lock is held.
+    void take_request(Line& line, const std::string& request);
     const Entry* find(const std::string& serial) const;
 
     mutable std::mutex mutex_;
@@ -69,6 +73,8 @@ private:
     std::vector<std::string> received_;
     SimWrench* transparent_ = nullptr;
     std::string transparent_serial_;
+    // The last bytes of transparent mode, as long as the attention request.
+    std::string data_tail_;
     std::function<void(const std::string&)> observer_;
 };
 

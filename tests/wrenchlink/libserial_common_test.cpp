@@ -408,26 +408,48 @@ TEST_F(SerialLayer, WhatFollowsATelegramStaysForTheNextReadUnlessItIsAReport) {
     }
 }
 
-TEST_F(SerialLayer, SerialPacketReadRejectsALengthBeyondOneChunk) {
-    ScopedTgmLimits limits(137, 137);
+// A COM port in packet mode asks for the header, then for the whole rest of the telegram: up to
+// the receive limit in force, which is 72, and 137 while an 874 reads its memory (its segment
+// answers have the length byte 132). A length byte above the limit is refused at once and the
+// rest is never asked for.
+TEST_F(SerialLayer, SerialPacketReadTakesTelegramsUpToTheReceiveLimitInForce) {
+    struct Case {
+        const char* name;
+        uint8_t limit;
+        uint8_t length;
+        int expected;
+        std::vector<int> requested;
+    };
+    const Case cases[] = {
+        {"default limit, length at the limit", 72, 72, 72, {2, 73}},
+        {"default limit, one below", 72, 71, 71, {2, 72}},
+        {"default limit, one above", 72, 73, TGM_NOTHING, {2, 2}},
+        {"raised limit, length at the limit", 137, 137, 137, {2, 138}},
+        {"raised limit, one below", 137, 136, 136, {2, 137}},
+        {"raised limit, an 874 memory segment", 137, 132, 132, {2, 133}},
+        {"raised limit, one above", 137, 138, TGM_NOTHING, {2, 2}},
+    };
     CurrentChannel ch(HW_SERIAL);
-    {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTgmLimits limits(c.limit, c.limit);
         ScriptedPort sp(true);
-        sp.add_chunk({0xAE, 80});
-        tgm_buffer rx;
-        EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), -3);
-        EXPECT_EQ(sp.requested(), (std::vector<int>{2}));
-    }
-    {
-        // 79 still fits: command, 78 payload bytes and the checksum make 80.
-        ScriptedPort sp(true);
-        Bytes tgm = {0xAE, 79, 0x20};
-        tgm.insert(tgm.end(), 78, 0x00);
-        tgm.push_back(static_cast<uint8_t>(0xAE + 79 + 0x20));
+        // Start, length, command 0x12, payload bytes 0..L-2, checksum.
+        Bytes tgm = {0xAE, c.length, 0x12};
+        for (int i = 0; i < c.length - 1; ++i) tgm.push_back(static_cast<uint8_t>(i));
+        int sum = 0;
+        for (uint8_t b : tgm) sum += b;
+        tgm.push_back(static_cast<uint8_t>(sum));
+        // An over-long telegram: only its header is on the line, the rest would be noise.
+        if (c.length > c.limit)
+            tgm.resize(2);
         sp.add_chunk(tgm);
-        tgm_buffer rx;
-        EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), 79);
-        EXPECT_EQ(sp.requested(), (std::vector<int>{2, 80}));
+        tgm_buffer rx{};
+        EXPECT_EQ(ls_read_tgm_packet(sp.port(), &rx), c.expected);
+        EXPECT_EQ(sp.requested(), c.requested);
+        if (c.expected > 0)
+            EXPECT_EQ(static_cast<int>(tgm_payload(&rx)[c.length - 2]), c.length - 2)
+                << "the last payload byte";
     }
 }
 

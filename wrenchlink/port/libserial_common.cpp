@@ -148,7 +148,7 @@ void trace_bytes(const char* what, const uint8_t* bytes, int count) {
     std::fflush(stdout);
 }
 
-// A length byte that asks for more than this cannot be read through one chunk.
+// What a port of whole reports is asked for with each read.
 constexpr int kPacketChunk = 80;
 // The most one exact read asks for: the rest of the longest telegram.
 constexpr int kLongestRest = 255 + 1;
@@ -350,11 +350,10 @@ int ls_read_tgm_packet(ls_port* port, tgm_buffer* rx) {
             const int result = tgm_parse_byte(rx, chunk[i]);
             if (result > 0)
                 return result;  // whatever follows in a report is dropped
-            if (result == TGM_LENGTH_ACCEPTED && serial) {
+            // The parser took the length under the receive limit in force (72, or 137 while an
+            // 874 reads its memory): the rest is asked for whole, however long.
+            if (result == TGM_LENGTH_ACCEPTED && serial)
                 request = chunk[i] + 1;  // command, payload and checksum
-                if (request > kPacketChunk)
-                    return TGM_BAD_LENGTH;
-            }
         }
         if (!budget.spend(n))
             return LS_READ_OVERRUN;

@@ -452,6 +452,7 @@ std::pair<int, int> QuelvStateMachine::next_step_847(int step) {
             if (direct)
                 return {state, kReadInfo};
             lockCommand = cmd847::kLockOn;
+            lockedBehindTester = core_.device_address;
             return {state, kLock};
         case kReadInfo:
             stepParameter = 0;
@@ -598,7 +599,12 @@ void QuelvStateMachine::applyCapabilities847() {
 int QuelvStateMachine::disconnectDevice() {
     {
         const ContentGuard content = LockContent();
-        if (device_.get_ModelFamily() == 847 && !isDirectConnection(core_.device_type)) {
+        // The connection panel holds the link before it disconnects, and the hold lets the
+        // wrench go: its record is empty by now. The address this connection locked still
+        // tells that an 847 is there to be unlocked.
+        const bool lockedHere = lockedBehindTester != 0 && lockedBehindTester == core_.device_address;
+        lockedBehindTester = 0;
+        if ((device_.get_ModelFamily() == 847 || lockedHere) && !isDirectConnection(core_.device_type)) {
             // The keep-alive must not interleave with this telegram.
             const bool own = acquireSendLockFor(1000);
             lockCommand = cmd847::kLockOff;

@@ -482,57 +482,69 @@ int sentWith847(const SimWrench& wrench, uint8_t command) {
     return n;
 }
 
-// Behind the tester the wrench is unlocked before it is released.
+// Behind the tester the wrench is unlocked before it is released: while the link still knows it,
+// and after the connection panel's hold has let it go (which empties the device record) before
+// the panel disconnects.
 TEST(Tester847, DisconnectingUnlocksTheWrenchUnderTheSendLock) {
-    seen() = Seen();
-    constexpr int kCom = 7;
-    wltest::FtdiAdapters adapters;  // none
-    wltest::ComPorts ports;
-    wltest::TesterOnPty tester;
-    sim::SimWrench behind{[] {
-        sim::DeviceInfo i;
-        i.type_code = 20;
-        i.serial_number = 1001;
-        i.firmware_version = {0, 8, 2, 0};
-        return i;
-    }()};
-    sim::Family847 behindFamily{behind, example()};
-    tester.tester.add_wrench("1001", true, &behind);
-    ports.map(kCom, tester.path());
-    testsupport::CapturedStream out(1);
+    for (const bool droppedFirst : {false, true}) {
+        SCOPED_TRACE(droppedFirst ? "after the link let the wrench go" : "while the wrench is known");
+        seen() = Seen();
+        constexpr int kCom = 7;
+        wltest::FtdiAdapters adapters;  // none
+        wltest::ComPorts ports;
+        sim::SimWrench behind{[] {
+            sim::DeviceInfo i;
+            i.type_code = 20;
+            i.serial_number = 1001;
+            i.firmware_version = {0, 8, 2, 0};
+            return i;
+        }()};
+        sim::Family847 behindFamily{behind, example()};
+        wltest::TesterOnPty tester;
+        tester.tester.add_wrench("1001", true, &behind);
+        ports.map(kCom, tester.path());
+        testsupport::CapturedStream out(1);
 
-    QuelvStateMachine machine;
-    ASSERT_TRUE(machine.manageHardware(HW_SERIAL, kCom, 0));
-    ASSERT_TRUE(machine.enterManagedMode());
-    for (int i = 0; i < 400 && machine.isDetecting(); ++i) machine.step();
-    bool connected = false;
-    for (int i = 0; i < 400 && !connected; ++i) {
-        connected = machine.connectToSN("1001");
-        if (!connected)
-            machine.step();
+        QuelvStateMachine machine;
+        ASSERT_TRUE(machine.manageHardware(HW_SERIAL, kCom, 0));
+        ASSERT_TRUE(machine.enterManagedMode());
+        for (int i = 0; i < 400 && machine.isDetecting(); ++i) machine.step();
+        bool connected = false;
+        for (int i = 0; i < 400 && !connected; ++i) {
+            connected = machine.connectToSN("1001");
+            if (!connected)
+                machine.step();
+        }
+        ASSERT_TRUE(machine.isConnectedTransparent());
+        for (int i = 0; i < 4000 && sentWith847(behind, 0xC3) == 0; ++i) machine.step();
+        // The first information request holds the send lock while its answer is outstanding.
+        ASSERT_GT(sentWith847(behind, 0xDE), 0) << "the wrench behind the tester is locked first";
+        ASSERT_TRUE(behindFamily.locked());
+        if (droppedFirst) {
+            machine.disconnectRequest = true;
+            for (int i = 0; i < 400 && machine.get_Device().get_ModelFamily() == 847; ++i) machine.step();
+            ASSERT_NE(machine.get_Device().get_ModelFamily(), 847) << "the device record is empty";
+        }
+        behind.clear_received();
+        {
+            auto content = machine.LockContent();
+            machine.disconnectDevice();
+            EXPECT_EQ(machine.lockCommand, 0xFF);
+        }
+        // The wrench records the telegram before it handles it: wait for both.
+        for (int i = 0; i < 500 && (sentWith847(behind, 0xDE) == 0 || behindFamily.locked()); ++i) {
+            behind.wait_for_telegrams(behind.received().size() + 1, 10);
+        }
+        const std::vector<sim::Telegram> got = behind.received();
+        const auto unlock =
+            std::find_if(got.begin(), got.end(), [](const auto& t) { return t.command == 0xDE; });
+        ASSERT_NE(unlock, got.end());
+        EXPECT_EQ(unlock->payload, (sim::Bytes{0xE9, 0x03, 0x00, 0x00, 0xFF}));
+        EXPECT_FALSE(behindFamily.locked());
+        const std::string text = out.text();
+        EXPECT_NE(text.find("KEY_LOCK sent with CMD: ff\n"), std::string::npos);
+        EXPECT_EQ(text.find("MUTEX is locked"), std::string::npos);
     }
-    ASSERT_TRUE(machine.isConnectedTransparent());
-    for (int i = 0; i < 4000 && sentWith847(behind, 0xC3) == 0; ++i) machine.step();
-    // The first information request holds the send lock while its answer is outstanding.
-    ASSERT_GT(sentWith847(behind, 0xDE), 0) << "the wrench behind the tester is locked first";
-    behind.clear_received();
-    {
-        auto content = machine.LockContent();
-        machine.disconnectDevice();
-        EXPECT_EQ(machine.lockCommand, 0xFF);
-    }
-    // The wrench records the telegram before it handles it: wait for both.
-    for (int i = 0; i < 500 && (sentWith847(behind, 0xDE) == 0 || behindFamily.locked()); ++i) {
-        behind.wait_for_telegrams(behind.received().size() + 1, 10);
-    }
-    const std::vector<sim::Telegram> got = behind.received();
-    const auto unlock = std::find_if(got.begin(), got.end(), [](const auto& t) { return t.command == 0xDE; });
-    ASSERT_NE(unlock, got.end());
-    EXPECT_EQ(unlock->payload, (sim::Bytes{0xE9, 0x03, 0x00, 0x00, 0xFF}));
-    EXPECT_FALSE(behindFamily.locked());
-    const std::string text = out.text();
-    EXPECT_NE(text.find("KEY_LOCK sent with CMD: ff\n"), std::string::npos);
-    EXPECT_EQ(text.find("MUTEX is locked"), std::string::npos);
 }
 
 }  // namespace
