@@ -341,6 +341,12 @@ bool QuelvStateMachine::sendNextTelegram() {
             resetSlot();
             cb_DeviceLost();
             releaseSendLock();
+            // Nothing of a read or a write goes on into a slot that has let the wrench go: no
+            // request, no progress for the window.
+            if (step != kStepNone) {
+                SetNextStep(kStepNone);
+            }
+            return true;
         }
     }
     // The machine's own outstanding exchange does not count as taken by someone else.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/OwnSettings.h"
+#include "store/Schema.h"
 
 namespace QXlib {
 
@@ -18,17 +19,6 @@ constexpr size_t kFields = 6;
 
 std::string name_of(uint32_t serial) {
     return kNamePrefix + std::to_string(serial);
-}
-
-std::string to_hex(const std::string& bytes) {
-    static const char kDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() * 2);
-    for (unsigned char byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
 }
 
 int digit(char c) {
@@ -88,8 +78,8 @@ std::vector<std::string> split(const std::string& text) {
 
 void SavePendingWrite(uint32_t serial, const PendingWrite& write) {
     const std::string text = std::string(kVersion) + kSeparator + std::to_string(write.family) + kSeparator +
-                             std::to_string(write.typeCode) + kSeparator + to_hex(write.presets) +
-                             kSeparator + to_hex(write.blocks) + kSeparator + to_hex(write.before);
+                             std::to_string(write.typeCode) + kSeparator + BytesToHex(write.presets) +
+                             kSeparator + BytesToHex(write.blocks) + kSeparator + BytesToHex(write.before);
     SaveOwnSetting(name_of(serial), text);
 }
 

@@ -195,6 +195,17 @@ public:
         atFirst(command,
                 [](sim::SimWrench& wrench) { wrench.set_behaviour(sim::SimWrench::Behaviour::Silent); });
     }
+    // The wrench carries out the first telegram with this command, but its answer is lost.
+    void loseFirstAnswerTo(std::uint8_t command) {
+        pty_->wrench.set_timing(
+            [command, lost = false](const sim::Telegram& request, const sim::Bytes&) mutable {
+                if (lost || request.command != command) {
+                    return sim::SimWrench::Timing{};
+                }
+                lost = true;
+                return sim::SimWrench::Timing{sim::SimWrench::Timing::Kind::Lost};
+            });
+    }
     // The requests for the wrench's memory so far.
     int memoryReads() const { return received(memoryRead_); }
     // `act` runs once, on the wrench's own thread, just before the answer that marks the end of
@@ -397,6 +408,8 @@ protected:
     bool controlled = true;
     std::string language = "de";
     bool deleteResultsOnWrench = false;
+    // Further program settings stored before the window starts (name, value).
+    std::vector<std::pair<std::string, std::string>> settings;
 
     testsupport::TempDir dir;
     wltest::FtdiAdapters adapters;
@@ -427,10 +440,14 @@ private:
                     << statement;
             }
         }
-        const std::string setting =
-            "insert into global_settings (userid, program, name, wert) values (0, 'QXlib', 'lang', '" +
-            language + "')";
-        ASSERT_EQ(sqlite3_exec(db, setting.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        std::vector<std::pair<std::string, std::string>> stored = settings;
+        stored.emplace_back("lang", language);
+        for (const auto& [name, value] : stored) {
+            const std::string setting =
+                "insert into global_settings (userid, program, name, wert) values (0, 'QXlib', '" + name +
+                "', '" + value + "')";
+            ASSERT_EQ(sqlite3_exec(db, setting.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
         sqlite3_close(db);
     }
 

@@ -8,7 +8,9 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -595,12 +597,14 @@ protected:
     }
 };
 
-// The program ends as the erase of the write-back has gone out; started again over the same
-// database, it reads the emptied wrench, writes it back with what it kept and says so once. The
-// wrench ends with the settings it had, and every result is stored once.
+// The program ends as the erase of the write-back has gone out (the wrench carried it out, its
+// answer is still on its way); started again over the same database, it reads the emptied wrench,
+// writes it back with what it kept and says so once. The wrench ends with the settings it had,
+// and every result is stored once.
 TEST_P(KilledInItsWriteBack, TheNextStartWritesTheWrenchBack) {
     const std::vector<sim::Bytes> before = settingsOf(*simulated, GetParam());
     ASSERT_FALSE(before.empty());
+    simulated->loseFirstAnswerTo(kErase);
     ASSERT_TRUE(waitFor([&] { return simulated->received(kErase) > 0; })) << allBoxes(boxes);
     restartProgram();
 
@@ -628,5 +632,77 @@ INSTANTIATE_TEST_SUITE_P(Simulated, KilledInItsWriteBack, ::testing::Values(Fami
                          [](const ::testing::TestParamInfo<Family>& info) {
                              return std::string(info.param == Family::F847 ? "The847" : "ANewer846");
                          });
+
+// ---- behind the tester ----
+
+// An 847 behind the tester on COM port 7, connected through the connection panel as a user does,
+// that stops answering in the middle of its read: the link gives it up, the progress dialog closes
+// and one box says that the read broke off.
+class ReadBehindTheTester : public ConnectedWindow {
+protected:
+    static constexpr int kTesterPort = 7;
+    ReadBehindTheTester() {
+        plugged = false;
+        settings.emplace_back("bt_com_port", std::to_string(kTesterPort));
+    }
+    void SetUp() override {
+        sim::DeviceInfo info;
+        info.type_code = 20;
+        info.serial_number = 1001;
+        info.firmware_version = {0, 8, 2, 0};
+        behind = std::make_unique<sim::SimWrench>(info);
+        behindFamily = std::make_unique<sim::Family847>(*behind, drv847::example());
+        sim::SimWrench* wrench = behind.get();
+        behind->set_observer([wrench, armed = false](const sim::Telegram& t) mutable {
+            if (!armed && t.command == sim::Family847::kReadMemory) {
+                armed = true;
+                wrench->set_behaviour(sim::SimWrench::Behaviour::Silent);
+            }
+        });
+        tester.tester.add_wrench("1001", true, behind.get());
+        ports.map(kTesterPort, tester.path());
+        ConnectedWindow::SetUp();
+    }
+    void TearDown() override {
+        ConnectedWindow::TearDown();
+        tester.runner.stop();
+    }
+
+    wltest::TesterOnPty tester;
+    std::unique_ptr<sim::SimWrench> behind;
+    std::unique_ptr<sim::Family847> behindFamily;
+};
+
+TEST_F(ReadBehindTheTester, ALostConnectionClosesTheDialogWithOneBox) {
+    window->toggleSideMenuVisibility(true);
+    QListView* list = nullptr;
+    auto* dock = window->findChild<QDockWidget*>();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        list = dock->findChild<QListView*>();
+        return list != nullptr && list->model()->rowCount() > 0 &&
+               list->model()->index(0, 0).data().toString() == "1001";
+    })) << allBoxes(boxes);
+    emit list->clicked(list->model()->index(0, 0));
+    QToolButton* connect = nullptr;
+    for (QToolButton* button : dock->findChildren<QToolButton*>()) {
+        if (button->text() == "Connect") {
+            connect = button;
+        }
+    }
+    ASSERT_NE(connect, nullptr);
+    connect->setChecked(true);
+
+    ASSERT_TRUE(waitFor([&] { return behind->received().size() > 0 && !boxes.boxes().empty(); }))
+        << allBoxes(boxes);
+    ASSERT_TRUE(waitFor([&] { return nothingModalAboveTheWindow(); })) << allBoxes(boxes);
+    EXPECT_FALSE(progress->isVisible());
+    ASSERT_EQ(boxes.boxes().size(), 1u) << allBoxes(boxes);
+    EXPECT_EQ(boxes.boxes()[0].title, "Lesevorgang abgebrochen");
+    EXPECT_EQ(boxes.boxes()[0].text, QString::fromUtf8(kReadCutOffText));
+    EXPECT_EQ(rows("joint_data"), 0);
+    window->toggleSideMenuVisibility(false);
+    EXPECT_TRUE(window->close());
+}
 
 }  // namespace

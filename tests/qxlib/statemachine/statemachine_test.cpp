@@ -478,7 +478,7 @@ TEST_F(Dispatch, AFreshMachineHasItsDefaults) {
 
 // Behind the tester a wrench that stops answering is lost when the countdown of its step runs
 // out: from then on every send decision frees the slot and reports the loss, until a telegram
-// reloads the countdown.
+// reloads the countdown, and nothing more of the step goes out.
 TEST_F(Dispatch, ARunOutCountdownReportsTheLossAtEachSendDecision) {
     Machine sm;
     sm.standInFor847();
@@ -497,7 +497,9 @@ TEST_F(Dispatch, ARunOutCountdownReportsTheLossAtEachSendDecision) {
         EXPECT_EQ(g_seen.devicesLost, decision - 4) << "once per decision";
         EXPECT_EQ(sm.NoAnswerCountdown(), 0);
     }
-    EXPECT_EQ(sm.sends, 7) << "the held lock never blocked the machine's own decisions";
+    EXPECT_EQ(sm.sends, 4) << "the held lock never blocked the machine's own decisions, and the read "
+                              "went no further once the wrench was lost";
+    EXPECT_EQ(sm.machine()->target_substate, QuelvStateMachine::kStepNone);
     EXPECT_EQ(out.text().find("MUTEX is locked"), std::string::npos);
     sm.handleTimeout();
 }
