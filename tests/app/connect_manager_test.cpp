@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "store/Database.h"
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
+#include "wrenchlink/port/libserial_common.h"
 
 using app::ConnectionsController;
 using app::ConnectionsObserver;
@@ -583,6 +585,65 @@ TEST_F(PanelWithStore, DisconnectUnlocksThe847AndTheNextWrenchIsRead) {
     storetest::RawDatabase raw(dir.file("quelvix4.db"));
     EXPECT_EQ(raw.one("select count(*) from joint_data"), "62");
     EXPECT_EQ(tester.tester.transparent_serial(), "3001");
+}
+
+// The port layer's clock, moved on by a test: the time passes at once that the link would
+// otherwise wait for.
+class MovedClock {
+public:
+    MovedClock() { ls_set_millis_source(&MovedClock::now); }
+    ~MovedClock() {
+        ls_set_millis_source(nullptr);
+        offset() = 0;
+    }
+    MovedClock(const MovedClock&) = delete;
+    MovedClock& operator=(const MovedClock&) = delete;
+    void advance(uint32_t ms) { offset() += ms; }
+
+private:
+    static std::atomic<uint32_t>& offset() {
+        static std::atomic<uint32_t> value{0};
+        return value;
+    }
+    static uint32_t now() {
+        const auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+               offset();
+    }
+};
+
+// Disconnect while the link still waits for the answer to a check of the wrench it leaves (the
+// wrench behind the tester stopped telling its serial number at the check the link makes every
+// 10 s at rest): the next wrench behind the same tester is identified at its first answers and
+// read, not asked for its device information over and over.
+TEST_F(PanelWithStore, ACheckOutstandingAtDisconnectDoesNotFollowIntoTheNextConnection) {
+    MovedClock clock;
+    putBehindTester(Family::F847);
+    startController();
+    showAndScan();
+    connect1001();
+    ASSERT_TRUE(waitFor([&] { return connectButton()->text() == "Disconnect"; }));
+    const auto informationRequests = [](const sim::SimWrench& wrench) {
+        int n = 0;
+        for (const sim::Telegram& t : wrench.received()) n += t.command == 0xBF ? 1 : 0;
+        return n;
+    };
+    behind.set_timing([](const sim::Telegram& request, const sim::Bytes&) {
+        return request.command == 0xBF ? sim::SimWrench::Timing{sim::SimWrench::Timing::Kind::Lost}
+                                       : sim::SimWrench::Timing{};
+    });
+    const int asked = informationRequests(behind);
+    clock.advance(QXlib::QuelvStateMachine::kIdentityIntervalMs);
+    ASSERT_TRUE(waitFor([&] { return informationRequests(behind) > asked; })) << "the check is out";
+
+    QTest::mouseClick(connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
+    connectTo(2, "3001");
+    ASSERT_TRUE(waitFor([&] { return writtenBack(sim::Family847::kSetMemory); }))
+        << "device-information requests to 3001: " << informationRequests(next->wrench());
+    storetest::RawDatabase raw(dir.file("quelvix4.db"));
+    EXPECT_EQ(raw.one("select count(*) from joint_data where serno = 3001"), "3");
+    EXPECT_LE(informationRequests(next->wrench()), 3);
 }
 
 TEST_F(Panel, HidingReleasesOnlyTheComPortAndLeavesManagedMode) {

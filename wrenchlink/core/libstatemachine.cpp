@@ -83,12 +83,15 @@ void clear_device_info(lsm_machine* m, uint8_t type_code) {
 }
 
 void set_state(lsm_machine* m, int state, int substate) {
+    // Whatever the line still brings belongs to a conversation that has ended: the port's, or the
+    // one with the wrench that was identified. (A port found again begins a conversation: what it
+    // was sent while there was none is answered in it.)
+    const bool ended = state == LSM_STATE_NO_PORT ||
+                       (state == LSM_STATE_NO_DEVICE && m->state != LSM_STATE_NO_PORT && m->state != state);
     m->state = state;
     m->substate = substate;
-    if (state == LSM_STATE_NO_DEVICE || state == LSM_STATE_NO_PORT) {
-        // Whatever the line still brings belongs to a conversation that has ended.
+    if (ended)
         lsm_forget_sends(m);
-    }
 }
 
 void set_state_notify(lsm_machine* m, int state, int substate) {

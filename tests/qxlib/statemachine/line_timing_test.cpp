@@ -1264,23 +1264,35 @@ protected:
     void leaveOutstanding(Wrench& wrench, Outstanding outstanding) {
         if (outstanding == Outstanding::Nothing)
             return;
+        const size_t before = wrench.sim.received().size();
+        auto sentSince = [&wrench, before](const std::function<bool(const sim::Telegram&)>& which) {
+            const std::vector<sim::Telegram> got = wrench.sim.received();
+            int n = 0;
+            for (size_t i = before; i < got.size(); ++i) n += which(got[i]) ? 1 : 0;
+            return n;
+        };
         if (outstanding == Outstanding::IdentityCheck) {
             wrench.sim.set_timing([](const sim::Telegram& request, const Bytes&) {
                 return request.command == 0xBF ? Timing{Timing::Kind::Lost} : Timing{};
             });
             clock_.advance(QuelvStateMachine::kIdentityIntervalMs);
-        } else {
-            // A ping answered only once it went out again, then no keep-alive at all: the link
-            // takes the late answer and fences the repeat's, which never comes.
-            auto pings = std::make_shared<int>(0);
-            wrench.sim.set_timing([pings, &wrench](const sim::Telegram& request, const Bytes&) {
-                if (!wrench.keepAlive(request))
-                    return Timing{};
-                return ++*pings == 1 ? Timing{Timing::Kind::UntilRepeated, 1000, 1}
-                                     : Timing{Timing::Kind::Lost};
-            });
+            ASSERT_TRUE(stepUntil(
+                [&] { return sentSince([](const sim::Telegram& t) { return t.command == 0xBF; }) > 0; },
+                kCradleSteps))
+                << seen().summary() << log();
+            return;
         }
-        ASSERT_TRUE(stepUntil([&] { return lsm_check_open(machine.machine()); }, kCradleSteps))
+        // A ping answered only once it went out again, then no keep-alive at all: the link takes
+        // the late answer and fences the repeat's, which never comes.
+        auto pings = std::make_shared<int>(0);
+        wrench.sim.set_timing([pings, &wrench](const sim::Telegram& request, const Bytes&) {
+            if (!wrench.keepAlive(request))
+                return Timing{};
+            return ++*pings == 1 ? Timing{Timing::Kind::UntilRepeated, 1000, 1} : Timing{Timing::Kind::Lost};
+        });
+        ASSERT_TRUE(stepUntil(
+            [&] { return sentSince([&wrench](const sim::Telegram& t) { return wrench.keepAlive(t); }) >= 3; },
+            kCradleSteps))
             << seen().summary() << log();
     }
     MovedClock clock_;
