@@ -35,6 +35,12 @@
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 
+// The bench also builds against a tree without kept writes, to run beside an older build.
+#if __has_include("store/PendingWrite.h")
+#include "store/PendingWrite.h"
+#define QUELVIX_BENCH_KEPT_WRITE 1
+#endif
+
 namespace {
 
 using bench::connect847;
@@ -274,6 +280,51 @@ void UpgradeFirstSchema(benchmark::State& state) {
     }
 }
 
+#ifdef QUELVIX_BENCH_KEPT_WRITE
+// Keeping an 847 write in the database before its erase and giving it up once the wrench has
+// taken it: each a round trip to the store on its SQLite file. The write holds a memory image of
+// n bytes and the settings the wrench held before, of the same size (a write-back sends what the
+// read found). The first keep inserts the row, every later one updates it.
+void KeepWrite847(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    StoreFolder folder;
+    const std::string empty = emptyDatabase(folder);
+    const std::string database = folder.file("kept.db");
+    std::filesystem::copy_file(empty, database, std::filesystem::copy_options::overwrite_existing);
+    auto machine = std::make_unique<QuelvStateMachine>();
+    if (!folder.open(database, *machine)) {
+        bench::fail("the store did not open " + database);
+        return;
+    }
+    connect847(*machine);
+    QXlib::PendingWrite write;
+    write.family = 847;
+    write.typeCode = machine->get_Device().get_TypeCode();
+    for (size_t i = 0; i < n; ++i) write.blocks += static_cast<char>(i * 7 % 251);
+    write.before = write.blocks;
+    double keep_total = 0;
+    double drop_total = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        QXlib::SavePendingWrite(bench::kSerial, write);
+        const auto kept = std::chrono::steady_clock::now();
+        QXlib::DropPendingWrite(bench::kSerial);
+        const auto dropped = std::chrono::steady_clock::now();
+        keep_total += std::chrono::duration<double>(kept - begin).count();
+        drop_total += std::chrono::duration<double>(dropped - kept).count();
+        state.SetIterationTime(std::chrono::duration<double>(dropped - begin).count());
+    }
+    QXlib::PendingWrite left;
+    if (QXlib::LoadPendingWrite(bench::kSerial, left))
+        bench::fail("the kept write was not given up");
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["keep_ms"] = keep_total / iterations * 1e3;
+    state.counters["drop_ms"] = drop_total / iterations * 1e3;
+    machine.reset();
+    folder.close();
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -306,5 +357,12 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(small ? 1 : 3)
         ->Unit(benchmark::kMillisecond);
+#ifdef QUELVIX_BENCH_KEPT_WRITE
+    benchmark::RegisterBenchmark("KeepWrite847", KeepWrite847)
+        ->Arg(small ? 320 : 12374)  // the bytes of WriteBack847's image in wire_bench
+        ->UseManualTime()
+        ->Iterations(small ? 2 : 20)
+        ->Unit(benchmark::kMillisecond);
+#endif
     return bench::runBenchmarks(argc, argv);
 }

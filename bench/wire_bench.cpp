@@ -7,11 +7,15 @@
 // period per round trip.
 //
 //   wire_bench                  847 reads of 1,000 and 4,000 results, 846 and 874 images, each
-//                               at 57,600 and 115,200 baud; an 847 write-back; an 847 of 4,000
-//                               results connected twice, the storing of both connections; an
-//                               847 read whose answers to ten requests are lost once each: what
-//                               one request sent again costs, and what follows it
-//   wire_bench --smoke          a small read of each family and a write, checks the outcome only
+//                               at 57,600 and 115,200 baud; an 847 write-back, with the pauses
+//                               around its blocks; an 847 of 4,000 results connected twice, the
+//                               storing of both connections; an 847 read whose answers to ten
+//                               requests are lost once each: what one request sent again costs,
+//                               and what follows it; a Save and a Reload of the window on an idle
+//                               847 and 846: how long until the wrench hears the request that
+//                               carries them out
+//   wire_bench --smoke          a small read of each family, a write and a few commands, checks
+//                               the outcome only
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -56,6 +60,7 @@ struct Arrival {
     uint8_t command;
     size_t payloadSize;
     size_t address;  // of an 847 memory read or write
+    uint8_t subId;   // the byte after the telegram parameter: the sub id of an 847 information request
     size_t requestBytes;
     size_t answerBytes;
     Clock::time_point at;
@@ -70,9 +75,10 @@ public:
         wrench->wrench.set_request_pacing(paceRequests);
         wrench->wrench.set_observer([this](const sim::Telegram& t) {
             const size_t address = t.payload.size() >= 6 ? (t.payload[4] | t.payload[5] << 8) : 0;
+            const uint8_t subId = t.payload.size() >= 5 ? t.payload[4] : 0;
             std::lock_guard<std::mutex> lock(mutex_);
             arrivals_.push_back(
-                {t.command, t.payload.size(), address, t.payload.size() + 4, 0, Clock::now()});
+                {t.command, t.payload.size(), address, subId, t.payload.size() + 4, 0, Clock::now()});
         });
         wrench->wrench.set_answer_observer([this](uint8_t, size_t bytes) {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -156,17 +162,27 @@ bool serveUntil(Done done, int timeoutMs) {
     return true;
 }
 
+// The connection as it stands once its wanted reads are complete: the machine the window would
+// command, and what the controller has reported so far.
+struct LiveConnection {
+    QXlib::QuelvStateMachine& machine;
+    const int& completes;
+    const int& errors;
+};
+
 // How a connection runs: on a store of its own or on one it shares with other connections (for
 // the same wrench connected again), erasing the wrench after the read or keeping its results.
 struct Connection {
     bench::StoreFolder* folder = nullptr;
     bool erase = true;
     Clock::time_point* completed = nullptr;  // when the last wanted read was reported complete
+    // Runs after the wanted reads, on this thread, before the connection ends.
+    std::function<void(const LiveConnection&)> whileConnected;
 };
 
 // Connects the wrench through the controller and waits for the given number of completed reads
-// (a read, then the write-back and the read after it). What the wrench received, in order; the
-// results stored.
+// (a read, then the write-back and the read after it), then runs what the connection asks for.
+// What the wrench received, in order; the results stored.
 std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedResults,
                          Connection connection = {}) {
     // A folder of its own only when none is shared: each sets the registry the store reads.
@@ -203,6 +219,8 @@ std::vector<Arrival> run(PacedWrench& wrench, int completesWanted, int* storedRe
         if (!serveUntil([&] { return completes >= completesWanted || errors > 0; }, 900000) ||
             completes < completesWanted)
             bench::fail("the wrench was not read as far as wanted");
+        if (errors == 0 && completes >= completesWanted && connection.whileConnected)
+            connection.whileConnected({machine, completes, errors});
         if (errors != 0)
             bench::fail("the driver reported errors");
     }
@@ -358,11 +376,11 @@ void ReadAgain847(benchmark::State& state) {
         bench::StoreFolder folder;
         Clock::time_point completed;
         int stored = 0;
-        const std::vector<Arrival> first = run(wrench, 1, &stored, {&folder, false, &completed});
+        const std::vector<Arrival> first = run(wrench, 1, &stored, {&folder, false, &completed, {}});
         const double firstStoring = storingSeconds(first, 0, completed);
         if (stored != results)
             bench::fail("stored " + std::to_string(stored) + " of " + std::to_string(results) + " results");
-        const std::vector<Arrival> all = run(wrench, 1, &stored, {&folder, false, &completed});
+        const std::vector<Arrival> all = run(wrench, 1, &stored, {&folder, false, &completed, {}});
         const double secondStoring = storingSeconds(all, first.size(), completed);
         if (stored != results)
             bench::fail("the second connection left " + std::to_string(stored) + " results stored");
@@ -474,25 +492,251 @@ void Read874(benchmark::State& state) {
     }
 }
 
-// Arguments: joints and sequences, baud.
+double secondsBetween(const Arrival& from, const Arrival& to) {
+    return std::chrono::duration<double>(to.at - from.at).count();
+}
+
+// The write-back of an 847 on a store on a SQLite file, as the program writes back after a read
+// that stored results: besides the rate of its blocks, the two pauses on the wire around them
+// that the database can lengthen. From the read's last memory request to the erase: the last
+// answer, storing the read, keeping the write in the database. From the last block to the
+// request after it: the block's answer and giving the kept write up. `kept_rows`: the database's
+// rows of kept writes after the run (given up, they stay empty). Arguments: joints and
+// sequences, baud.
 void WriteBack847(benchmark::State& state) {
     const int settings = static_cast<int>(state.range(0));
     const auto baud = static_cast<unsigned>(state.range(1));
     for (auto _ : state) {
         PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, true);
         wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withSettings847(settings));
+        bench::StoreFolder folder;
         int stored = 0;
         const auto begin = Clock::now();
-        const std::vector<Arrival> blocks =
-            firstRun(run(wrench, 3, &stored), sim::Family847::kSetMemory, 0xC3);
+        const std::vector<Arrival> all = run(wrench, 3, &stored, {&folder, true, nullptr, {}});
+        const std::vector<Arrival> blocks = firstRun(all, sim::Family847::kSetMemory, 0xC3);
         const Rate rate = rateOf(blocks, baud);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
         report(state, rate);
         size_t written = 0;
         for (const Arrival& b : blocks) written += b.payloadSize - 6;
         state.counters["bytes_written"] = static_cast<double>(written);
-        if (rate.exchanges < 2)
+        if (rate.exchanges < 2) {
             bench::fail("no memory blocks were written");
+            continue;
+        }
+        const auto erase = std::find_if(all.begin(), all.end(), [](const Arrival& a) {
+            return a.command == sim::Family847::kBeginWrite;
+        });
+        const auto lastRead =
+            std::find_if(std::make_reverse_iterator(erase), all.rend(),
+                         [](const Arrival& a) { return a.command == sim::Family847::kReadMemory; });
+        // The last block of the run, known by its arrival.
+        const auto lastBlock = std::find_if(all.begin(), all.end(), [&blocks](const Arrival& a) {
+            return a.at == blocks.back().at && a.command == sim::Family847::kSetMemory;
+        });
+        if (erase == all.end() || lastRead == all.rend() || lastBlock == all.end() ||
+            lastBlock + 1 == all.end()) {
+            bench::fail("the write-back is not whole on the wire");
+            continue;
+        }
+        state.counters["read_to_erase_ms"] = secondsBetween(*lastRead, *erase) * 1e3;
+        state.counters["block_to_next_ms"] = secondsBetween(*lastBlock, *(lastBlock + 1)) * 1e3;
+        const std::string database = folder.file("bench.db");
+        state.counters["kept_rows"] = static_cast<double>(bench::queryInt(
+            database, "select count(*) from global_settings where name like 'pending_write_%'"));
+        if (bench::queryInt(database,
+                            "select count(*) from global_settings where name like "
+                            "'pending_write_%' and coalesce(wert,'')<>''") != 0)
+            bench::fail("the kept write was not given up");
+    }
+}
+
+// A command of the window to a connected, idle wrench, as the window gives it: a Save (the
+// settings written) or a Reload (the wrench read again).
+enum class Command : int64_t { Save = 0, Reload = 1 };
+
+// What the wrench hears of an idle connection and of a command, by family.
+struct CommandRequests {
+    std::function<bool(const Arrival&)> keepAlive;
+    std::function<bool(const Arrival&)> carriesOut;  // the first request of the command's work
+};
+
+// Samples of a command: each from the call to the request that carries it out.
+struct CommandTimes {
+    std::vector<double> toRequest;  // seconds
+    std::vector<double> call;       // the call itself, with the content lock
+    int checks = 0;                 // requests other than keep-alives before the carrying one
+    double checkToRequest = 0;      // summed over the samples: from the first of them to it
+};
+
+// Serves events until the wrench has heard two keep-alives in a row since the arrival `from`
+// (the connection idles again); false after the deadline or on an error.
+bool awaitIdle(PacedWrench& wrench, const CommandRequests& requests, size_t from, const LiveConnection& live,
+               int timeoutMs) {
+    return serveUntil(
+               [&] {
+                   const std::vector<Arrival> all = wrench.arrivals();
+                   return live.errors > 0 ||
+                          (all.size() >= from + 2 && requests.keepAlive(all[all.size() - 1]) &&
+                           requests.keepAlive(all[all.size() - 2]));
+               },
+               timeoutMs) &&
+           live.errors == 0;
+}
+
+// Gives the command `samples` times to the idle connection, each at another point of the
+// keep-alive cycle, and waits until the connection idles again after it.
+CommandTimes giveCommands(PacedWrench& wrench, const LiveConnection& live, Command command,
+                          const CommandRequests& requests, int samples) {
+    CommandTimes times;
+    constexpr int kTimeoutMs = 60000;
+    constexpr int kFirstOffsetMs = 50;
+    constexpr int kOffsetStepMs = 200;
+    if (!awaitIdle(wrench, requests, 0, live, kTimeoutMs)) {
+        bench::fail("the connection did not idle after the read");
+        return times;
+    }
+    for (int i = 0; i < samples; ++i) {
+        // At another point of the keep-alive period (about one second) each time, counted from
+        // the last keep-alive's arrival.
+        const Clock::time_point at =
+            wrench.arrivals().back().at + std::chrono::milliseconds(kFirstOffsetMs + kOffsetStepMs * i);
+        if (at > Clock::now()) {
+            QEventLoop pause;
+            QTimer::singleShot(
+                static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(at - Clock::now()).count()),
+                Qt::PreciseTimer, &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+        const size_t from = wrench.arrivals().size();
+        const Clock::time_point given = Clock::now();
+        if (command == Command::Save) {
+            const QXlib::QuelvStateMachine::ContentGuard content = live.machine.LockContent();
+            if (!live.machine.WriteData(false).started) {
+                bench::fail("the Save did not start");
+                return times;
+            }
+        } else {
+            live.machine.Reload();
+        }
+        const Clock::time_point returned = Clock::now();
+        std::optional<Arrival> carrying;
+        std::optional<Arrival> firstCheck;
+        int checks = 0;
+        size_t next = from;
+        const bool seen = serveUntil(
+            [&] {
+                const std::vector<Arrival> all = wrench.arrivals();
+                for (; next < all.size() && !carrying; ++next) {
+                    const Arrival& a = all[next];
+                    if (a.at < given || requests.keepAlive(a))
+                        continue;
+                    if (requests.carriesOut(a)) {
+                        carrying = a;
+                    } else {
+                        ++checks;
+                        if (!firstCheck)
+                            firstCheck = a;
+                    }
+                }
+                return carrying.has_value() || live.errors > 0;
+            },
+            kTimeoutMs);
+        if (!seen || !carrying) {
+            bench::fail("the command did not reach the wrench");
+            return times;
+        }
+        times.toRequest.push_back(std::chrono::duration<double>(carrying->at - given).count());
+        times.call.push_back(std::chrono::duration<double>(returned - given).count());
+        times.checks += checks;
+        if (firstCheck)
+            times.checkToRequest += secondsBetween(*firstCheck, *carrying);
+        if (!awaitIdle(wrench, requests, from, live, kTimeoutMs)) {
+            bench::fail("the connection did not idle after the command");
+            return times;
+        }
+    }
+    return times;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+void reportCommands(benchmark::State& state, const CommandTimes& times) {
+    if (times.toRequest.empty())
+        return;
+    const auto [low, high] = std::minmax_element(times.toRequest.begin(), times.toRequest.end());
+    state.SetIterationTime(median(times.toRequest));
+    state.counters["samples"] = static_cast<double>(times.toRequest.size());
+    state.counters["to_request_ms"] = median(times.toRequest) * 1e3;
+    state.counters["min_ms"] = *low * 1e3;
+    state.counters["max_ms"] = *high * 1e3;
+    state.counters["call_ms"] = median(times.call) * 1e3;
+    state.counters["checks"] = times.checks / static_cast<double>(times.toRequest.size());
+    state.counters["check_to_request_ms"] =
+        times.checks > 0 ? times.checkToRequest / static_cast<double>(times.toRequest.size()) * 1e3 : 0.0;
+}
+
+int commandSamples = 5;
+
+// Times from the wrench's side, from the call of a command of the window on an idle connected
+// 847 to the request that carries it out: the erase of a Save, the main-information request
+// that begins the read of a Reload. Its results stay on the wrench. Arguments: baud, command.
+void Command847(benchmark::State& state) {
+    const auto baud = static_cast<unsigned>(state.range(0));
+    const auto command = static_cast<Command>(state.range(1));
+    const CommandRequests requests{
+        [](const Arrival& a) {
+            return a.command == sim::Family847::kInfo && a.subId == sim::Family847::kPing;
+        },
+        [command](const Arrival& a) {
+            return command == Command::Save
+                       ? a.command == sim::Family847::kBeginWrite
+                       : a.command == sim::Family847::kInfo && a.subId == sim::Family847::kMainInfo;
+        }};
+    for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, true);
+        wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withResults847(20));
+        CommandTimes times;
+        Connection connection;
+        connection.erase = false;
+        connection.whileConnected = [&](const LiveConnection& live) {
+            times = giveCommands(wrench, live, command, requests, commandSamples);
+        };
+        int stored = 0;
+        run(wrench, 1, &stored, connection);
+        reportCommands(state, times);
+    }
+}
+
+// The same for an 846: the erase of a Save, the information request that begins the read of a
+// Reload. Arguments: baud, command, an older 846 without device information, known by its
+// probe (1), or a newer one (0).
+void Command846(benchmark::State& state) {
+    const auto baud = static_cast<unsigned>(state.range(0));
+    const auto command = static_cast<Command>(state.range(1));
+    const bool probed = state.range(2) != 0;
+    const CommandRequests requests{
+        [](const Arrival& a) { return a.command == sim::Family846::kPing; },
+        [command](const Arrival& a) {
+            return a.command == (command == Command::Save ? sim::Family846::kErase : sim::Family846::kInfo);
+        }};
+    for (auto _ : state) {
+        PacedWrench wrench(deviceInfo(19, probed ? 1 : 2, {0, 1, 5, 0}), baud, true);
+        sim::Scenario846 scenario = withResults846(20, !probed);
+        scenario.device_information = !probed;
+        wrench.family = std::make_shared<sim::Family846>(wrench.sim(), scenario);
+        CommandTimes times;
+        Connection connection;
+        connection.erase = false;
+        connection.whileConnected = [&](const LiveConnection& live) {
+            times = giveCommands(wrench, live, command, requests, commandSamples);
+        };
+        int stored = 0;
+        run(wrench, 1, &stored, connection);
+        reportCommands(state, times);
     }
 }
 
@@ -507,9 +751,18 @@ int main(int argc, char** argv) {
     auto write = benchmark::RegisterBenchmark("WriteBack847", WriteBack847);
     auto again = benchmark::RegisterBenchmark("ReadAgain847", ReadAgain847);
     auto repeat = benchmark::RegisterBenchmark("Repeat847", Repeat847);
+    auto command847 = benchmark::RegisterBenchmark("Command847", Command847);
+    auto command846 = benchmark::RegisterBenchmark("Command846", Command846);
     for (auto* b : {read847, read846, read874, write, again, repeat})
         b->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+    for (auto* b : {command847, command846}) b->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    const auto save = static_cast<int64_t>(Command::Save);
+    const auto reload = static_cast<int64_t>(Command::Reload);
     if (small) {
+        commandSamples = 1;
+        command847->Args({115200, save});
+        command847->Args({115200, reload});
+        command846->Args({115200, save, 0});
         read847->Args({20, 115200, 1});
         read846->Args({20, 115200, 0});
         read846->Args({20, 115200, 1});
@@ -530,6 +783,14 @@ int main(int argc, char** argv) {
         again->Args({4000, 57600});
         repeat->Args({1000, 57600});
         repeat->Args({1000, 115200});
+        for (int64_t baud : {57600, 115200}) {
+            command847->Args({baud, save});
+            command847->Args({baud, reload});
+        }
+        for (int64_t probed : {0, 1}) {
+            command846->Args({115200, save, probed});
+            command846->Args({115200, reload, probed});
+        }
     }
     return bench::runBenchmarks(argc, argv);
 }
