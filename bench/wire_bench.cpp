@@ -681,6 +681,21 @@ void reportCommands(benchmark::State& state, const CommandTimes& times) {
 
 int commandSamples = 5;
 
+// Connects the wrench without erasing it, gives the commands while it is up and reports when
+// each one's request went out.
+void measureCommands(benchmark::State& state, PacedWrench& wrench, Command command,
+                     const CommandRequests& requests) {
+    CommandTimes times;
+    Connection connection;
+    connection.erase = false;
+    connection.whileConnected = [&](const LiveConnection& live) {
+        times = giveCommands(wrench, live, command, requests, commandSamples);
+    };
+    int stored = 0;
+    run(wrench, 1, &stored, connection);
+    reportCommands(state, times);
+}
+
 // Times from the wrench's side, from the call of a command of the window on an idle connected
 // 847 to the request that carries it out: the erase of a Save, the main-information request
 // that begins the read of a Reload. Its results stay on the wrench. Arguments: baud, command.
@@ -699,15 +714,7 @@ void Command847(benchmark::State& state) {
     for (auto _ : state) {
         PacedWrench wrench(deviceInfo(20, 1, {0, 8, 2, 0}), baud, true);
         wrench.family = std::make_shared<sim::Family847>(wrench.sim(), withResults847(20));
-        CommandTimes times;
-        Connection connection;
-        connection.erase = false;
-        connection.whileConnected = [&](const LiveConnection& live) {
-            times = giveCommands(wrench, live, command, requests, commandSamples);
-        };
-        int stored = 0;
-        run(wrench, 1, &stored, connection);
-        reportCommands(state, times);
+        measureCommands(state, wrench, command, requests);
     }
 }
 
@@ -728,15 +735,7 @@ void Command846(benchmark::State& state) {
         sim::Scenario846 scenario = withResults846(20, !probed);
         scenario.device_information = !probed;
         wrench.family = std::make_shared<sim::Family846>(wrench.sim(), scenario);
-        CommandTimes times;
-        Connection connection;
-        connection.erase = false;
-        connection.whileConnected = [&](const LiveConnection& live) {
-            times = giveCommands(wrench, live, command, requests, commandSamples);
-        };
-        int stored = 0;
-        run(wrench, 1, &stored, connection);
-        reportCommands(state, times);
+        measureCommands(state, wrench, command, requests);
     }
 }
 

@@ -36,7 +36,6 @@
 #include "store/Database.h"
 #include "support/captured_stream.h"
 #include "support/fake_usb.h"
-#include "wrenchlink/port/libserial_common.h"
 
 using app::ConnectionsController;
 using app::ConnectionsObserver;
@@ -587,37 +586,12 @@ TEST_F(PanelWithStore, DisconnectUnlocksThe847AndTheNextWrenchIsRead) {
     EXPECT_EQ(tester.tester.transparent_serial(), "3001");
 }
 
-// The port layer's clock, moved on by a test: the time passes at once that the link would
-// otherwise wait for.
-class MovedClock {
-public:
-    MovedClock() { ls_set_millis_source(&MovedClock::now); }
-    ~MovedClock() {
-        ls_set_millis_source(nullptr);
-        offset() = 0;
-    }
-    MovedClock(const MovedClock&) = delete;
-    MovedClock& operator=(const MovedClock&) = delete;
-    void advance(uint32_t ms) { offset() += ms; }
-
-private:
-    static std::atomic<uint32_t>& offset() {
-        static std::atomic<uint32_t> value{0};
-        return value;
-    }
-    static uint32_t now() {
-        const auto since = std::chrono::steady_clock::now().time_since_epoch();
-        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
-               offset();
-    }
-};
-
 // Disconnect while the link still waits for the answer to a check of the wrench it leaves (the
 // wrench behind the tester stopped telling its serial number at the check the link makes every
 // 10 s at rest): the next wrench behind the same tester is identified at its first answers and
 // read, not asked for its device information over and over.
 TEST_F(PanelWithStore, ACheckOutstandingAtDisconnectDoesNotFollowIntoTheNextConnection) {
-    MovedClock clock;
+    wltest::MovedClock clock;
     putBehindTester(Family::F847);
     startController();
     showAndScan();

@@ -3,6 +3,8 @@
 // What the wrench-link tests over pseudo-terminals share: FTDI adapters and COM ports that lead
 // to a pty, and a simulated wrench or tester on the far side.
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "wrenchlink/core/StateMachine.h"
+#include "wrenchlink/port/libserial_common.h"
 
 namespace wltest {
 
@@ -141,5 +144,30 @@ inline std::vector<sim::Telegram> sent_before_marker(StateMachine& machine, sim:
 // Content of the one file in a folder (a trace log whose name carries a time stamp); empty
 // when there is none or more than one.
 std::string only_file_in(const std::string& folder);
+
+// The port layer's clock, moved on by a test: the time passes at once that the link would
+// otherwise wait for (the 10 s after which an idle connection confirms its wrench, say).
+class MovedClock {
+public:
+    MovedClock() { ls_set_millis_source(&MovedClock::now); }
+    ~MovedClock() {
+        ls_set_millis_source(nullptr);
+        offset() = 0;
+    }
+    MovedClock(const MovedClock&) = delete;
+    MovedClock& operator=(const MovedClock&) = delete;
+    void advance(uint32_t ms) { offset() += ms; }
+
+private:
+    static std::atomic<uint32_t>& offset() {
+        static std::atomic<uint32_t> value{0};
+        return value;
+    }
+    static uint32_t now() {
+        const auto since = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+               offset();
+    }
+};
 
 }  // namespace wltest

@@ -643,31 +643,6 @@ INSTANTIATE_TEST_SUITE_P(Lines, SlowWrench, ::testing::ValuesIn(kSlowCases),
 
 // ---- the cradle ------------------------------------------------------------------------------------
 
-// The port layer's clock, moved on by a test: the time passes at once that the link would
-// otherwise wait for.
-class MovedClock {
-public:
-    MovedClock() { ls_set_millis_source(&MovedClock::now); }
-    ~MovedClock() {
-        ls_set_millis_source(nullptr);
-        offset() = 0;
-    }
-    MovedClock(const MovedClock&) = delete;
-    MovedClock& operator=(const MovedClock&) = delete;
-    void advance(uint32_t ms) { offset() += ms; }
-
-private:
-    static std::atomic<uint32_t>& offset() {
-        static std::atomic<uint32_t> value{0};
-        return value;
-    }
-    static uint32_t now() {
-        const auto since = std::chrono::steady_clock::now().time_since_epoch();
-        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
-               offset();
-    }
-};
-
 // When the second wrench comes into the cradle after the first was taken out.
 enum class Comes {
     WhileAsked,  // while the link still asks after the first (its requests land in the empty cradle)
@@ -778,7 +753,7 @@ class BetweenTwoPings : public LineFixture, public ::testing::WithParamInterface
 TEST_P(BetweenTwoPings, ASameFamilyWrenchIsFoundWithinTenSeconds) {
     const Kind kind = GetParam();
     const std::vector<int32_t> secondTorques = {31000, 32000, 33000};
-    MovedClock clock;
+    wltest::MovedClock clock;
     Wrench& first = addWrench(kind, kSerial, {21000, 21500});
     Wrench& second = addWrench(kind, kSecondSerial, secondTorques);
     Line& line = addLine();
@@ -1295,7 +1270,7 @@ protected:
             kCradleSteps))
             << seen().summary() << log();
     }
-    MovedClock clock_;
+    wltest::MovedClock clock_;
 };
 
 // Whatever the link had out for the wrench it leaves, the next wrench is identified from a clean
