@@ -610,11 +610,14 @@ TEST_F(PanelWithStore, ACheckOutstandingAtDisconnectDoesNotFollowIntoTheNextConn
     clock.advance(QXlib::QuelvStateMachine::kIdentityIntervalMs);
     ASSERT_TRUE(waitFor([&] { return informationRequests(behind) > asked; })) << "the check is out";
 
+    CapturedStream out(1);
     QTest::mouseClick(connectButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return panel->getPanelState() == appConnectManager::StateListShown; }));
     connectTo(2, "3001");
     ASSERT_TRUE(waitFor([&] { return writtenBack(sim::Family847::kSetMemory); }))
         << "device-information requests to 3001: " << informationRequests(next->wrench());
+    EXPECT_EQ(out.text().find("another wrench behind the port"), std::string::npos)
+        << "an answer of 3001 was taken for one to the check left out for 1001";
     storetest::RawDatabase raw(dir.file("quelvix4.db"));
     EXPECT_EQ(raw.one("select count(*) from joint_data where serno = 3001"), "3");
     EXPECT_LE(informationRequests(next->wrench()), 3);

@@ -1311,6 +1311,8 @@ TEST_P(ConnectionChange, TheNextWrenchIsIdentifiedAndRead) {
     int informationRequests = 0;
     for (const sim::Telegram& t : second.sim.received()) informationRequests += t.command == 0xBF ? 1 : 0;
     EXPECT_LE(informationRequests, 3) << "identified at its first answers";
+    EXPECT_EQ(log().find("another wrench behind the port"), std::string::npos)
+        << "an answer of the new wrench was taken for one to the check left out for the first";
 }
 
 const PanelCase kPanelChanges[] = {
