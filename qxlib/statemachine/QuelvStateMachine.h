@@ -156,8 +156,6 @@ public:
     using EnterStepOperation = void (QuelvStateMachine::*)(int step);
     using NameFilter = std::string (QuelvStateMachine::*)(const std::string& text) const;
     using KeepAliveOperation = void (QuelvStateMachine::*)();
-    // Whether the answer in the receive buffer is the one to the family's keep-alive.
-    using KeepAliveAnswer = bool (QuelvStateMachine::*)() const;
     // Builds the family's write image and starts the write; false when it refused.
     using WriteOperation = bool (QuelvStateMachine::*)();
     // Calendar time in seconds since 1970-01-01 UTC (the time base and clock telegrams).
@@ -324,13 +322,10 @@ public:
     // (the error slot heard why).
     bool interpret_mem_874();
 
-    // Keep-alive telegrams of the drivers, and how their answers are told apart from others.
+    // Keep-alive telegrams of the drivers (the link tells their answers apart by the sends they answer).
     void keep_alive_847();
     void keep_alive_846();
     void keep_alive_874();
-    bool is_keep_alive_answer_847() const;
-    bool is_keep_alive_answer_846() const;
-    bool is_keep_alive_answer_874() const;
 
     // The connected wrench.
     QXlib_Device& get_Device() { return device_; }
@@ -542,7 +537,6 @@ protected:
         std::map<int, EnterStepOperation> enterStep;
         std::map<int, NameFilter> nameFilter;
         std::map<int, KeepAliveOperation> keepAlive;
-        std::map<int, KeepAliveAnswer> keepAliveAnswer;
         std::map<int, WriteOperation> write;
     };
     static FamilyMaps& familyMaps();

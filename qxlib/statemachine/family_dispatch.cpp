@@ -32,9 +32,6 @@ void QuelvStateMachine::BuildFamilyMaps() {
     maps.keepAlive[847] = &QuelvStateMachine::keep_alive_847;
     maps.keepAlive[846] = &QuelvStateMachine::keep_alive_846;
     maps.keepAlive[874] = &QuelvStateMachine::keep_alive_874;
-    maps.keepAliveAnswer[847] = &QuelvStateMachine::is_keep_alive_answer_847;
-    maps.keepAliveAnswer[846] = &QuelvStateMachine::is_keep_alive_answer_846;
-    maps.keepAliveAnswer[874] = &QuelvStateMachine::is_keep_alive_answer_874;
     maps.write[847] = &QuelvStateMachine::write_sequencer_847;
     maps.write[846] = &QuelvStateMachine::write_sequencer_846;
     maps.write[874] = &QuelvStateMachine::write_sequencer_874;

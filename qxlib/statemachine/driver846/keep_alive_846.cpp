@@ -14,8 +14,4 @@ void QuelvStateMachine::keep_alive_846() {
     sendTelegram();
 }
 
-bool QuelvStateMachine::is_keep_alive_answer_846() const {
-    return tgm_command(receiveBuffer()) == kPing846;
-}
-
 }  // namespace QXlib

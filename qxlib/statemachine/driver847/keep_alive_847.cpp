@@ -21,10 +21,4 @@ void QuelvStateMachine::keep_alive_847() {
     sendTelegram();
 }
 
-// The keep-alive's answer: the information answer with its sub id 0xFF.
-bool QuelvStateMachine::is_keep_alive_answer_847() const {
-    const tgm_buffer* rx = receiveBuffer();
-    return tgm_command(rx) == kInfoRequest && tgm_length(rx) > 1 && tgm_payload(rx)[0] == kSubIdPing;
-}
-
 }  // namespace QXlib

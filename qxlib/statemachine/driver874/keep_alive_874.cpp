@@ -14,8 +14,4 @@ void QuelvStateMachine::keep_alive_874() {
     sendTelegram();
 }
 
-bool QuelvStateMachine::is_keep_alive_answer_874() const {
-    return tgm_command(receiveBuffer()) == kPing874;
-}
-
 }  // namespace QXlib
